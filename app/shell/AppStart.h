@@ -1,0 +1,9 @@
+#pragma once
+// What every program does before its first window: the program folder with its built-in files,
+// the real message boxes and file dialogs, and the application title.
+#include <string>
+
+namespace AppStart {
+// Returns false (after telling the person) when the program folder cannot be made.
+bool Prepare(const std::string& programName, const std::string& title);
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Texts of the user interface, looked up by numeric id in the current language file.
+#include <array>
+#include <string>
+
+namespace ModMain {
+extern std::string LangFileName;  // "english.ini" or "chinese.ini"
+extern std::string LangFilePath;  // "/language/" + LangFileName
+// Chooses the language: 1 English, 2 Chinese (sets LangIndex and the file names).
+void SetLanguage(int langIndex);
+}  // namespace ModMain
+
+namespace ModFunLang {
+
+// Text of id in section "OTHER" of the current language file, read from disk at every call;
+// empty when the file, the section or the id is missing. At most 254 characters.
+std::string GetLangText(int id);
+// Same lookup in another section ("MSG", "OPTION").
+std::string GetSectionText(const std::string& section, int id);
+
+extern std::array<std::string, 3> CloseCaption;  // [1] English, [2] Chinese
+extern std::array<std::string, 3> HelpCaption;
+void InitButtonCaptions();
+
+}  // namespace ModFunLang

@@ -1,0 +1,53 @@
+#include "platform/ProgramDir.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QStandardPaths>
+#include <QString>
+
+namespace platform {
+namespace {
+std::string g_appPath = ".";
+}
+
+void SetProgramDir(const std::string& dir) {
+  g_appPath = dir;
+  while (g_appPath.size() > 1 && g_appPath.back() == '/') g_appPath.pop_back();
+}
+
+const std::string& AppPath() { return g_appPath; }
+
+void SeedResourceFolder(const std::string& name) {
+  const QString src = QStringLiteral(":/") + QString::fromStdString(name);
+  const QString dst = QString::fromStdString(g_appPath) + "/" + QString::fromStdString(name);
+  if (!QDir(src).exists()) return;
+  QDir().mkpath(dst);
+  QDirIterator it(src, QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString from = it.next();
+    const QString rel = from.mid(src.size() + 1);
+    const QString to = dst + "/" + rel;
+    if (QFile::exists(to)) continue;
+    QDir().mkpath(QFileInfo(to).absolutePath());
+    if (QFile::copy(from, to))
+      QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                    QFile::ReadOther);
+  }
+}
+
+bool InitProgramDir(const std::string& programName) {
+  QString dir = qEnvironmentVariable("VQ_PROGRAM_DIR");
+  if (dir.isEmpty()) {
+    QString base = qEnvironmentVariable("XDG_DATA_HOME");
+    if (base.isEmpty()) base = QDir::homePath() + "/.local/share";
+    dir = base + "/" + QString::fromStdString(programName);
+  }
+  if (!QDir().mkpath(dir)) return false;
+  SetProgramDir(QDir(dir).absolutePath().toStdString());
+  SeedResourceFolder("language");
+  SeedResourceFolder("Init");
+  return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,21 @@
+#pragma once
+// The program folder: where the settings, language and band default files of a program live.
+// It is $VQ_PROGRAM_DIR when set, otherwise $XDG_DATA_HOME/<program> (~/.local/share/<program>).
+#include <string>
+
+namespace platform {
+
+// Chooses the folder for the named program, creates it and copies in the built-in "language" and
+// "Init" folders where their files are missing. Returns false when the folder cannot be made.
+bool InitProgramDir(const std::string& programName);
+
+// Uses exactly this folder (tests); nothing is seeded.
+void SetProgramDir(const std::string& dir);
+
+// The program folder without a trailing separator (App.Path).
+const std::string& AppPath();
+
+// Copies the built-in resource folder ":/<name>" into <AppPath>/<name> where files are missing.
+void SeedResourceFolder(const std::string& name);
+
+}  // namespace platform

@@ -1,0 +1,68 @@
+#include "platform/Profile.h"
+#include "platform/AtomicFile.h"
+#include "tests/support/TestEnv.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sys/stat.h>
+
+using platform::GetPrivateProfileString;
+using platform::WritePrivateProfileString;
+
+TEST(Profile, LookupIgnoresCaseAndTrims) {
+  testenv::TempProgramDir d;
+  d.write("a.ini", "\xEF\xBB\xBF[Other]\r\nKey1 =  spaced value  \r\n; note=x\r\n[MSG]\r\nkey1=msg\r\n");
+  const auto f = d.file("a.ini");
+  EXPECT_EQ(GetPrivateProfileString("OTHER", "KEY1", "", f), "spaced value");
+  EXPECT_EQ(GetPrivateProfileString("msg", "key1", "", f), "msg");
+  EXPECT_EQ(GetPrivateProfileString("OTHER", "note", "d", f), "d");
+  EXPECT_EQ(GetPrivateProfileString("OTHER", "missing", "dflt", f), "dflt");
+  EXPECT_EQ(GetPrivateProfileString("NOPE", "key1", "", f), "");
+  EXPECT_EQ(GetPrivateProfileString("OTHER", "key1", "", d.file("absent.ini")), "");
+}
+
+TEST(Profile, ValueIsCutToTheBuffer) {
+  testenv::TempProgramDir d;
+  d.write("a.ini", "[S]\nk=" + std::string(300, 'x') + "\nu=" + std::string(10, 'a') + "中文\n");
+  EXPECT_EQ(GetPrivateProfileString("S", "k", "", d.file("a.ini"), 255).size(), 254u);
+  // a multi-byte character is never split
+  EXPECT_EQ(GetPrivateProfileString("S", "u", "", d.file("a.ini"), 12), std::string(10, 'a') + "中");
+}
+
+TEST(Profile, WriteKeepsOtherLines) {
+  testenv::TempProgramDir d;
+  d.write("s.ini", "; keep me\n[Comm]\nPort=3\nOther=x\n[Tail]\nz=1\n");
+  const auto f = d.file("s.ini");
+  ASSERT_TRUE(WritePrivateProfileString("comm", "PORT", "5", f));
+  ASSERT_TRUE(WritePrivateProfileString("Comm", "New", "n", f));
+  ASSERT_TRUE(WritePrivateProfileString("Fresh", "a", "b", f));
+  EXPECT_EQ(GetPrivateProfileString("Comm", "Port", "", f), "5");
+  EXPECT_EQ(GetPrivateProfileString("Comm", "Other", "", f), "x");
+  EXPECT_EQ(GetPrivateProfileString("Comm", "New", "", f), "n");
+  EXPECT_EQ(GetPrivateProfileString("Tail", "z", "", f), "1");
+  EXPECT_EQ(GetPrivateProfileString("Fresh", "a", "", f), "b");
+  std::vector<std::uint8_t> all;
+  ASSERT_TRUE(platform::ReadWholeFile(f, all));
+  EXPECT_NE(std::string(all.begin(), all.end()).find("; keep me"), std::string::npos);
+}
+
+TEST(Profile, WriteCreatesFileAndFailsCleanly) {
+  testenv::TempProgramDir d;
+  EXPECT_TRUE(WritePrivateProfileString("A", "b", "c", d.file("new.ini")));
+  EXPECT_EQ(GetPrivateProfileString("a", "B", "", d.file("new.ini")), "c");
+  EXPECT_FALSE(WritePrivateProfileString("A", "b", "c", d.file("no/such/dir/x.ini")));
+}
+
+TEST(AtomicFile, FailedWriteLeavesOldFile) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  testenv::TempProgramDir d;
+  d.write("ro/f.bin", "old");
+  chmod(d.file("ro").c_str(), 0555);
+  std::vector<std::uint8_t> data{1, 2, 3};
+  EXPECT_FALSE(platform::WriteFileAtomic(d.file("ro/f.bin"), data));
+  chmod(d.file("ro").c_str(), 0755);
+  std::vector<std::uint8_t> back;
+  ASSERT_TRUE(platform::ReadWholeFile(d.file("ro/f.bin"), back));
+  EXPECT_EQ(std::string(back.begin(), back.end()), "old");
+}

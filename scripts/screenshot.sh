@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Starts a program under Xvfb and saves a screenshot of its screen.
+#   scripts/screenshot.sh [VQ_471|VQ_MB72|VQ_471SetBand] [1|2 language] [out.png]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+prog="${1:-VQ_471}"; lang="${2:-1}"; out="${3:-shots/${prog}-${lang}.png}"
+case "$prog" in
+  VQ_471) bin=build/app/shell/VQ_471 ;;
+  VQ_MB72) bin=build/model2/shell/VQ_MB72 ;;
+  VQ_471SetBand) bin=build/bandtool/VQ_471SetBand ;;
+esac
+mkdir -p "$(dirname "$out")"
+tmp=$(mktemp -d)
+disp=:$((90 + RANDOM % 100))
+Xvfb "$disp" -screen 0 1280x860x24 >/dev/null 2>&1 &
+xpid=$!
+trap 'kill $pid $xpid 2>/dev/null || true; rm -rf "$tmp"' EXIT
+sleep 1
+DISPLAY=$disp VQ_PROGRAM_DIR="$tmp" VQ_LANG="$lang" HOME="$tmp" QT_QPA_PLATFORM=xcb "$bin" &
+pid=$!
+sleep "${SHOT_DELAY:-3}"
+DISPLAY=$disp import -window root "$out"
+echo "$out"
