@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Starts a program under Xvfb and saves a screenshot of its screen.
 #   scripts/screenshot.sh [VQ_471|VQ_MB72|VQ_471SetBand] [1|2 language] [out.png]
+# BUILD_DIR names the build folder (default: build).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 prog="${1:-VQ_471}"; lang="${2:-1}"; out="${3:-shots/${prog}-${lang}.png}"
+build="${BUILD_DIR:-build}"
 case "$prog" in
-  VQ_471) bin=build/app/shell/VQ_471 ;;
-  VQ_MB72) bin=build/model2/shell/VQ_MB72 ;;
-  VQ_471SetBand) bin=build/bandtool/VQ_471SetBand ;;
+  VQ_471) bin=$build/app/shell/VQ_471 ;;
+  VQ_MB72) bin=$build/model2/shell/VQ_MB72 ;;
+  VQ_471SetBand) bin=$build/bandtool/VQ_471SetBand ;;
 esac
 mkdir -p "$(dirname "$out")"
 tmp=$(mktemp -d)

@@ -1,9 +1,166 @@
 #pragma once
+// The first program's main window: navigation tree on the left, the channel grids on the right,
+// menu bar, tool bar and status bar. Its geometry and layout are worked out in twips.
 #include <QMainWindow>
 
-// The first program's main window.
+#include <array>
+#include <functional>
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QStatusBar;
+class QTableWidget;
+class QTimer;
+class QToolBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+
 class frmMain : public QMainWindow {
   Q_OBJECT
  public:
   explicit frmMain(QWidget* parent = nullptr);
+  ~frmMain() override;
+
+  // The one main window while it exists.
+  static frmMain* Instance();
+
+  // Layout constants (twips).
+  static constexpr double SplitterMargin = 30;
+  static constexpr double SplitterWidth = 150;
+  static constexpr double MinFormWidth = 3000;
+  static constexpr double MinChannelGridWidth = 11438;
+  static constexpr double MinBroadcastGridWidth = 1830;
+  static constexpr double InitialSplitter = 2400;
+
+  // ---- public operations ----
+  void Form_ReLoad();        // language texts again, tree and list rebuilt
+  void ReShowListByData();   // redraws the whole channel list from the records
+  void ShowListByData();
+  void LoadShowTree();       // builds the tree and sets the file-dialog filter
+  void SizeControls(double x);  // lays the window out for a splitter at x twips
+  void ReadRMGDataFromRadio();
+
+  // ---- controls ----
+  QTreeWidget* tvTreeView;
+  QWidget* imgSplitter;
+  QFrame* picSplitter;
+  std::array<QTableWidget*, 3> MSFlexGrid1;  // 0 channel grid, 1 unused, 2 broadcast grid
+  QFrame* Frame1;                            // hyper panel
+  QLineEdit* Text2;                          // broadcast grid's frequency editor
+  QComboBox* Combo1;                         // step texts (hidden)
+  QComboBox* ComboCTCSS;                     // CTCSS tone texts (hidden)
+  QComboBox* ComboDCS;                       // DCS code texts (hidden)
+  QToolBar* tbToolBar;
+  QStatusBar* sbStatusBar;
+  std::array<QLabel*, 3> sbPanels;  // "Status", date, time
+
+  QMenu *mnuFile, *MnuModel, *mnuEdit, *mnuEditCH, *MnuSet, *mnuPro, *MnuView, *MnuHelp;
+  QAction *mnuFileNew, *mnuFileOpen, *mnuFileSave, *mnuFileSaveAs, *mnuFileBar0, *mnuFilePrint,
+      *mnuFileBar1, *mnuFileExit;
+  QAction* MnuModelInfo;
+  QAction *mnuEditCH_Normal, *mnuEditCH_Limit, *mnuEditCH_Hyper1, *mnuEditCH_Hyper2;
+  QAction *MnuViewRadio, *MnuViewSetMode, *MnuViewDTMF, *MnuView2Tone, *MnuView5Tone,
+      *MnuViewScan, *MnuViewAlert, *MnuCommBook, *MnuViewNote, *MnuEMg, *mnuTestData,
+      *mnuEditBar0, *MnuCHBatch;
+  QAction *MnuSetCom, *MnuSetLanguage, *MnuSetInit;
+  QAction *mnuProRead, *MnuProWrite, *MnuProPassWord;
+  QAction *MnuViewToolBar, *MnuViewStatusBar;
+  QAction *MnuHelpContent, *MnuHelpAbout;
+
+  // The file dialog's filter, "Data File (*.dat)|*.dat" in the language in force.
+  std::string FileFilter;
+
+  bool FormLoaded = false;
+  bool ListRefreshing = false;
+  bool LayoutBusy = false;
+  bool SplitterDragging = false;
+
+  // Geometry in twips as the layout set it (tests and the next layout read these).
+  double SplitterLeft() const { return splitterLeft_; }
+  double DragBarLeft() const { return dragBarLeft_; }
+  double InnerWidthTwips() const;
+  double InnerHeightTwips() const;
+
+  QTreeWidgetItem* NodeByKey(const QString& key) const;
+  QAction* ToolButton(const QString& key) const;
+
+ public slots:
+  // File
+  void mnuFileNew_Click();
+  void mnuFileOpen_Click();
+  void mnuFileSave_Click();
+  void mnuFileSaveAs_Click();
+  void mnuFilePrint_Click();
+  void mnuFileExit_Click();
+  // Model
+  void MnuModelInfo_Click();
+  // Edit
+  void mnuEditCH_Normal_Click();
+  void mnuEditCH_Limit_Click();
+  void mnuEditCH_Hyper1_Click();
+  void mnuEditCH_Hyper2_Click();
+  void MnuViewRadio_Click();
+  void MnuViewSetMode_Click();
+  void MnuViewDTMF_Click();
+  void MnuView2Tone_Click();
+  void MnuView5Tone_Click();
+  void MnuViewScan_Click();
+  void MnuViewAlert_Click();
+  void MnuCommBook_Click();
+  void MnuViewNote_Click();
+  void MnuEMg_Click();
+  void mnuTestData_Click();
+  void MnuCHBatch_Click();
+  // Set
+  void MnuSetCom_Click();
+  void MnuSetLanguage_Click();
+  void MnuSetInit_Click();
+  // Program
+  void mnuProRead_Click();
+  void MnuProWrite_Click();
+  void MnuProPassWord_Click();
+  // View
+  void MnuViewToolBar_Click();
+  void MnuViewStatusBar_Click();
+  // Help
+  void MnuHelpContent_Click();
+  void MnuHelpAbout_Click();
+
+  void tvTreeView_NodeClick(QTreeWidgetItem* node);
+  void tbToolBar_ButtonClick(QAction* button);
+
+  // Splitter mouse events; x is the pointer's offset from the splitter's left edge in twips.
+  void imgSplitter_MouseDown();
+  void imgSplitter_MouseMove(double x);
+  void imgSplitter_MouseUp();
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
+ private:
+  void BuildMenus();
+  void BuildToolBar();
+  void BuildStatusBar();
+  void BuildClient();
+  void Form_Load();
+  void Form_Resize();
+  bool Form_Unload();  // false when the person chose to stay
+  void ShowGridView(int view);
+  void SetListKind(int kind);
+  void UpdateClock();
+  // Runs a command; a failure inside it ends the command, never the program.
+  void RunCommand(const std::function<void()>& command);
+
+  QWidget* client_ = nullptr;
+  QTimer* clock_ = nullptr;
+  double splitterLeft_ = InitialSplitter;
+  double dragBarLeft_ = InitialSplitter;
+  double treeTop_ = 0, treeHeight_ = 0;
+  bool unloaded_ = false;
 };

@@ -19,6 +19,16 @@ std::array<Integer, 4> FeatureFlags{};
 std::string DataFileName;
 std::string BookFileName;
 bool FileUntitled = true;
+std::array<Freq10, 4> RxLowLimit{};
+std::array<Freq10, 4> RxHighLimit{};
+std::array<Freq10, 4> TxLowLimit{};
+std::array<Freq10, 4> TxHighLimit{};
+Freq10 BroadcastFreqMin = MHz(10);
+Freq10 BroadcastFreqMax = MHz(999);
+std::array<bool, 3> ClipboardValid{};
+bool RadioKilled = false;
+bool RadioStunned = false;
+bool SkipFirstRunInit = false;
 }  // namespace ModGlobeV
 
 namespace ModDataDefine {

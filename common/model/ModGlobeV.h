@@ -1,6 +1,7 @@
 #pragma once
 // Process-wide state of the first program: the configuration being edited, its saved copy, the
 // dialogs' edit copies and the settings in force.
+#include "common/model/Frequency.h"
 #include "common/model/Records.h"
 
 #include <array>
@@ -26,5 +27,21 @@ extern std::array<Integer, 4> FeatureFlags;
 extern std::string DataFileName;
 extern std::string BookFileName;
 extern bool FileUntitled;
+
+// Receive and transmit edges of the four band slots of the band type in force, in 10 Hz units,
+// both included (slot 0 of band type 0: 108 to 180 MHz receive).
+extern std::array<Freq10, 4> RxLowLimit;
+extern std::array<Freq10, 4> RxHighLimit;
+extern std::array<Freq10, 4> TxLowLimit;
+extern std::array<Freq10, 4> TxHighLimit;
+
+// Clamp limits of broadcast-memory frequencies (10.0 and 999.0 MHz).
+extern Freq10 BroadcastFreqMin;
+extern Freq10 BroadcastFreqMax;
+
+extern std::array<bool, 3> ClipboardValid;  // per grid: something was copied or cut there
+extern bool RadioKilled;
+extern bool RadioStunned;
+extern bool SkipFirstRunInit;  // new data skip the band default file while set
 
 }  // namespace ModGlobeV

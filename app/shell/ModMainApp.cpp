@@ -1,0 +1,65 @@
+#include "app/shell/ModMainApp.h"
+
+#include "app/editors/channel/ModBatch.h"
+#include "app/shell/frmMain.h"
+#include "common/model/ModDataDefine.h"
+#include "common/model/ModFunEnable.h"
+#include "common/model/ModFunLang.h"
+#include "common/model/ModGlobeV.h"
+#include "common/model/ModHyper.h"
+#include "common/model/ModMain.h"
+#include "common/model/ModMainStart.h"
+#include "common/model/ModMainText.h"
+#include "common/model/ModPreFile.h"
+#include "common/model/ModTestComm.h"
+#include "platform/System.h"
+
+namespace ModMain {
+
+bool Main() {
+  ModGlobeV::SkipFirstRunInit = false;
+  ModGlobeV::InitialiseMode = false;
+
+  // Numbers are always written and read with "." here, so the user's locale is left alone.
+
+  // Language from the system locale: Chinese (China) gives Chinese, everything else English.
+  SetLanguage(platform::SystemLangIndex());
+
+  ModGlobeV::EditChannelNo = 0;
+  ModGlobeV::BroadcastFreqMin = MHz(10);
+  ModGlobeV::BroadcastFreqMax = MHz(999);
+  ModelName = "VQ-471";
+  RadioModel = "VQ-471";
+  RadioVersion = "V200";
+  ModGlobeV::ChannelListKind = 0;
+  BandType = 0;
+  ModPreFile::ApplyBandType(BandType);
+
+  const platform::OsVersion os = platform::GetOsVersion();
+  IsVistaOS = (os.major == 6 && os.minor == 0) ? 1 : 0;
+
+  // Serial settings. Until the serial-port list is part of this program the port stays as read
+  // (0 when the key is missing), without a check against the ports the system lists.
+  ReadSetupFile(0);
+  WriteSetupFile();
+
+  ModHyper::InitHyperBands();
+  ResetGridCursor();
+  ModDataDefine::InitRadioData();
+  ModDataDefine::InitRadioInfo();
+  InitMessageTexts();
+  ModFunLang::InitButtonCaptions();
+  ModFunEnable::InitFunctionFlags();
+  ModTestComm::CheckFactoryMode();
+  // Help files are switched off (ModFunEnable::HelpEnabled), so no help file is set.
+
+  ModBatch::LoadBatchItems();
+  LoadFeatureFlags();
+
+  auto* w = new frmMain;
+  w->setAttribute(Qt::WA_DeleteOnClose);
+  w->show();
+  return true;
+}
+
+}  // namespace ModMain

@@ -1,0 +1,623 @@
+// The first program's start-up, main window, layout, language applier, About box, band dialog and
+// shut-down, run offscreen against a temporary program folder.
+#include "app/editors/channel/ModBatch.h"
+#include "app/shell/FrmLanguage.h"
+#include "app/shell/FrmModel.h"
+#include "app/shell/ModMainApp.h"
+#include "app/shell/Module1.h"
+#include "app/shell/frmAbout.h"
+#include "app/shell/frmMain.h"
+#include "common/model/ModFunLang.h"
+#include "common/model/ModGlobeV.h"
+#include "common/model/ModMain.h"
+#include "common/model/ModMainStart.h"
+#include "common/model/ModMainText.h"
+#include "common/model/ModPreFile.h"
+#include "platform/AtomicFile.h"
+#include "platform/Profile.h"
+#include "platform/System.h"
+#include "tests/support/TestEnv.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <QTreeWidget>
+
+#include <clocale>
+#include <fstream>
+#include <memory>
+
+using testenv::ScriptedFileDialog;
+using testenv::ScriptedMsgBox;
+using testenv::TempProgramDir;
+
+namespace {
+
+std::vector<std::uint8_t> ReadBytes(const std::string& path) {
+  std::vector<std::uint8_t> b;
+  platform::ReadWholeFile(path, b);
+  return b;
+}
+
+std::string SetupKey(const std::string& key) {
+  return platform::GetPrivateProfileString("language", key, "<none>", ModMain::SetupFilePath());
+}
+
+// Closes the main window and lets it be deleted.
+void CloseMain() {
+  if (frmMain* w = frmMain::Instance()) {
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+QStringList VisibleItems(const QMenu* m) {
+  QStringList out;
+  for (QAction* a : m->actions())
+    if (a->isVisible()) out << (a->isSeparator() ? QString("-") : a->objectName());
+  return out;
+}
+
+QStringList TreeKeys(QTreeWidget* tree) {
+  QStringList out;
+  for (QTreeWidgetItemIterator it(tree); *it; ++it) out << (*it)->data(0, Qt::UserRole).toString();
+  return out;
+}
+
+}  // namespace
+
+class ShellTest : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir settingsDir_;
+  std::unique_ptr<TempProgramDir> dir_;
+  std::unique_ptr<ScriptedMsgBox> msg_;
+
+  // A program folder with the built-in language files and the given "mysetup.ini".
+  void Prepare(const std::string& setup = "[language]\nIsFirstRun=0\ncomPort=3\nHandshaking=0\n"
+                                          "StopBit=1\nFactoryFres=0\n") {
+    dir_ = std::make_unique<TempProgramDir>(true);
+    if (!setup.empty()) dir_->write("language/mysetup.ini", setup);
+    msg_ = std::make_unique<ScriptedMsgBox>();
+  }
+
+  frmMain* Start() {
+    if (!ModMain::Main()) return nullptr;
+    return frmMain::Instance();
+  }
+
+ private slots:
+  void initTestCase() {
+    // the window position goes to a settings folder of the test's own
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
+    QCoreApplication::setApplicationVersion("2.0.0");
+    platform::SetAppTitle("VQ_471");
+  }
+
+  void cleanup() {
+    CloseMain();
+    msg_.reset();
+    dir_.reset();
+    qputenv("VQ_LANG", "1");
+    QLocale::setDefault(QLocale::c());
+  }
+
+  // ---------------------------------------------------------------- "mysetup.ini"
+
+  void setupFile_data() {
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<bool>("firstRun");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<int>("handshaking");
+    QTest::addColumn<int>("stopBits");
+    QTest::addColumn<int>("factory");
+    QTest::addColumn<QString>("firstRunAfter");
+    QTest::addColumn<QString>("portAfter");
+    const QString full = "[language]\nIsFirstRun=%1\nSkin=blue\ncomPort=%2\nHandshaking=2\n"
+                         "StopBit=2\nFactoryFres=1\n";
+    QTest::newRow("first run 1 is rewritten as 0")
+        << full.arg("1", "4") << true << 4 << 2 << 2 << 1 << "0" << "4";
+    QTest::newRow("first run 0 is left alone") << full.arg("0", "4") << false << 4 << 2 << 2 << 1
+                                               << "0" << "4";
+    QTest::newRow("True is a truth value") << full.arg("True", "4") << true << 4 << 2 << 2 << 1
+                                           << "0" << "4";
+    QTest::newRow("False is a truth value") << full.arg("false", "4") << false << 4 << 2 << 2
+                                            << 1 << "false" << "4";
+    QTest::newRow("malformed first run counts as a first run")
+        << full.arg("yes", "4") << true << 4 << 2 << 2 << 1 << "0" << "4";
+    QTest::newRow("empty port gives the first port and is written")
+        << full.arg("0", "") << false << 0 << 2 << 2 << 1 << "0" << "0";
+    QTest::newRow("port outside 16 bits") << full.arg("0", "70000") << false << 0 << 2 << 2 << 1
+                                          << "0" << "0";
+    QTest::newRow("port with blanks") << full.arg("0", "  7 ") << false << 7 << 2 << 2 << 1
+                                      << "0" << "7";
+    QTest::newRow("missing and malformed keys take first-run values")
+        << "[language]\ncomPort=x1\nHandshaking=1.5\nStopBit=\nFactoryFres=-\n" << true << 0 << 0
+        << 1 << 0 << "0" << "0";
+    QTest::newRow("missing file") << "" << true << 0 << 0 << 1 << 0 << "0" << "0";
+  }
+
+  void setupFile() {
+    QFETCH(QString, setup);
+    QFETCH(bool, firstRun);
+    QFETCH(int, port);
+    QFETCH(int, handshaking);
+    QFETCH(int, stopBits);
+    QFETCH(int, factory);
+    QFETCH(QString, firstRunAfter);
+    QFETCH(QString, portAfter);
+    Prepare(setup.toStdString());
+    QVERIFY(Start());
+    QCOMPARE(ModGlobeV::IsFirstRun, firstRun);
+    QCOMPARE(ModGlobeV::ComPortNo, port);
+    QCOMPARE(int(ModGlobeV::ComHandshaking), handshaking);
+    QCOMPARE(int(ModGlobeV::ComStopBits), stopBits);
+    QCOMPARE(int(ModGlobeV::UseFactoryFreqs), factory);
+    QCOMPARE(QString::fromStdString(SetupKey("IsFirstRun")), firstRunAfter);
+    QCOMPARE(QString::fromStdString(SetupKey("comPort")), portAfter);
+    QVERIFY(msg_->shown.empty());
+  }
+
+  void startUpStateAndInitialisers() {
+    Prepare();
+    ModMain::BandType = 2;
+    ModGlobeV::EditChannelNo = 9;
+    ModGlobeV::CurGridRow = 5;
+    QVERIFY(Start());
+    QCOMPARE(int(ModMain::BandType), 0);
+    QCOMPARE(ModGlobeV::EditChannelNo, 0);
+    QCOMPARE(ModGlobeV::CurGridRow, 0);
+    QCOMPARE(ModMain::ModelName, std::string("VQ-471"));
+    QCOMPARE(ModMain::RadioVersion, std::string("V200"));
+    QCOMPARE(ModMain::FileErrorText[2], std::string("文件错误。"));
+    QCOMPARE(ModFunLang::CloseCaption[1], std::string("&Close"));
+    QVERIFY(!ModPreFile::IsDataModified());  // new default data count as unchanged
+  }
+
+  // ---------------------------------------------------------------- "Setting.ini" and "BatchFun.ini"
+
+  void featureFlagsWithoutFile() {
+    Prepare();
+    ModGlobeV::FeatureFlags = {5, 5, 5, 5};
+    QVERIFY(Start());
+    QCOMPARE(ModGlobeV::FeatureFlags, (std::array<Integer, 4>{0, 0, 0, 0}));
+    QVERIFY(platform::FileExists(ModMain::SettingFilePath()));  // created empty
+    CloseMain();
+    QCOMPARE(ReadBytes(ModMain::SettingFilePath()), std::vector<std::uint8_t>(8, 0));
+  }
+
+  void featureFlagsRoundTrip() {
+    Prepare();
+    dir_->write("Setting.ini", std::string("\x01\x00\xff\xff\x02\x00\x00\x80tail", 12));
+    QVERIFY(Start());
+    QCOMPARE(ModGlobeV::FeatureFlags, (std::array<Integer, 4>{1, -1, 2, -32768}));
+    ModGlobeV::FeatureFlags = {0, 1, 0, 1};
+    CloseMain();
+    const std::string expected("\x00\x00\x01\x00\x00\x00\x01\x00tail", 12);
+    QCOMPARE(ReadBytes(ModMain::SettingFilePath()),
+             std::vector<std::uint8_t>(expected.begin(), expected.end()));
+  }
+
+  void featureFlagsUnreadable() {
+    Prepare();
+    QDir(QString::fromStdString(dir_->path())).mkpath("Setting.ini");  // a folder, not a file
+    QVERIFY(Start());
+    QCOMPARE(ModGlobeV::FeatureFlags, (std::array<Integer, 4>{1, 1, 1, 0}));
+    CloseMain();  // the flags cannot be stored: nothing is said, the program closes
+    QVERIFY(msg_->shown.empty());
+  }
+
+  void batchItems() {
+    Prepare();
+    QVERIFY(Start());
+    std::vector<std::uint8_t> defaults(21, 1);
+    defaults[20] = 0;
+    QCOMPARE(ReadBytes(ModBatch::BatchFilePath()), defaults);
+    QCOMPARE(std::vector<std::uint8_t>(ModBatch::BatchItemFlags.begin(),
+                                       ModBatch::BatchItemFlags.end()),
+             defaults);
+    CloseMain();
+
+    // an existing file is read as it is, except that the SM/AM flag is always cleared in memory
+    std::string stored(21, '\0');
+    stored[3] = 1;
+    stored[19] = 0;
+    stored[20] = 1;
+    dir_->write("BatchFun.ini", stored);
+    QVERIFY(Start());
+    QCOMPARE(int(ModBatch::BatchItemFlags[3]), 1);
+    QCOMPARE(int(ModBatch::BatchItemFlags[0]), 0);
+    QCOMPARE(int(ModBatch::BatchItemFlags[20]), 0);
+    QCOMPARE(ReadBytes(ModBatch::BatchFilePath()),
+             std::vector<std::uint8_t>(stored.begin(), stored.end()));
+  }
+
+  // ---------------------------------------------------------------- menus, tool bar, tree
+
+  void menusToolBarAndTree() {
+    Prepare();
+    frmMain* w = Start();
+    QVERIFY(w);
+    QStringList top;
+    for (QAction* a : w->menuBar()->actions()) top << a->objectName();
+    QCOMPARE(top, QStringList({"mnuFile", "MnuModel", "mnuEdit", "MnuSet", "mnuPro", "MnuView",
+                               "MnuHelp"}));
+    QCOMPARE(VisibleItems(w->mnuFile),
+             QStringList({"mnuFileNew", "mnuFileOpen", "mnuFileSave", "mnuFileSaveAs", "-",
+                          "mnuFileExit"}));
+    QCOMPARE(VisibleItems(w->mnuEdit),
+             QStringList({"mnuEditCH", "MnuViewSetMode", "MnuViewDTMF", "MnuView2Tone",
+                          "MnuView5Tone", "MnuViewAlert", "MnuCommBook", "MnuViewNote", "MnuEMg",
+                          "-", "MnuCHBatch"}));
+    QCOMPARE(VisibleItems(w->mnuEditCH),
+             QStringList({"mnuEditCH_Normal", "mnuEditCH_Limit", "mnuEditCH_Hyper1",
+                          "mnuEditCH_Hyper2"}));
+    QCOMPARE(VisibleItems(w->MnuSet), QStringList({"MnuSetCom", "MnuSetInit"}));
+    QCOMPARE(VisibleItems(w->MnuHelp), QStringList({"MnuHelpAbout"}));
+    QVERIFY(w->MnuViewToolBar->isChecked() && w->MnuViewStatusBar->isChecked());
+    QCOMPARE(w->mnuFileSave->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+
+    QStringList buttons;
+    for (QAction* a : w->tbToolBar->actions())
+      buttons << (a->isSeparator() ? QString("-") : a->data().toString());
+    QCOMPARE(buttons, QStringList({"TNewFile", "TOpenFile", "TSaveFile", "-", "TCommRead",
+                                   "TCommPort", "TCommWrite", "-", "TAbout"}));
+    QCOMPARE(w->ToolButton("TCommPort")->toolTip(), QString());
+    QCOMPARE(w->ToolButton("TSaveFile")->toolTip(), QString("Save"));
+
+    QCOMPARE(TreeKeys(w->tvTreeView),
+             QStringList({"N0", "N1", "N100", "N101", "N102", "N103", "N4", "N5", "N6", "N7",
+                          "N11", "N8", "N15", "N9"}));
+    QCOMPARE(w->NodeByKey("N0")->text(0), QString("VQ-471"));
+    QCOMPARE(w->NodeByKey("N1")->text(0), QString("CH"));
+    QVERIFY(w->NodeByKey("N0")->isExpanded() && w->NodeByKey("N1")->isExpanded());
+    QCOMPARE(w->FileFilter, std::string("Data File (*.dat)|*.dat"));
+
+    QCOMPARE(w->ComboCTCSS->count(), 51);
+    QCOMPARE(w->ComboCTCSS->itemText(50), QString("254.1"));
+    QCOMPARE(w->ComboDCS->count(), 512);
+    QCOMPARE(w->ComboDCS->itemText(19), QString("023N"));
+    QCOMPARE(w->ComboDCS->itemText(511), QString("777N"));
+    QVERIFY(w->ComboCTCSS->isHidden() && w->ComboDCS->isHidden());
+  }
+
+  void languageTexts_data() {
+    QTest::addColumn<QByteArray>("lang");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("normalNode");
+    QTest::newRow("English") << QByteArray("1") << "&File" << "Normal";
+    QTest::newRow("Chinese") << QByteArray("2") << "文件(&F)" << "普通信道";
+  }
+
+  void languageTexts() {
+    QFETCH(QByteArray, lang);
+    QFETCH(QString, file);
+    QFETCH(QString, normalNode);
+    qputenv("VQ_LANG", lang);
+    Prepare();
+    frmMain* w = Start();
+    QVERIFY(w);
+    QCOMPARE(w->mnuFile->title(), file);
+    QCOMPARE(w->NodeByKey("N100")->text(0), normalNode);
+    // every menu item, tree node and tool tip carries a text of the language in force
+    for (QAction* a : w->findChildren<QAction*>()) {
+      if (a->isSeparator() || Module1::Tag(a).isEmpty()) continue;
+      QCOMPARE(a->text(), QString::fromStdString(
+                              ModFunLang::GetLangText(Module1::Tag(a).toInt())));
+      QVERIFY2(!a->text().isEmpty(), qPrintable(a->objectName()));
+    }
+    for (QTreeWidgetItemIterator it(w->tvTreeView); *it; ++it)
+      QVERIFY(!(*it)->text(0).isEmpty());
+    for (QAction* a : w->tbToolBar->actions())
+      if (!a->isSeparator() && a->data() != "TCommPort") QVERIFY(!a->toolTip().isEmpty());
+  }
+
+  void languageChooserReloadsTheWindow() {
+    Prepare();
+    frmMain* w = Start();
+    QVERIFY(w);
+    FrmLanguage chooser(w);
+    QCOMPARE(chooser.Combo1->count(), 2);
+    QCOMPARE(chooser.Combo1->currentIndex(), 0);
+    QCOMPARE(chooser.CommandOK->text(), QString("OK"));
+    chooser.Combo1->setCurrentIndex(1);
+    chooser.CommandOK_Click();
+    QCOMPARE(ModGlobeV::LangIndex, 2);
+    QCOMPARE(w->mnuFile->title(), QString("文件(&F)"));
+    QCOMPARE(w->mnuFileSave->text(), QString("保存(&S)"));
+    QCOMPARE(w->NodeByKey("N4")->text(0), QString("功能设置"));
+    QCOMPARE(w->FileFilter, std::string("数据文件 (*.dat)|*.dat"));
+
+    FrmLanguage again(w);  // Cancel changes nothing
+    again.Combo1->setCurrentIndex(0);
+    again.CommandCancel_Click();
+    QCOMPARE(ModGlobeV::LangIndex, 2);
+  }
+
+  void numbersStayWithPointUnderGermanLocale() {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    std::setlocale(LC_NUMERIC, "de_DE.UTF-8");  // where the system has it
+    Prepare();
+    frmMain* w = Start();
+    QVERIFY(w);
+    QCOMPARE(w->ComboCTCSS->itemText(1), QString("67.0"));
+    QCOMPARE(ModGlobeV::RxHighLimit[2], Freq10(39999500));
+    {
+      frmAbout about(w);
+      QCOMPARE(about.lblVersion->text(), QString("Version 2.0.0"));
+    }
+    w->resize(1000, 700);
+    CloseMain();
+    const std::string width = platform::GetSetting("VQ_471", "Settings", "MainWidth", "");
+    QVERIFY(!width.empty());
+    for (char c : width) QVERIFY(c >= '0' && c <= '9');
+    std::setlocale(LC_NUMERIC, "C");
+  }
+
+  // ---------------------------------------------------------------- layout in twips
+
+  void layout() {
+    Prepare();
+    frmMain* w = Start();
+    QVERIFY(w);
+    w->resize(Module1::TwipsToPixels(15000), Module1::TwipsToPixels(9000));
+    QApplication::processEvents();
+    const double tpp = Module1::TwipsPerPixel();
+    auto tw = [](int px) { return Module1::PixelsToTwips(px); };
+    QCOMPARE(w->SplitterLeft(), 2400.0);
+    QVERIFY(qAbs(tw(w->tvTreeView->width()) - 2400) <= tpp);
+    QVERIFY(qAbs(tw(w->MSFlexGrid1[0]->x()) - 2430) <= tpp);
+    QCOMPARE(w->MSFlexGrid1[0]->y(), w->tvTreeView->y());
+    QVERIFY(qAbs(tw(w->tvTreeView->height() - w->MSFlexGrid1[0]->height()) - 30) <= tpp);
+    // the channel grid gets the spare width in its last column
+    const double gridWidth = tw(w->MSFlexGrid1[0]->width());
+    QVERIFY(qAbs(tw(w->MSFlexGrid1[0]->columnWidth(12)) - (gridWidth - 11438)) <= 2 * tpp);
+
+    // dragging: far left leaves a 30-twip tree, past the middle stops at half the window
+    w->imgSplitter_MouseDown();
+    QVERIFY(w->picSplitter->isVisible());
+    w->imgSplitter_MouseMove(-5000);
+    w->imgSplitter_MouseUp();
+    QVERIFY(!w->picSplitter->isVisible());
+    QCOMPARE(w->SplitterLeft(), 30.0);
+    w->imgSplitter_MouseDown();
+    w->imgSplitter_MouseMove(100000);
+    w->imgSplitter_MouseUp();
+    QCOMPARE(w->SplitterLeft(), tw(w->width()) / 2);
+
+    // a narrow window keeps the channel grid at its minimum width
+    w->SizeControls(2400);
+    w->resize(Module1::TwipsToPixels(1000), w->height());
+    QApplication::processEvents();
+    QVERIFY(tw(w->width()) >= 3000 - tpp);
+    QVERIFY(tw(w->MSFlexGrid1[0]->width()) >= 11438 - tpp);
+
+    // hiding the tool bar and the status bar gives their height to the tree
+    w->resize(Module1::TwipsToPixels(15000), Module1::TwipsToPixels(9000));
+    QApplication::processEvents();
+    const int treeHeight = w->tvTreeView->height();
+    const int barHeights = w->tbToolBar->height() + w->statusBar()->height();
+    w->MnuViewToolBar->trigger();
+    w->MnuViewStatusBar->trigger();
+    QApplication::processEvents();
+    QVERIFY(!w->MnuViewToolBar->isChecked() && w->tbToolBar->isHidden());
+    QCOMPARE(w->tvTreeView->y(), 0);
+    QVERIFY(qAbs(w->tvTreeView->height() - (treeHeight + barHeights)) <= 1);
+  }
+
+  void windowPositionKeptPerUser() {
+    Prepare();
+    frmMain* w = Start();
+    QVERIFY(w);
+    w->move(Module1::TwipsToPixels(1500), Module1::TwipsToPixels(750));
+    w->resize(Module1::TwipsToPixels(12000), Module1::TwipsToPixels(8000));
+    CloseMain();
+    const auto stored = [](const char* key) {
+      return std::stol(platform::GetSetting("VQ_471", "Settings", key, "-1"));
+    };
+    QVERIFY(qAbs(stored("MainWidth") - 12000) <= 15);
+    QVERIFY(qAbs(stored("MainHeight") - 8000) <= 15);
+
+    w = Start();
+    QVERIFY(qAbs(Module1::PixelsToTwips(w->width()) - 12000) <= 15);
+    // a minimised window leaves the stored position as it was
+    w->resize(Module1::TwipsToPixels(5000), Module1::TwipsToPixels(4000));
+    w->showMinimized();
+    QApplication::processEvents();
+    if (w->isMinimized()) {
+      CloseMain();
+      QVERIFY(qAbs(stored("MainWidth") - 12000) <= 15);
+    }
+  }
+
+  void treeAndListKindCommands() {
+    Prepare();
+    frmMain* w = Start();
+    QVERIFY(w);
+    w->tvTreeView_NodeClick(w->NodeByKey("N102"));
+    QCOMPARE(ModGlobeV::ChannelListKind, 2);
+    QVERIFY(!w->Frame1->isHidden());
+    w->MnuViewRadio_Click();  // the broadcast grid in view
+    QVERIFY(w->MSFlexGrid1[0]->isHidden() && !w->MSFlexGrid1[2]->isHidden());
+    w->tvTreeView_NodeClick(w->NodeByKey("N1"));  // back, list kind and panel untouched
+    QVERIFY(!w->MSFlexGrid1[0]->isHidden() && w->MSFlexGrid1[2]->isHidden());
+    QCOMPARE(ModGlobeV::ChannelListKind, 2);
+    w->mnuEditCH_Limit->trigger();
+    QCOMPARE(ModGlobeV::ChannelListKind, 1);
+    QVERIFY(w->Frame1->isHidden());
+
+    // the broadcast grid's editor opens no context menu on the right button
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(2, 2));
+    QVERIFY(QCoreApplication::sendEvent(w->Text2, &menu));
+    QMouseEvent right(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QVERIFY(QCoreApplication::sendEvent(w->Text2, &right));
+  }
+
+  // ---------------------------------------------------------------- exit with unsaved changes
+
+  void exitWithUnsavedChanges() {
+    Prepare();
+    frmMain* w = Start();
+    QVERIFY(w);
+    ModGlobeV::WorkingRadioData.BeepTone ^= 1;
+    QVERIFY(ModPreFile::IsDataModified());
+
+    msg_->answer(platform::vbCancel);  // Cancel stays
+    QVERIFY(!w->close());
+    QCOMPARE(msg_->shown.size(), std::size_t(1));
+    QCOMPARE(msg_->shown[0].text,
+             platform::GetPrivateProfileString("MSG", "9001", "",
+                                               dir_->file("language/english.ini")));
+    QCOMPARE(msg_->shown[0].style, platform::vbYesNoCancel | platform::vbExclamation);
+
+    ScriptedFileDialog files;
+    files.answer("");  // Yes, then the Save As dialog of untitled data is cancelled: stays
+    msg_->answer(platform::vbYes);
+    QVERIFY(!w->close());
+    QCOMPARE(files.shown.size(), std::size_t(1));
+    QVERIFY(files.shown[0].save);
+
+    files.answer(dir_->file("saved"));  // Yes and a name: saved as "saved.dat", then closes
+    msg_->answer(platform::vbYes);
+    QVERIFY(w->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(platform::FileExists(dir_->file("saved.dat")));
+
+    w = Start();
+    ModGlobeV::WorkingRadioData.BeepTone ^= 1;
+    msg_->answer(platform::vbNo);  // No closes without saving
+    QVERIFY(w->close());
+  }
+
+  // ---------------------------------------------------------------- language applier
+
+  void applyFormLanguage() {
+    Prepare();
+    ModMain::SetLanguage(1);
+    QWidget form;
+    Module1::SetTag(&form, 5052);
+    auto* tagged = new QLabel("keep", &form);
+    Module1::SetTag(tagged, 1039);
+    auto* untagged = new QLabel("keep", &form);
+    auto* ok = new QPushButton("keep", &form);
+    ok->setProperty("Tag", "101 and more");
+    auto* zero = new QPushButton("keep", &form);
+    zero->setProperty("Tag", "0");
+    auto* tipped = new QPushButton("keep", &form);
+    tipped->setToolTip("1036");
+    QMenuBar bar(&form);
+    QMenu* menu = bar.addMenu("1000");
+    auto* item = new QAction("1003", &form);
+    menu->addAction(item);
+
+    Module1::ApplyFormLanguage(&form);
+    QCOMPARE(form.windowTitle(), QString("About"));
+    QCOMPARE(tagged->text(), QString("Version"));
+    QCOMPARE(untagged->text(), QString("keep"));
+    QCOMPARE(ok->text(), QString("OK"));
+    QCOMPARE(zero->text(), QString("keep"));
+    QCOMPARE(tipped->toolTip(), QString("&System Info..."));
+    QCOMPARE(item->text(), QString("&Save"));
+    QCOMPARE(Module1::Tag(item), QString("1003"));
+    QCOMPARE(menu->title(), QString("&File"));
+    QCOMPARE(form.font().family(), QString("DejaVu Sans"));
+
+    ModMain::SetLanguage(2);  // applied again: the menu ids were kept in the tags
+    Module1::ApplyFormLanguage(&form);
+    QCOMPARE(item->text(), QString("保存(&S)"));
+    QCOMPARE(menu->title(), QString("文件(&F)"));
+    QCOMPARE(ok->text(), QString("确定"));
+
+    // a language file without font texts: the font stays, the texts are still applied
+    dir_->write("language/english.ini", "[OTHER]\n101=Fine\n");
+    ModMain::SetLanguage(1);
+    const QFont before = form.font();
+    Module1::ApplyFormLanguage(&form);
+    QCOMPARE(form.font(), before);
+    QCOMPARE(ok->text(), QString("Fine"));
+  }
+
+  // ---------------------------------------------------------------- About box and band dialog
+
+  void aboutBox() {
+    Prepare();
+    frmMain* w = Start();
+    QVERIFY(w);
+    frmAbout about(w);
+    QCOMPARE(about.windowTitle(), QString("About"));
+    QCOMPARE(about.lblTitle->text(), QString("VQ_471"));
+    QCOMPARE(about.lblVersion->text(), QString("Version 2.0.0"));
+    QCOMPARE(about.lblDescription->text().toStdString(), ModFunLang::GetLangText(2101));
+    QCOMPARE(about.lblDisclaimer->text().toStdString(), ModFunLang::GetLangText(2100));
+    QCOMPARE(about.cmdOK->text(), QString("OK"));
+    QCOMPARE(about.cmdSysInfo->text(), QString("&System Info..."));
+    about.show();
+    about.cmdSysInfo->click();
+    QCOMPARE(msg_->shown.size(), std::size_t(1));
+    QCOMPARE(msg_->shown[0].text, std::string("此时系统信息不可用"));
+    QVERIFY(about.isVisible());
+  }
+
+  void bandDialog() {
+    Prepare();
+    frmMain* w = Start();
+    QVERIFY(w);
+    {
+      FrmModel dlg(w);
+      QCOMPARE(dlg.windowTitle(), QString("Model"));
+      QCOMPARE(dlg.Combo1[0]->currentText(), QString("VQ-471"));
+      QVERIFY(!dlg.Combo1[0]->isEnabled());
+      QCOMPARE(dlg.Combo1[1]->count(), 4);
+      QCOMPARE(dlg.Combo1[1]->currentIndex(), 0);
+      QCOMPARE(dlg.Text1->toPlainText().count('\n'), 3);
+      dlg.Combo1[1]->setCurrentIndex(1);  // the description follows the list
+      QCOMPARE(dlg.Text1->toPlainText().count('\n'), 1);
+      msg_->answer(platform::vbCancel);
+      dlg.CommandOK_Click();
+      QCOMPARE(msg_->shown.size(), std::size_t(1));
+      QCOMPARE(msg_->shown[0].title, std::string("Warning"));
+      QCOMPARE(msg_->shown[0].text, std::string("Frequency data will be cleared."));
+      QCOMPARE(int(ModMain::BandType), 0);
+    }
+    {
+      FrmModel dlg(w);  // the band type in force: no question
+      dlg.CommandOK_Click();
+      QCOMPARE(msg_->shown.size(), std::size_t(1));
+    }
+    {
+      ModGlobeV::WorkingRadioData.BeepTone ^= 1;
+      FrmModel dlg(w);
+      dlg.Combo1[1]->setCurrentIndex(3);
+      msg_->answer(platform::vbOK);
+      dlg.CommandOK_Click();
+      QCOMPARE(int(ModMain::BandType), 3);
+      QVERIFY(!ModPreFile::IsDataModified());  // the new band type's defaults
+    }
+    {
+      ModMain::BandType = 5;  // from a radio: no selection and no description
+      FrmModel dlg(w);
+      QCOMPARE(dlg.Combo1[1]->currentIndex(), -1);
+      QVERIFY(dlg.Text1->toPlainText().isEmpty());
+      dlg.CommandOK_Click();
+      QCOMPARE(int(ModMain::BandType), 5);
+    }
+  }
+};
+
+QTEST_MAIN(ShellTest)
+#include "ShellTest.moc"

@@ -1,0 +1,53 @@
+#pragma once
+// The settings start-up reads and shut-down keeps: the serial settings and first-run flag of
+// "language/mysetup.ini", the four feature flags of the binary "Setting.ini", and the grid cursor.
+#include "common/model/Records.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace ModGlobeV {
+extern bool IsFirstRun;         // first-run flag of "mysetup.ini", as read
+extern Integer ComHandshaking;  // handshaking of the serial port
+extern Integer ComStopBits;     // stop bits appended to the port settings text
+// Row and column of the last double-click on the channel grid, and of the cell last entered in
+// the broadcast grid.
+extern int CurGridRow;
+extern int CurGridCol;
+extern int BroadcastCurRow;
+extern int BroadcastCurCol;
+}  // namespace ModGlobeV
+
+namespace ModMain {
+
+extern Integer IsVistaOS;  // 1 only on a system that reports version 6.0
+
+std::string SetupFilePath();    // <program folder>/language/mysetup.ini
+std::string SettingFilePath();  // <program folder>/Setting.ini
+
+// Value conversions of "mysetup.ini": a truth value is a whole number (0 false, any other true)
+// or the word True or False (any case); an integer is a whole number within 16 bits. Blanks
+// around the value do not count. Anything else, or an empty value, gives no value.
+std::optional<bool> ParseTruthValue(const std::string& text);
+std::optional<Integer> ParseInteger16(const std::string& text);
+
+// Reads "IsFirstRun", "Skin", "comPort", "Handshaking", "StopBit" and "FactoryFres" from
+// section "language". A missing, empty or malformed key takes the value a first run writes:
+// first run true, port firstPort, handshaking 0, stop bits 1, factory frequencies 0.
+void ReadSetupFile(Integer firstPort);
+// Writes "0" to "IsFirstRun" when the flag read was true, then always the port in force to
+// "comPort". IsFirstRun itself keeps the value read.
+void WriteSetupFile();
+
+// "Setting.ini": one record of four signed 16-bit little-endian flags. Loading creates a missing
+// file empty; a missing or empty file gives 0, 0, 0, 0; a file that cannot be opened or read
+// gives 1, 1, 1, 0. Saving writes the record over the first 8 bytes (a longer tail is kept);
+// false when the file cannot be written.
+void LoadFeatureFlags();
+bool SaveFeatureFlags();
+
+// Sets the grid cursor variables above to 0.
+void ResetGridCursor();
+
+}  // namespace ModMain

@@ -1,0 +1,66 @@
+#include "common/model/ModTestData.h"
+
+#include "common/model/DataFileIO.h"
+#include "common/model/ModPreFile.h"
+#include "platform/AtomicFile.h"
+
+#include <algorithm>
+
+namespace ModTestData {
+
+bool FactoryMode = false;
+TestDataBuffer TestData{};
+TestDataBuffer SavedTestData{};
+std::string TestDataFileName;
+FixedText<128> MarkerFileText;
+
+std::string TestDataFileOf(const std::string& dataPath) {
+  return ModPreFile::SideFileName(dataPath, ".ted");
+}
+
+FileResult ReadTestDataFile(const std::string& path, TestDataBuffer& buf) {
+  switch (datafileio::KindOf(path)) {
+    case datafileio::Kind::Missing: return FileResult::Missing;
+    case datafileio::Kind::Other: return FileResult::Failed;
+    case datafileio::Kind::File: break;
+  }
+  std::vector<std::uint8_t> bytes;
+  if (!datafileio::ReadPrefix(path, TestDataSize, bytes)) return FileResult::Failed;
+  // a file shorter than one record holds no calibration data
+  if (bytes.size() < static_cast<std::size_t>(TestDataSize)) return FileResult::Failed;
+  std::copy_n(bytes.begin(), TestDataSize, buf.begin());
+  return FileResult::Done;
+}
+
+FileResult LoadTestDataFile(const std::string& path, TestDataBuffer& buf) {
+  const FileResult r = ReadTestDataFile(path, buf);
+  if (r == FileResult::Done) TestDataFileName = path;
+  return r;
+}
+
+std::vector<std::uint8_t> TestDataFileBytes(const std::string& path, const TestDataBuffer& buf) {
+  // record 1 is put into an existing file without shortening it
+  std::vector<std::uint8_t> bytes;
+  if (datafileio::KindOf(path) == datafileio::Kind::File) platform::ReadWholeFile(path, bytes);
+  if (bytes.size() < static_cast<std::size_t>(TestDataSize)) bytes.resize(TestDataSize);
+  std::copy(buf.begin(), buf.end(), bytes.begin());
+  return bytes;
+}
+
+FileResult SaveTestDataFile(const std::string& path, const TestDataBuffer& buf) {
+  if (path.empty() || datafileio::KindOf(path) == datafileio::Kind::Other)
+    return FileResult::Failed;
+  if (!platform::WriteFileAtomic(path, TestDataFileBytes(path, buf))) return FileResult::Failed;
+  TestDataFileName = path;
+  return FileResult::Done;
+}
+
+FileResult LoadTestDataByDataFile(const std::string& dataPath) {
+  return LoadTestDataFile(TestDataFileOf(dataPath), SavedTestData);
+}
+
+FileResult SaveTestDataByDataFile(const std::string& dataPath) {
+  return SaveTestDataFile(TestDataFileOf(dataPath), SavedTestData);
+}
+
+}  // namespace ModTestData
