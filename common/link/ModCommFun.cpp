@@ -618,13 +618,18 @@ void SendWakeUp(const std::string& word) {
   using namespace ModCommFun;
   platform::CommPort* port = Port();
   if (!port) return;
-  bool ok = port->IsOpen() || port->Open();
-  if (ok) {
-    LastPercent = 0;
-    CommState = StateWakeUp;
-    ok = SendCommand(Bytes(word.begin(), word.end()), 3);
+  if (!port->IsOpen() && !port->Open()) {
+    // nothing was sent and no reply or time-out can follow: end the session so that the
+    // progress dialog does not wait for ever
+    ShowSessionMessage(ModFunLang::GetLangText(2002), platform::vbOKOnly);
+    EndComm(false);
+    return;
   }
-  if (!ok) ShowSessionMessage(ModFunLang::GetLangText(2002), platform::vbOKOnly);
+  LastPercent = 0;
+  CommState = StateWakeUp;
+  // a refused write leaves the armed timer to count the attempt
+  if (!SendCommand(Bytes(word.begin(), word.end()), 3))
+    ShowSessionMessage(ModFunLang::GetLangText(2002), platform::vbOKOnly);
 }
 
 void StartComm() {

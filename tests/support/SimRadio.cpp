@@ -327,19 +327,14 @@ void PtyRadio::Loop() {
         else usleep(100);
       }
     }
-    int waitMs = 20;
+    // wait for a byte from the program, or until the next byte is due on the line
+    timespec wait{0, 20'000'000};
     if (!outq.empty()) {
-      const std::int64_t dt = outq.front().first - MonoUs();
-      waitMs = dt <= 0 ? 0 : static_cast<int>((dt + 999) / 1000);
-      if (dt > 0 && dt < 1000) {
-        // sleep precisely for short gaps; a byte from the program is read right after
-        timespec ts{0, static_cast<long>(dt * 1000)};
-        nanosleep(&ts, nullptr);
-        waitMs = 0;
-      }
+      const std::int64_t dt = std::max<std::int64_t>(0, outq.front().first - MonoUs());
+      wait = {static_cast<time_t>(dt / 1000000), static_cast<long>(dt % 1000000) * 1000};
     }
     pollfd p{master_, POLLIN, 0};
-    if (poll(&p, 1, waitMs) <= 0 || !(p.revents & POLLIN)) continue;
+    if (ppoll(&p, 1, &wait, nullptr) <= 0 || !(p.revents & POLLIN)) continue;
     std::uint8_t buf[512];
     const ssize_t n = read(master_, buf, sizeof buf);
     if (n <= 0) continue;

@@ -27,7 +27,9 @@ QCoreApplication* App() {
 bool SpinUntil(const std::function<bool()>& pred, int ms) {
   QElapsedTimer t;
   t.start();
-  while (!pred() && t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+  QTimer tick;  // wakes the loop now and then to look at the clock
+  tick.start(5);
+  while (!pred() && t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   return pred();
 }
 

@@ -225,6 +225,16 @@ TEST_F(SessionFixture, PortThatCannotOpenShowsText2002) {
   EXPECT_EQ(msg.shown.size(), 2u);
 }
 
+TEST_F(SessionFixture, PortLostBeforeTheWakeUpEndsTheSession) {
+  ModCommFun::CommMode = ModeRead;
+  ASSERT_TRUE(OpenCommPort());
+  link.port.Close();
+  link.port.failOpen = true;
+  ModComm::StartComm();
+  EXPECT_EQ(CommMode, 0);
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"port", "read failed"}));
+}
+
 TEST_F(SessionFixture, PortSettingsCarryTheStopBits) {
   ModGlobeV::ComStopBits = 2;
   ModCommFun::CommMode = ModeRead;
