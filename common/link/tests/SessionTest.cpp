@@ -44,6 +44,13 @@ TEST_F(SessionFixture, ReadOfAnEmptyRadioTransfersOnlyTheUsedRanges) {
                             Reads(0x0C80, 0x0CF0), Reads(0x1980, 0x1FF0), {"end"}}));
   EXPECT_EQ(ModCommSpeed::PlannedBlocks, 230);
   EXPECT_EQ(ModCommSpeed::ProgressBlocks, 230);
+  // the frames byte for byte
+  const auto& c = link.radio.commands;
+  EXPECT_EQ(c[0].bytes, (Bytes{'V', 'Q', 'P', 'G', 'M', 'O', 'D'}));
+  EXPECT_EQ(c[1].bytes, (Bytes{0x02}));
+  EXPECT_EQ(c[2].bytes, (Bytes{0x52, 0x00, 0x60, 0x10}));
+  EXPECT_EQ(c[3].bytes, (Bytes{0x52, 0x00, 0x20, 0x10}));
+  EXPECT_EQ(c.back().bytes, (Bytes{0x45, 0x4E, 0x44}));
   // blocks read hold the radio's bytes, skipped blocks keep the blank pattern
   EXPECT_EQ(ModComm::CommData[0x0AF5], link.radio.memory[0x0AF5]);
   EXPECT_EQ(ModComm::CommData[0x1FFF], link.radio.memory[0x1FFF]);
@@ -223,6 +230,24 @@ TEST_F(SessionFixture, PortThatCannotOpenShowsText2002) {
   ModCommFun::CommMode = 0;
   EXPECT_FALSE(OpenCommPort());  // no mode: no message
   EXPECT_EQ(msg.shown.size(), 2u);
+}
+
+TEST_F(SessionFixture, ProgressPercentRoundsHalvesToEvenAndStaysWithin100) {
+  struct Case {
+    int planned, counted, want;
+  };
+  // 100 x counted / (planned + 1)
+  const Case cases[] = {{2032, 10, 0}, {2032, 11, 1}, {230, 230, 100}, {56, 56, 98},
+                        {199, 1, 0},   {199, 3, 2},   {199, 5, 2},    {10, 40, 100}};
+  for (const auto& c : cases) {
+    ModCommSpeed::PlannedBlocks = c.planned;
+    ModCommSpeed::ProgressBlocks = c.counted - 1;
+    LastPercent = -1;
+    host.progress.clear();
+    ModComm::ShowCommProgress();
+    ASSERT_EQ(host.progress.size(), 1u);
+    EXPECT_EQ(host.progress[0], c.want) << c.planned << " " << c.counted;
+  }
 }
 
 TEST_F(SessionFixture, PortLostBeforeTheWakeUpEndsTheSession) {
