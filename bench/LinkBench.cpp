@@ -1,0 +1,99 @@
+// Speed of a full read and a full write through the real serial-port class, with the simulated
+// radio on a pseudo-terminal sending its bytes at 9600 baud (10 bits a byte). The figure that
+// matters is "ratio": elapsed time over the wire-time limit (bytes on the line x 10 / 9600). The
+// program adds no waiting of its own between a reply and the next command, so it stays near 1.
+#include "common/link/ModCommFun.h"
+#include "common/link/ModCommSpeed.h"
+#include "common/link/LinkGlobals.h"
+#include "common/model/ModComm.h"
+#include "common/model/ModGlobeV.h"
+#include "platform/MsgBox.h"
+#include "platform/OneShotTimer.h"
+#include "platform/ProgramDir.h"
+#include "platform/serial/QtCommPort.h"
+#include "tests/support/SimRadio.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QCoreApplication* App() {
+  static int argc = 1;
+  static char name[] = "link_bench";
+  static char* argv[] = {name, nullptr};
+  static QCoreApplication* app = new QCoreApplication(argc, argv);
+  return app;
+}
+
+// Every channel and entry in use, so every block of the range is transferred.
+void FullImage(std::array<std::uint8_t, 0x8000>& m) {
+  for (int a = 0; a < 0x8000; ++a) m[a] = static_cast<std::uint8_t>(a * 13 + (a >> 8));
+  for (int a = 0x0100; a <= 0x027F; ++a) m[a] &= static_cast<std::uint8_t>(~0x44);
+  for (int a = 0x0380; a <= 0x038F; ++a) m[a] = 0;
+}
+
+void RunSession(benchmark::State& state, int mode) {
+  App();
+  QTemporaryDir dir;
+  platform::SetProgramDir(dir.path().toStdString());
+  auto oldBox = platform::SetMsgBoxHandler([](const platform::MsgBoxRequest&) { return platform::vbOK; });
+  for (auto _ : state) {
+    sim::SimRadio radio;
+    FullImage(radio.memory);
+    if (mode == ModCommFun::ModeWrite) FullImage(ModComm::CommData);
+    sim::PtyRadio pty(radio, /*paced=*/true);
+    platform::QtCommPort port([&](int no) { return no == 1 ? pty.devicePath() : std::string(); });
+    platform::QtOneShotTimer timer;
+    // like the modal progress dialog: the session runs in an event loop that its end leaves
+    struct Host : ModCommFun::SessionHost {
+      QEventLoop loop;
+      void UnloadProgress() override { loop.quit(); }
+    } host;
+    ModCommFun::AttachLink(&port, &timer, &host);
+    ModGlobeV::ComPortNo = 1;
+    ModCommFun::CommMode = mode;
+    if (!ModCommFun::OpenCommPort()) {
+      state.SkipWithError("port did not open");
+      break;
+    }
+    if (mode == ModCommFun::ModeRead) {
+      ModCommSpeed::InitReadSkipList(0);
+    } else {
+      ModCommSpeed::ClearSkipList();
+      ModCommSpeed::ProgressBlocks = 0;
+      ModCommSpeed::PlannedBlocks = ModCommSpeed::CountBlocks(0x0100, 0x7FF0);
+    }
+    QElapsedTimer t;
+    t.start();
+    ModComm::StartComm();
+    if (ModCommFun::CommMode != 0) host.loop.exec();
+    const double elapsed = t.nsecsElapsed() / 1e9;
+    pty.Stop();
+    ModCommFun::DetachLink();
+    const double wire = static_cast<double>(pty.wireBytes()) * 10.0 / 9600.0;
+    state.SetIterationTime(elapsed);
+    state.counters["wire_bytes"] = static_cast<double>(pty.wireBytes());
+    state.counters["wire_s"] = wire;
+    state.counters["elapsed_s"] = elapsed;
+    state.counters["ratio"] = elapsed / wire;
+    std::printf("%s: %lld bytes on the wire, wire-time limit %.2f s, elapsed %.2f s, ratio %.4f\n",
+                mode == ModCommFun::ModeRead ? "full read" : "full write",
+                static_cast<long long>(pty.wireBytes()), wire, elapsed, elapsed / wire);
+  }
+  platform::SetMsgBoxHandler(std::move(oldBox));
+}
+
+void BM_FullRead(benchmark::State& s) { RunSession(s, ModCommFun::ModeRead); }
+void BM_FullWrite(benchmark::State& s) { RunSession(s, ModCommFun::ModeWrite); }
+
+BENCHMARK(BM_FullRead)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_FullWrite)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,27 @@
+#include "common/link/LinkConstants.h"
+
+#include "platform/Profile.h"
+#include "platform/ProgramDir.h"
+
+namespace LinkConstants {
+
+namespace {
+std::string SetupValue(const char* key) {
+  return platform::GetPrivateProfileString("language", key, "",
+                                           platform::AppPath() + "/language/mysetup.ini", 129);
+}
+}  // namespace
+
+std::string FactoryWakeUpWord() {
+  const std::string v = SetupValue("FactoryWord");
+  bool ok = v.size() == WakeUpLength;
+  for (char c : v) ok = ok && c >= 'A' && c <= 'Z';
+  return ok ? v : std::string(DefaultFactoryWakeUpWord);
+}
+
+std::string FactoryModeMarker() {
+  const std::string v = SetupValue("FactoryMarker");
+  return v.empty() ? std::string(DefaultFactoryModeMarker) : v;
+}
+
+}  // namespace LinkConstants

@@ -1,0 +1,659 @@
+#include "common/link/ModCommFun.h"
+
+#include "common/link/LinkConstants.h"
+#include "common/link/LinkGlobals.h"
+#include "common/link/ModCommSpeed.h"
+#include "common/link/ModPassWord.h"
+#include "common/model/ModComm.h"
+#include "common/model/ModFunLang.h"
+#include "common/model/ModGlobeV.h"
+#include "platform/MsgBox.h"
+
+#include <cstring>
+
+namespace ModCommFun {
+
+int CommMode = ModeIdle;
+int CommState = StateIdle;
+int EchoLen = 0;
+std::int32_t CommAddr = 0;
+std::int32_t CommStartAddr = 0;
+std::int32_t CommEndAddr = 0;
+int ReadBlockLen = 16;
+int WriteBlockLen = 16;
+int HandshakeRetries = AttemptsPerStep;
+int IdentifyRetries = AttemptsPerStep;
+std::vector<int> BlockRetry;
+bool CommCancel = false;
+int LastPercent = 0;
+int ResendCount = 0;
+bool WaitingForPerson = false;
+
+namespace {
+platform::CommPort* gPort = nullptr;
+platform::OneShotTimer* gTimer = nullptr;
+SessionHost gNoHost;
+SessionHost* gHost = &gNoHost;
+CalibrationLink* gCalibration = nullptr;
+
+// Marks the time a message or dialog of the session is open: the timer is stopped and received
+// bytes are not dispatched meanwhile.
+class PersonWait {
+ public:
+  PersonWait() : old_(WaitingForPerson) {
+    if (gTimer) gTimer->Stop();
+    WaitingForPerson = true;
+  }
+  ~PersonWait() { WaitingForPerson = old_; }
+
+ private:
+  bool old_;
+};
+
+int Show(const std::string& text, int style) { return ShowSessionMessage(text, style); }
+
+void StopTimer() {
+  if (gTimer) gTimer->Stop();
+}
+
+void ArmTimer() {
+  if (gTimer) gTimer->Start(ResponseTimeout);
+}
+
+// The reply bytes after the echo.
+std::size_t ReplyLen(const Bytes& b) {
+  return b.size() > static_cast<std::size_t>(EchoLen) ? b.size() - EchoLen : 0;
+}
+std::uint8_t R(const Bytes& b, std::size_t i) { return b[EchoLen + i]; }
+
+bool FactoryMode() { return gCalibration && gCalibration->FactoryMode(); }
+bool FactorySession() { return gCalibration && gCalibration->FactorySession(); }
+
+void AskRetryOrCancel();
+}  // namespace
+
+void AttachLink(platform::CommPort* port, platform::OneShotTimer* waitTimer, SessionHost* host,
+                CalibrationLink* calibration) {
+  gPort = port;
+  gTimer = waitTimer;
+  gHost = host ? host : &gNoHost;
+  gCalibration = calibration;
+  if (gPort) gPort->OnComm = [] { OnCommEvent(); };
+  if (gTimer) gTimer->OnTimer = [] { OnWaitTimer(); };
+}
+
+void DetachLink() {
+  if (gPort) gPort->OnComm = nullptr;
+  if (gTimer) gTimer->OnTimer = nullptr;
+  gPort = nullptr;
+  gTimer = nullptr;
+  gHost = &gNoHost;
+  gCalibration = nullptr;
+}
+
+int ShowSessionMessage(const std::string& text, int style) {
+  PersonWait wait;
+  return platform::MsgBox(text, style, platform::AppTitle());
+}
+
+platform::CommPort* Port() { return gPort; }
+platform::OneShotTimer* WaitTimer() { return gTimer; }
+SessionHost* Host() { return gHost; }
+CalibrationLink* Calibration() { return gCalibration; }
+
+// ---- frames ----
+
+void SetCheckSum(Bytes& frame, std::size_t first) {
+  if (frame.size() < 2) return;
+  std::uint8_t sum = 0;
+  for (std::size_t i = first; i + 2 < frame.size(); ++i) sum += frame[i];
+  frame[frame.size() - 2] = sum;
+}
+
+bool IsCheckSumOK(const Bytes& frame, std::size_t first) {
+  if (frame.size() < 2 || first > frame.size() - 2) return false;
+  std::uint8_t sum = 0;
+  for (std::size_t i = first; i + 2 < frame.size(); ++i) sum += frame[i];
+  return frame[frame.size() - 2] == sum;
+}
+
+Bytes BuildReadRequest(std::int32_t addr, int len) {
+  return {ReadCommand, static_cast<std::uint8_t>(addr / 256), static_cast<std::uint8_t>(addr % 256),
+          static_cast<std::uint8_t>(len)};
+}
+
+Bytes BuildWriteFrame(std::int32_t addr, int len) {
+  Bytes f{DataFrameStart, static_cast<std::uint8_t>(addr / 256),
+          static_cast<std::uint8_t>(addr % 256), static_cast<std::uint8_t>(len)};
+  for (int i = 0; i < len; ++i) {
+    const int a = addr + i;
+    f.push_back(a >= 0 && a < ModComm::CommDataSize ? ModComm::CommData[a] : 0);
+  }
+  f.push_back(0);
+  f.push_back(AckByte);
+  SetCheckSum(f, 1);
+  return f;
+}
+
+bool IsHandshakeReply(const Bytes& b) {
+  if (b.size() != static_cast<std::size_t>(EchoLen) + 3) return false;
+  return R(b, 0) == static_cast<std::uint8_t>(LinkConstants::HandshakeLetters[0]) &&
+         R(b, 1) == static_cast<std::uint8_t>(LinkConstants::HandshakeLetters[1]) &&
+         R(b, 2) == AckByte;
+}
+
+bool ParseIdentify(const Bytes& b) {
+  if (b.size() != static_cast<std::size_t>(EchoLen) + 16) return false;
+  if (R(b, 0) != IdentifyReplyStart || R(b, 15) != AckByte) return false;
+  std::string model;
+  for (int i = 1; i <= 7; ++i) {
+    const std::uint8_t c = R(b, i);
+    if (c == 0xFF || c == 0x00) break;
+    model.push_back(static_cast<char>(c));
+  }
+  std::string version;
+  for (int i = 9; i <= 12; ++i) {
+    const std::uint8_t c = R(b, i);
+    if (c != 0xFF && c != 0x00) version.push_back(static_cast<char>(c));
+  }
+  ModMain::RadioModel = model;
+  ModMain::RadioBand = R(b, 8);
+  ModMain::RadioVersion = version;
+  const std::uint8_t features = R(b, 13);
+  for (int f = 0; f < 4; ++f)
+    if (ModGlobeV::FeatureFlags[f] == 0) ModGlobeV::FeatureFlags[f] = (features >> (7 - f)) & 1;
+  ModGlobeV::RadioKilled = (R(b, 14) & 0x01) != 0;
+  ModGlobeV::RadioStunned = (R(b, 14) & 0x02) != 0;
+  return true;
+}
+
+bool IsCurrentBlock(std::int32_t addr, int len) { return addr == CommAddr && len == ReadBlockLen; }
+
+bool IsReadReply(const Bytes& b) {
+  const std::size_t n = ReplyLen(b);
+  if (n < 1 || R(b, 0) != DataFrameStart) return false;
+  if (b.size() < static_cast<std::size_t>(EchoLen) + 22) return false;
+  const int len = R(b, 3);
+  if (!IsCurrentBlock(R(b, 1) * 256 + R(b, 2), len)) return false;
+  if (b.size() != static_cast<std::size_t>(EchoLen + len + 6)) return false;
+  if (b.back() != AckByte) return false;
+  return IsCheckSumOK(Bytes(b.begin() + EchoLen, b.end()), 1);
+}
+
+void StoreReadBlock(const Bytes& b) {
+  if (ReplyLen(b) < static_cast<std::size_t>(4 + ReadBlockLen)) return;
+  for (int i = 0; i < ReadBlockLen; ++i) {
+    const int a = CommAddr + i;
+    if (a >= 0 && a < ModComm::CommDataSize) ModComm::CommData[a] = R(b, 4 + i);
+  }
+}
+
+bool IsAckReply(const Bytes& b) {
+  return b.size() == static_cast<std::size_t>(EchoLen) + 1 && b.back() == AckByte;
+}
+
+bool IsResendReply(const Bytes& b) {
+  return b.size() == static_cast<std::size_t>(EchoLen) + 1 && b.back() == ResendRequest;
+}
+
+// ---- sending ----
+
+bool SendCommand(const Bytes& bytes, int replyLen) {
+  if (!gPort) return false;
+  EchoLen = static_cast<int>(bytes.size());
+  ArmTimer();
+  gPort->SetRThreshold(EchoLen + replyLen);
+  gPort->ClearBuffers();
+  return gPort->Output(bytes);
+}
+
+bool OpenCommPort() {
+  switch (CommMode) {
+    case ModeRead:
+      CommEndAddr = 0x7FF0;
+      CommStartAddr = 0x0020;
+      CommAddr = 0x0020 - ReadBlockLen;
+      break;
+    case ModeWrite:
+      CommEndAddr = 0x7FF0;
+      CommStartAddr = 0x0100;
+      CommAddr = 0x0100 - WriteBlockLen;
+      break;
+    case ModeInfoRead:
+      CommEndAddr = 0x00FF;
+      CommStartAddr = 0x0020;
+      CommAddr = 0x0020 - ReadBlockLen;
+      break;
+    default:
+      return false;
+  }
+  CommCancel = false;
+  StopTimer();
+  CommState = StateIdle;
+  bool ok = gPort != nullptr;
+  if (ok) {
+    if (gPort->IsOpen()) gPort->Close();
+    ok = gPort->SetCommPort(ModGlobeV::ComPortNo) &&
+         gPort->SetSettings("9600,N,8," + std::to_string(ModGlobeV::ComStopBits));
+  }
+  if (ok) {
+    gPort->SetHandshaking(ModGlobeV::ComHandshaking);
+    gPort->SetRThreshold(1);
+    ResetRetries();
+    if (gPort->IsOpen()) gPort->Close();
+    ok = gPort->Open();
+  }
+  if (!ok) {
+    Show(ModFunLang::GetLangText(2002), platform::vbOKOnly);
+    return false;
+  }
+  LastPercent = 0;
+  return true;
+}
+
+void SendIdentify() { SendCommand({IdentifyRequest}, 16); }
+
+namespace {
+void SendReadRequest() { SendCommand(BuildReadRequest(CommAddr, ReadBlockLen), ReadBlockLen + 6); }
+void SendWriteFrame() { SendCommand(BuildWriteFrame(CommAddr, WriteBlockLen), 1); }
+}  // namespace
+
+void ReadNextBlock() {
+  CommAddr += ReadBlockLen;
+  if (CommAddr == ModCommSpeed::ReadSkipStart) ModCommSpeed::InitReadSkipList(1);
+  CommAddr = ModCommSpeed::SkipUnusedAddress(CommAddr);
+  if (CommAddr > CommEndAddr) {
+    SendEndThenFinish();
+    return;
+  }
+  if (CommMode != ModeInfoRead) ModComm::ShowCommProgress();
+  SendReadRequest();
+}
+
+void ResendReadBlock() { SendReadRequest(); }
+
+void WriteNextBlock() {
+  CommAddr += WriteBlockLen;
+  CommAddr = ModCommSpeed::SkipUnusedAddress(CommAddr);
+  ModComm::ShowCommProgress();
+  ResendCount = 0;
+  if (CommAddr > 0x7FF0) {
+    SendEndThenFinish();
+    return;
+  }
+  SendWriteFrame();
+}
+
+void ResendWriteBlock() { SendWriteFrame(); }
+
+void SendEnd() {
+  if (!gPort) return;
+  EchoLen = 3;
+  gPort->ClearBuffers();
+  gPort->SetRThreshold(EchoLen + 1);
+  gPort->Output({'E', 'N', 'D'});
+  ArmTimer();
+}
+
+void SendEndThenFinish() {
+  CommState = StateFinishEnd;
+  SendEnd();
+}
+
+void RestartComm() {
+  CommState = StateRestartEnd;
+  SendEnd();
+}
+
+void ResetRetries() {
+  HandshakeRetries = AttemptsPerStep;
+  IdentifyRetries = AttemptsPerStep;
+  ModPassWord::PasswordRetries = AttemptsPerStep;
+  ResendCount = 0;
+  switch (CommMode) {
+    case ModeRead: BlockRetry.assign(2046, AttemptsPerStep); break;
+    case ModeWrite: BlockRetry.assign(2032, AttemptsPerStep); break;
+    case ModeInfoRead: BlockRetry.assign(14, AttemptsPerStep); break;
+    default: break;
+  }
+}
+
+// ---- state machine ----
+
+void CommStep(int newState) {
+  StopTimer();
+  if (CommCancel) {
+    CommCancel = false;
+    EndComm(false);
+    return;
+  }
+  if (newState > 0) CommState = newState;
+  switch (CommState) {
+    case StateWakeUp:
+      CommState = StateIdentify;
+      if (CommMode != ModeInfoRead) gHost->SetProgressValue(0);
+      SendIdentify();
+      break;
+    case StateIdentify:
+      CommState = StatePassWord;
+      ModPassWord::ReadPassWordBlock();
+      break;
+    case StatePassWord:
+      CommState = StateBlocks;
+      if (CommMode == ModeRead) {
+        if (FactoryMode())
+          gCalibration->StartReadTestData();
+        else
+          ReadNextBlock();
+      } else if (CommMode == ModeWrite) {
+        if (FactoryMode() && FactorySession()) {
+          CommState = StateCalRead;
+          gCalibration->StartReadTestData();
+        } else {
+          WriteNextBlock();
+        }
+      } else if (CommMode == ModeInfoRead) {
+        ReadNextBlock();
+      }
+      break;
+    case StateBlocks:
+      if (CommMode == ModeWrite) {
+        if (FactorySession()) {
+          ResetRetries();
+          CommState = StateWakeUp;
+          ModComm::StartComm();
+        } else {
+          WriteNextBlock();
+        }
+      } else if (CommMode == ModeRead || CommMode == ModeInfoRead) {
+        ReadNextBlock();
+      }
+      break;
+    case StateCalRead:
+      if (CommMode == ModeWrite && gCalibration) {
+        CommState = StateCalWrite;
+        gCalibration->StartWriteTestData();
+      }
+      break;
+    case StateCalWrite:
+      if (CommMode == ModeWrite && gCalibration) {
+        if (gCalibration->CalibrationWritten()) {
+          CommState = StateBlocks;
+          CommStep(-1);
+        } else {
+          gCalibration->WriteNextTestBlock();
+        }
+      }
+      break;
+    case StateRestartEnd:
+      ModComm::StartComm();
+      break;
+    case StateFinishEnd:
+      EndComm(true);
+      break;
+    default:
+      break;
+  }
+}
+
+void EndComm(bool success) {
+  const int mode = CommMode;
+  gHost->UnloadProgress();
+  StopTimer();
+  if (gPort && gPort->IsOpen()) gPort->Close();
+  {
+    PersonWait wait;
+    if (success) {
+      if (mode == ModeRead) {
+        const std::string text = ModFunLang::GetLangText(2004);
+        gHost->ApplyRadioBand();
+        gHost->GetCommData();
+        ModGlobeV::FileUntitled = true;
+        ModGlobeV::DataFileName = "new.dat";
+        gHost->SaveWorkToFileCopy();
+        gHost->ReShowListByData();
+        Show(text, platform::vbOKOnly);
+      } else if (mode == ModeWrite) {
+        Show(ModFunLang::GetLangText(2005), platform::vbOKOnly);
+      } else if (mode == ModeInfoRead) {
+        gHost->GetRadioInfoFromComm();
+        gHost->ShowEmbeddedInfo();
+      }
+    } else {
+      if (mode == ModeRead)
+        Show(ModFunLang::GetLangText(2006), platform::vbOKOnly);
+      else if (mode == ModeWrite)
+        Show(ModFunLang::GetLangText(2007), platform::vbOKOnly);
+      else if (mode == ModeInfoRead)
+        Show(ModFunLang::GetLangText(2008), platform::vbOKOnly);
+    }
+  }
+  CommState = StateIdle;
+  CommMode = ModeIdle;
+}
+
+// ---- events ----
+
+void OnCommEvent() {
+  if (!gPort) return;
+  const Bytes b = gPort->Input();
+  if (WaitingForPerson || CommState == StateIdle) return;
+  if (b.size() > MaxReplyBuffer) return;
+
+  if (IsAckReply(b)) {
+    ResendCount = 0;
+    CommStep(-1);
+  } else if (IsResendReply(b)) {
+    // only a write frame can be asked for again; anywhere else the byte answers nothing we sent
+    if (CommMode != ModeWrite || CommState != StateBlocks) return;
+    StopTimer();
+    if (CommCancel) {
+      CommCancel = false;
+      EndComm(false);
+      return;
+    }
+    if (++ResendCount > MaxResendRequests) {
+      OnWaitTimer();  // the frame counts as timed out
+      return;
+    }
+    ResendWriteBlock();
+  } else if (IsHandshakeReply(b)) {
+    CommStep(-1);
+  } else if (ParseIdentify(b)) {
+    StopTimer();
+    bool passed;
+    {
+      PersonWait wait;
+      passed = gHost->CheckRadioModel();
+    }
+    if (passed) {
+      CommStep(-1);
+    } else {
+      EndComm(false);
+    }
+  } else if (ModPassWord::IsPassWordReply(b)) {
+    bool passed;
+    {
+      PersonWait wait;
+      passed = gHost->CheckPassWord(b);
+    }
+    if (passed) {
+      CommStep(-1);
+      return;
+    }
+    StopTimer();
+    PasswordDialogResult r;
+    {
+      PersonWait wait;
+      r = gHost->AskPassWord();
+    }
+    if (r == PasswordDialogResult::Passes) {
+      ResetRetries();
+      RestartComm();
+    } else {
+      EndComm(false);
+    }
+  } else if (gCalibration && gCalibration->IsTestDataReply(b)) {
+    StopTimer();
+    gCalibration->OnTestDataReply(b);
+  } else if (IsReadReply(b)) {
+    StoreReadBlock(b);
+    CommStep(-1);
+  }
+}
+
+namespace {
+// The Retry/Cancel question after the last attempt of a step or block.
+void AskRetryOrCancel() {
+  const int state = CommState;
+  if (Show(ModFunLang::GetLangText(2003), platform::vbRetryCancel) != platform::vbRetry) {
+    EndComm(false);
+    return;
+  }
+  if (state == StateRestartEnd) {
+    RestartComm();
+    return;
+  }
+  if (state == StateCalRead || state == StateCalWrite) {
+    if (gPort && !gPort->IsOpen() && !gPort->Open()) {
+      Show(ModFunLang::GetLangText(2002), platform::vbOKOnly);
+      EndComm(false);
+      return;
+    }
+  }
+  if (state == StateBlocks) {
+    // the block that ran out of attempts is requested or sent again after the restart
+    CommAddr -= CommMode == ModeWrite ? WriteBlockLen : ReadBlockLen;
+  }
+  ResetRetries();
+  RestartComm();
+}
+
+void StepTimedOut(int& counter, void (*resend)()) {
+  --counter;
+  if (counter > 0) {
+    resend();
+  } else if (CommMode == ModeInfoRead) {
+    EndComm(false);
+  } else {
+    AskRetryOrCancel();
+  }
+}
+}  // namespace
+
+void OnWaitTimer() {
+  StopTimer();
+  if (WaitingForPerson) return;
+  if (CommCancel) {
+    CommCancel = false;
+    EndComm(false);
+    return;
+  }
+  ResendCount = 0;
+  switch (CommState) {
+    case StateWakeUp:
+      StepTimedOut(HandshakeRetries, [] { ModComm::StartComm(); });
+      break;
+    case StateIdentify:
+      StepTimedOut(IdentifyRetries, [] { SendIdentify(); });
+      break;
+    case StatePassWord:
+      StepTimedOut(ModPassWord::PasswordRetries, [] { ModPassWord::ReadPassWordBlock(); });
+      break;
+    case StateBlocks: {
+      const long index = (static_cast<long>(CommAddr) - CommStartAddr) / 16;
+      if (CommAddr < CommStartAddr || index >= static_cast<long>(BlockRetry.size())) {
+        EndComm(false);
+        break;
+      }
+      StepTimedOut(BlockRetry[index],
+                   CommMode == ModeWrite ? +[] { ResendWriteBlock(); } : +[] { ResendReadBlock(); });
+      break;
+    }
+    case StateCalRead:
+    case StateCalWrite:
+      if (gPort && gPort->IsOpen()) gPort->Close();
+      AskRetryOrCancel();
+      break;
+    case StateRestartEnd:
+      AskRetryOrCancel();
+      break;
+    case StateFinishEnd:
+      EndComm(true);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace ModCommFun
+
+namespace ModPassWord {
+
+int PasswordRetries = ModCommFun::AttemptsPerStep;
+
+void ReadPassWordBlock() {
+  ModCommFun::SendCommand(
+      ModCommFun::BuildReadRequest(PassWordBlockAddr, ModCommFun::ReadBlockLen),
+      ModCommFun::ReadBlockLen + 6);
+}
+
+bool IsPassWordReply(const platform::Bytes& b) {
+  using namespace ModCommFun;
+  const std::size_t echo = static_cast<std::size_t>(EchoLen);
+  if (b.size() <= echo || b[echo] != DataFrameStart) return false;
+  if (b.size() < echo + 22) return false;
+  if (b[echo + 1] * 256 + b[echo + 2] != PassWordBlockAddr) return false;
+  if (b.size() != echo + b[echo + 3] + 6) return false;
+  if (b.back() != AckByte) return false;
+  if (!IsCheckSumOK(Bytes(b.begin() + echo, b.end()), 1)) return false;
+  return CommState == StatePassWord;
+}
+
+}  // namespace ModPassWord
+
+namespace ModComm {
+
+void SendWakeUp(const std::string& word) {
+  using namespace ModCommFun;
+  platform::CommPort* port = Port();
+  if (!port) return;
+  if (!port->IsOpen() && !port->Open()) {
+    // nothing was sent and no reply or time-out can follow: end the session so that the
+    // progress dialog does not wait for ever
+    ShowSessionMessage(ModFunLang::GetLangText(2002), platform::vbOKOnly);
+    EndComm(false);
+    return;
+  }
+  LastPercent = 0;
+  CommState = StateWakeUp;
+  // a refused write leaves the armed timer to count the attempt
+  if (!SendCommand(Bytes(word.begin(), word.end()), 3))
+    ShowSessionMessage(ModFunLang::GetLangText(2002), platform::vbOKOnly);
+}
+
+void StartComm() {
+  if (ModCommFun::Calibration()) ModCommFun::Calibration()->SetFactorySession(false);
+  SendWakeUp(LinkConstants::WakeUpCommand);
+}
+
+void ShowCommProgress() {
+  ++ModCommSpeed::ProgressBlocks;
+  // 100 x counted / (planned + 1), rounded to the nearest whole number, halves to even
+  const long num = 100L * ModCommSpeed::ProgressBlocks;
+  const long den = ModCommSpeed::PlannedBlocks + 1L;
+  int pct = 0;
+  if (den > 0) {
+    long q = num / den;
+    const long r = num % den;
+    if (2 * r > den || (2 * r == den && (q % 2) != 0)) ++q;
+    pct = static_cast<int>(q);
+  }
+  if (pct < 0) pct = 0;
+  if (pct > 100) pct = 100;
+  if (pct == ModCommFun::LastPercent) return;
+  ModCommFun::LastPercent = pct;
+  ModCommFun::Host()->SetProgressValue(pct);
+}
+
+}  // namespace ModComm

@@ -1,0 +1,139 @@
+// Sessions through the real serial-port class, with the simulated radio on a pseudo-terminal.
+#include "common/link/tests/LinkFixture.h"
+#include "platform/OneShotTimer.h"
+#include "platform/serial/QtCommPort.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <fcntl.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+QCoreApplication* App() {
+  static int argc = 1;
+  static char name[] = "link_pty_tests";
+  static char* argv[] = {name, nullptr};
+  static QCoreApplication* app = new QCoreApplication(argc, argv);
+  return app;
+}
+
+// Runs the event loop until pred holds or ms pass; returns pred().
+bool SpinUntil(const std::function<bool()>& pred, int ms) {
+  QElapsedTimer t;
+  t.start();
+  QTimer tick;  // wakes the loop now and then to look at the clock
+  tick.start(5);
+  while (!pred() && t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  return pred();
+}
+
+class PtySession : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    App();
+    dir.write("language/english.ini", linktest::kEnglish);
+    ModMain::SetLanguage(1);
+    ModGlobeV::ComPortNo = 1;
+    ModGlobeV::ComStopBits = 1;
+    ModGlobeV::ComHandshaking = 0;
+    ASSERT_TRUE(pty.ok());
+    ModCommFun::AttachLink(&port, &timer, &host);
+  }
+  void TearDown() override {
+    ModCommFun::DetachLink();
+    pty.Stop();
+  }
+
+  bool Run(int mode) {
+    ModCommFun::CommMode = mode;
+    if (!ModCommFun::OpenCommPort()) return false;
+    if (mode == ModCommFun::ModeRead) ModCommSpeed::InitReadSkipList(0);
+    ModComm::StartComm();
+    return SpinUntil([] { return ModCommFun::CommMode == 0; }, 120000);
+  }
+
+  testenv::TempProgramDir dir;
+  testenv::ScriptedMsgBox msg;
+  sim::SimRadio radio;
+  sim::PtyRadio pty{radio};
+  platform::QtCommPort port{[this](int no) { return no == 1 ? pty.devicePath() : std::string(); }};
+  platform::QtOneShotTimer timer;
+  linktest::RecordingHost host;
+};
+
+TEST_F(PtySession, FullWriteThenFullReadGivesBackTheSameImage) {
+  // every channel and entry in use, so both sessions transfer every block
+  std::array<std::uint8_t, ModComm::CommDataSize> image{};
+  for (int a = 0; a < ModComm::CommDataSize; ++a) image[a] = static_cast<std::uint8_t>(a * 31 + (a >> 9));
+  for (int a = 0x0100; a <= 0x027F; ++a) image[a] &= static_cast<std::uint8_t>(~0x44);
+  for (int a = 0x0380; a <= 0x038F; ++a) image[a] = 0;
+  ModComm::CommData = image;
+  ModCommSpeed::ClearSkipList();
+  ASSERT_TRUE(Run(ModCommFun::ModeWrite));
+  EXPECT_EQ(msg.shown.back().text, "write done");
+
+  ModComm::CommData.fill(0);
+  ASSERT_TRUE(Run(ModCommFun::ModeRead));
+  EXPECT_EQ(msg.shown.back().text, "read done");
+  EXPECT_TRUE(std::equal(image.begin() + 0x100, image.end(), ModComm::CommData.begin() + 0x100));
+  EXPECT_EQ(ModCommSpeed::PlannedBlocks, 1990);
+  EXPECT_EQ(msg.shown.size(), 2u);
+}
+
+TEST_F(PtySession, SilentRadioGivesThreeWakeUpsThenTheQuestion) {
+  radio.faults.silent = true;
+  msg.answer(platform::vbCancel);
+  ASSERT_TRUE(Run(ModCommFun::ModeRead));
+  pty.Stop();
+  ASSERT_EQ(radio.commands.size(), 3u);
+  for (const auto& c : radio.commands) EXPECT_EQ(c.kind, "wake");
+  EXPECT_NEAR(radio.commands[2].timeUs - radio.commands[0].timeUs, 600'000, 60'000);
+  ASSERT_EQ(msg.shown.size(), 2u);
+  EXPECT_EQ(msg.shown[0].text, "retry?");
+}
+
+// The port holds bytes until the threshold and then hands over the whole buffer at once.
+TEST(QtCommPortTest, ReceiveThresholdHoldsBytesThenRaisesOneEvent) {
+  App();
+  int master = -1, slave = -1;
+  char name[256] = {};
+  ASSERT_EQ(openpty(&master, &slave, name, nullptr, nullptr), 0);
+  termios tio{};
+  tcgetattr(slave, &tio);
+  cfmakeraw(&tio);
+  tcsetattr(slave, TCSANOW, &tio);
+  const std::string dev = name;
+  platform::QtCommPort port([&](int no) { return no == 3 ? dev : std::string(); });
+  EXPECT_FALSE(port.SetCommPort(2));
+  ASSERT_TRUE(port.SetCommPort(3));
+  ASSERT_TRUE(port.SetSettings("9600,N,8,1"));
+  ASSERT_TRUE(port.Open());  // a pseudo-terminal has no modem lines: no failure for that
+  std::vector<platform::Bytes> events;
+  port.OnComm = [&] { events.push_back(port.Input()); };
+  port.SetRThreshold(6);
+  ASSERT_EQ(write(master, "abc", 3), 3);
+  SpinUntil([] { return false; }, 100);
+  EXPECT_TRUE(events.empty());
+  ASSERT_EQ(write(master, "defg", 4), 4);
+  ASSERT_TRUE(SpinUntil([&] { return !events.empty(); }, 2000));
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(std::string(events[0].begin(), events[0].end()), "abcdefg");
+  // clearing drops what has arrived
+  ASSERT_EQ(write(master, "xy", 2), 2);
+  SpinUntil([] { return false; }, 100);
+  port.ClearBuffers();
+  EXPECT_TRUE(port.Input().empty());
+  port.Close();
+  EXPECT_FALSE(port.IsOpen());
+  EXPECT_FALSE(port.Output({1}));
+  close(slave);
+  close(master);
+}
+
+}  // namespace

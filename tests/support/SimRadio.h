@@ -1,0 +1,187 @@
+#pragma once
+// A simulated radio for tests and benchmarks. It speaks the programming protocol byte for byte,
+// echoes every byte like the cable, and can be told to misbehave. Two transports drive it:
+// SimLink runs it in process in virtual time (SimPort and VirtualTimer replace the serial port and
+// the response timer); PtyRadio serves it over a pseudo-terminal so the real port class talks to
+// it, optionally pacing its bytes like a 9600 baud line.
+#include "platform/SerialPort.h"
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace sim {
+
+using platform::Bytes;
+
+struct SimFaults {
+  int dropFirstReplies = 0;       // the first N replies are not sent
+  int dropReadAddr = -1;          // replies to reads of this address are dropped ...
+  int dropReadTimes = 0;          // ... this many times (-1: always)
+  int badChecksumAddr = -1;       // read replies for this address carry a wrong checksum ...
+  int badChecksumTimes = 0;       // ... this many times (-1: always)
+  int resendTimes = 0;            // every write frame is first answered with 0Ah this often (-1: always)
+  bool omitEcho = false;          // the cable does not echo
+  bool trailingByte = false;      // every reply is followed by one extra byte
+  bool neverAckEnd = false;       // "END" is never acknowledged
+  bool silent = false;            // nothing is answered at all
+};
+
+// One command the radio received, with the time it was complete (microseconds).
+struct WireCommand {
+  Bytes bytes;
+  std::int64_t timeUs = 0;
+  // "wake", "factory-wake", "identify", "read", "write", "end" or "junk"
+  std::string kind;
+  int addr = -1;
+};
+
+class SimRadio {
+ public:
+  SimRadio();
+
+  // What the radio holds and reports.
+  std::array<std::uint8_t, 0x8000> memory{};
+  std::array<std::uint8_t, 32> calibration{};
+  std::string model = "VQ-471";
+  std::string version = "V200";
+  std::uint8_t band = 0;
+  std::uint8_t featureByte = 0;
+  std::uint8_t stateByte = 0;
+  std::string wakeWord;         // defaults to the link's wake-up word
+  std::string factoryWord;      // defaults to the built-in factory word
+  std::string handshake;        // the two handshake letters
+  SimFaults faults;
+
+  // Sets the password bytes (image 006Ch-006Fh).
+  void SetPassword(const std::array<std::uint8_t, 4>& pw);
+  // Marks every channel slot, limit channel and code-list entry unused (flags all set).
+  void MarkAllUnused();
+
+  // Feeds one byte from the program. Returns the echo (when the cable echoes) and the reply the
+  // byte completed, if any.
+  struct Out {
+    Bytes echo;
+    Bytes reply;
+  };
+  Out OnByte(std::uint8_t b, std::int64_t nowUs);
+
+  // Recording.
+  std::vector<WireCommand> commands;
+  Bytes fromProgram, toProgram;
+  int repliesSent = 0;
+  std::int64_t replyBytes = 0;  // reply bytes sent (echo not counted)
+  bool awake = false;
+  bool factorySession = false;
+
+ private:
+  Bytes Complete(const Bytes& cmd, const std::string& kind, int addr, std::int64_t nowUs, Bytes reply);
+  Bytes ReadReply(int addr, int len);
+  bool WakeWordPrefix(const Bytes& rx) const;
+  std::uint8_t Peek(int addr) const;
+
+  Bytes rx_;
+  std::map<int, int> resendCount_;
+};
+
+// ---------------- in-process transport in virtual time ----------------
+
+class VirtualClock {
+ public:
+  std::int64_t now() const { return now_; }
+  std::uint64_t Schedule(std::int64_t atUs, std::function<void()> fn);
+  void Cancel(std::uint64_t id);
+  // Runs events in time order until none is left, the predicate holds, or limitUs is passed.
+  void Run(std::int64_t limitUs = INT64_MAX, const std::function<bool()>& done = nullptr);
+
+ private:
+  struct Ev {
+    std::int64_t t;
+    std::uint64_t id;
+    std::function<void()> fn;
+  };
+  std::multimap<std::pair<std::int64_t, std::uint64_t>, std::function<void()>> events_;
+  std::int64_t now_ = 0;
+  std::uint64_t next_ = 1;
+};
+
+class VirtualTimer : public platform::OneShotTimer {
+ public:
+  explicit VirtualTimer(VirtualClock& c) : clock_(c) {}
+  void Start(int ms) override;
+  void Stop() override;
+  bool IsActive() const override { return id_ != 0; }
+
+ private:
+  VirtualClock& clock_;
+  std::uint64_t id_ = 0;
+};
+
+// The serial port with the radio on its far end; bytes take 10 bit times each on the line.
+class SimPort : public platform::CommPort {
+ public:
+  SimPort(VirtualClock& c, SimRadio& r) : clock_(c), radio_(r) {}
+  bool SetCommPort(int portNo) override { return portNo > 0; }
+  bool SetSettings(const std::string& s) override;
+  void SetHandshaking(int) override {}
+  void SetRThreshold(int n) override { threshold_ = n; }
+  bool Open() override;
+  void Close() override { open_ = false; in_.clear(); }
+  bool IsOpen() const override { return open_; }
+  void ClearBuffers() override { in_.clear(); }
+  bool Output(const Bytes& bytes) override;
+  Bytes Input() override;
+
+  std::int64_t byteTimeUs = 1042;  // 10 bits at 9600 baud
+  bool failOpen = false;
+  std::string settings;
+  int opens = 0;
+
+ private:
+  void Arrive(std::uint8_t b);
+  VirtualClock& clock_;
+  SimRadio& radio_;
+  bool open_ = false;
+  int threshold_ = 0;
+  Bytes in_;
+  std::int64_t pcLineFree_ = 0, radioLineFree_ = 0;
+};
+
+// A radio, a port and a timer wired together in virtual time.
+struct SimLink {
+  VirtualClock clock;
+  SimRadio radio;
+  SimPort port{clock, radio};
+  VirtualTimer timer{clock};
+};
+
+// ---------------- pseudo-terminal transport ----------------
+
+class PtyRadio {
+ public:
+  // paced: the radio sends its bytes (echo and replies) at 9600 baud, 10 bits each.
+  explicit PtyRadio(SimRadio& radio, bool paced = false);
+  ~PtyRadio();
+  bool ok() const { return master_ >= 0; }
+  const std::string& devicePath() const { return slaveName_; }
+  void Stop();
+  // Bytes sent over the line in both directions, not counting the echo.
+  std::int64_t wireBytes() const;
+
+ private:
+  void Loop();
+  SimRadio& radio_;
+  bool paced_;
+  int master_ = -1, slave_ = -1;
+  std::string slaveName_;
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
+}  // namespace sim
