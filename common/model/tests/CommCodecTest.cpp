@@ -5,6 +5,7 @@
 #include "common/model/ModDataDefine.h"
 #include "common/model/ModFunEnable.h"
 #include "common/model/ModGlobeV.h"
+#include "common/model/ModHyperChannel.h"
 #include "common/model/ModMain.h"
 #include "common/model/ModPreFile.h"
 #include "tests/support/TestEnv.h"
@@ -169,6 +170,26 @@ TEST_F(Codec, ChannelSlotsAndAddresses) {
   EXPECT_EQ(CommData[0x027A] & 0xF0, 0x00);
   EXPECT_EQ(CommData[0x027A] & 0x0F, 0x0F);
   EXPECT_EQ(CommData[0x027F] & 0xF0, 0x00);
+}
+
+TEST_F(Codec, EveryHyperChannelLandsOnItsAddress) {
+  for (int set = 0; set < 2; ++set)
+    for (int n = 1; n <= 12; ++n) {
+      auto& hs = WorkingRadioData.HyperSets[static_cast<std::size_t>(set)];
+      // Receive digits 0<set><n>..., so every block is told apart by its first two bytes.
+      char rx[10];
+      std::snprintf(rx, sizeof rx, "0%d%02d00000", set + 1, n);
+      (n <= 6 ? hs.ChannelsLow[static_cast<std::size_t>(n - 1)]
+              : hs.ChannelsHigh[static_cast<std::size_t>(n - 7)]) = Channel(n, rx);
+    }
+  ModComm::SetCommDataByFrequency();
+  ASSERT_TRUE(ModGlobeV::CommDataOK);
+  for (int set = 0; set < 2; ++set)
+    for (int n = 1; n <= 12; ++n) {
+      const int a = static_cast<int>(ModHyperChannel::GetHyperAddress(n, set));
+      EXPECT_EQ(Bytes(a, 2), (std::vector<int>{set + 1, (n / 10) * 16 + n % 10})) << set << " " << n;
+    }
+  EXPECT_EQ(Bytes(0x0820, 2), (std::vector<int>{0x02, 0x12}));  // channel 12 of the second set
 }
 
 TEST_F(Codec, FlagNibbles) {
