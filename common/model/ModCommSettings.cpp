@@ -8,6 +8,8 @@
 #include "common/model/ModGlobeV.h"
 #include "common/model/ModShowFreFun.h"
 
+#include "common/model/ModNote.h"
+
 namespace ModComm {
 
 using detail::At;
@@ -24,18 +26,6 @@ void GetText(FixedText<N>& field, int addr) {
   std::string s = detail::ReadText(addr, static_cast<int>(N), true, &early);
   if (early) s.push_back('\0');
   field = s;
-}
-
-// Note character codes: "0"-"9" are 0-9, "A"-"Z" 10-35, anything else 36 (end and fill).
-int NoteCode(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'Z') return c - 'A' + 10;
-  return 36;
-}
-char NoteChar(int code) {
-  if (code >= 0 && code <= 9) return static_cast<char>('0' + code);
-  if (code >= 10 && code <= 35) return static_cast<char>('A' + code - 10);
-  return '\0';
 }
 
 Integer Bit(std::uint8_t b, int bit) { return static_cast<Integer>(GetBits(b, 1, bit)); }
@@ -239,7 +229,7 @@ void SetCommDataByNote() {
     const std::string t = ModShowFreFun::GetFixedText(notes[static_cast<std::size_t>(n)]);
     for (int i = 0; i < 8; ++i) {
       const int code =
-          i < static_cast<int>(t.size()) ? NoteCode(t[static_cast<std::size_t>(i)]) : 36;
+          i < static_cast<int>(t.size()) ? ModNote::NoteCharToCode(t[static_cast<std::size_t>(i)]) : 36;
       At(AddrNotes + 8 * n + i) = static_cast<std::uint8_t>(code);
     }
   }
@@ -256,7 +246,7 @@ void GetCommDataByNote() {
         t.push_back('\0');
         break;
       }
-      t.push_back(NoteChar(b));
+      t.push_back(ModNote::CodeToNoteChar(b));
     }
     t.push_back('\0');
     notes[static_cast<std::size_t>(n)] = t;
