@@ -1,6 +1,8 @@
 #include "app/shell/frmMain.h"
 
 #include "app/link/FrmTestData.h"
+#include "app/shell/FlexGrid.h"
+#include "app/shell/ModGrid.h"
 #include "app/shell/FrmLanguage.h"
 #include "app/shell/FrmModel.h"
 #include "app/shell/ModRidTextMenu.h"
@@ -35,6 +37,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTableWidget>
@@ -258,25 +261,20 @@ void frmMain::BuildClient() {
           [this](QTreeWidgetItem* node) { RunCommand([this, node] { tvTreeView_NodeClick(node); }); });
 
   for (int i = 0; i < 3; ++i) {
-    auto* g = new QTableWidget(client_);
+    auto* g = new FlexGrid(client_);
     g->setObjectName(QString("MSFlexGrid1_%1").arg(i));
-    g->horizontalHeader()->hide();
-    g->verticalHeader()->hide();
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
     g->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    g->horizontalHeader()->setMinimumSectionSize(0);
-    g->horizontalHeader()->setDefaultSectionSize(TwipsToPixels(735));
-    g->verticalHeader()->setMinimumSectionSize(0);
+    g->horizontalHeader()->setDefaultSectionSize(TwipsToPixels(1100));
     MSFlexGrid1[i] = g;
   }
-  MSFlexGrid1[0]->setColumnCount(13);
-  MSFlexGrid1[0]->setRowCount(1);
-  MSFlexGrid1[1]->setColumnCount(2);
-  MSFlexGrid1[1]->setRowCount(2);
+  MSFlexGrid1[0]->SetCols(13);
+  MSFlexGrid1[0]->SetFillLastColumn(true);
+  MSFlexGrid1[0]->SetRows(2);
+  MSFlexGrid1[1]->SetCols(2);
+  MSFlexGrid1[1]->SetRows(2);
   MSFlexGrid1[1]->hide();  // never shown
-  MSFlexGrid1[2]->setColumnCount(2);
-  MSFlexGrid1[2]->setRowCount(130);
+  MSFlexGrid1[2]->SetCols(2);
+  MSFlexGrid1[2]->SetRows(130);
   MSFlexGrid1[2]->hide();
 
   Frame1 = new QFrame(client_);
@@ -285,6 +283,7 @@ void frmMain::BuildClient() {
 
   Text2 = new QLineEdit(MSFlexGrid1[2]->viewport());
   Text2->setObjectName("Text2");
+  Text2->setMaxLength(8);
   Text2->hide();
 
   Combo1 = new QComboBox(client_);
@@ -307,6 +306,8 @@ void frmMain::BuildClient() {
   QPalette pal = picSplitter->palette();
   pal.setColor(QPalette::Window, QColor(128, 128, 128));
   picSplitter->setPalette(pal);
+
+  BuildListControls();
 }
 
 void frmMain::Form_Load() {
@@ -348,20 +349,14 @@ void frmMain::Form_Load() {
 
   // Initial grid layout: a 500-twip header row in the channel grid, column 0 1000 twips wide
   // in every grid, and the fixed widths of the bandwidth, power and tone columns.
-  MSFlexGrid1[0]->setRowHeight(0, TwipsToPixels(500));
-  for (QTableWidget* g : MSFlexGrid1) g->setColumnWidth(0, TwipsToPixels(1000));
+  MSFlexGrid1[0]->SetRowHeight(0, 500);
+  for (FlexGrid* g : MSFlexGrid1) g->SetColWidth(0, 1000);
   const std::pair<int, double> widths[] = {{3, 1200}, {5, 1500}, {6, 0},   {7, 1200},
                                            {8, 1400}, {9, 1400}};
-  for (auto [col, w] : widths) MSFlexGrid1[0]->setColumnWidth(col, TwipsToPixels(w));
-  for (int c = 0; c < MSFlexGrid1[0]->columnCount(); ++c) {
-    auto* it = new QTableWidgetItem;
-    it->setTextAlignment(Qt::AlignCenter);
-    it->setBackground(palette().color(QPalette::Button));
-    it->setFlags(Qt::ItemIsEnabled);
-    MSFlexGrid1[0]->setItem(0, c, it);
-  }
+  for (auto [col, w] : widths) MSFlexGrid1[0]->SetColWidth(col, w);
 
   ModRidTextMenu::HookTextMenu(Text2);
+  ModGlobeV::BroadcastEditRow = ModGlobeV::BroadcastEditCol = 0;
 
   LoadShowTree();
   ShowListByData();
@@ -374,15 +369,10 @@ void frmMain::Form_Load() {
 // ---------------------------------------------------------------- public operations
 
 void frmMain::Form_ReLoad() {
+  RunCommand([this] { CommitPendingEdits(); });
   Module1::ApplyFormLanguage(this);
   LoadShowTree();
   ShowListByData();
-}
-
-void frmMain::ReShowListByData() { ShowListByData(); }
-
-void frmMain::ShowListByData() {
-  // The channel list is drawn from the records here; the grid stays empty until then.
 }
 
 void frmMain::ReadRMGDataFromRadio() {
@@ -481,20 +471,21 @@ void frmMain::SizeControls(double x) {
 
   const double gridLeft = x + SplitterMargin;
   for (int i : {0, 2}) {
-    QTableWidget* g = MSFlexGrid1[i];
+    FlexGrid* g = MSFlexGrid1[i];
     double w = innerWidth - gridLeft;
     const double minWidth = i == 0 ? MinChannelGridWidth : MinBroadcastGridWidth;
     if (w < minWidth) w = minWidth;
     place(g, gridLeft, treeTop_, w, gridHeight);
-    if (i == 0 && w > MinChannelGridWidth)
-      g->setColumnWidth(12, TwipsToPixels(std::round(w - MinChannelGridWidth)));
+    if (i == 0) g->FitLastColumn();  // the spare width goes to the filler column
     if (i == 2 && Text2->isVisible()) {
-      const QRect cell = g->visualRect(g->model()->index(g->currentRow(), g->currentColumn()));
-      Text2->setGeometry(cell);
+      const QRect cell =
+          g->CellRect(ModGlobeV::BroadcastEditRow, ModGlobeV::BroadcastEditCol);
+      if (cell.isValid()) Text2->setGeometry(cell);
     }
   }
-  // the hyper panel shares the grid's area (its own layout comes with the hyper view)
-  place(Frame1, gridLeft, treeTop_, std::max(0.0, innerWidth - gridLeft), gridHeight);
+  // The hyper panel keeps its place in the window over the lower part of the grid's area.
+  place(Frame1, 3240, 4680, 8775, 3975);
+  Frame1->raise();
   imgSplitter->raise();
   picSplitter->raise();
 }
@@ -511,6 +502,7 @@ void frmMain::resizeEvent(QResizeEvent* e) {
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* e) {
+  if (ListEventFilter(watched, e)) return true;
   if (watched == client_ && e->type() == QEvent::Resize) {
     SizeControls(splitterLeft_);  // tool bar or status bar shown or hidden
   } else if (watched == imgSplitter) {
@@ -622,35 +614,23 @@ void frmMain::ShowGridView(int view) {
 }
 
 void frmMain::SetListKind(int kind) {
+  // An open editor is written into the list it was opened on before the list changes.
+  CommitPendingEdits();
   ModGlobeV::ChannelListKind = kind;
   ShowGridView(0);
   ShowListByData();
-}
-
-// File
-void frmMain::mnuFileNew_Click() {}
-void frmMain::mnuFileOpen_Click() {}
-
-void frmMain::mnuFileSave_Click() {
-  if (ModGlobeV::FileUntitled) {
-    mnuFileSaveAs_Click();
-    return;
-  }
-  const std::string question = "\"" + ModPubFun::GetFileTitle(ModGlobeV::DataFileName) + "\"" +
-                               ModMain::LangText(ModMain::OverwriteText);
-  if (platform::MsgBox(question, platform::vbOKCancel | platform::vbQuestion) == platform::vbOK)
-    ModPreFile::SaveDataFile();
-}
-
-void frmMain::mnuFileSaveAs_Click() {
-  platform::FileDialogRequest r;
-  r.save = true;
-  r.filter = FileFilter;
-  r.fileName = ModGlobeV::DataFileName;
-  const std::string path = platform::ShowFileDialog(r);
-  if (path.empty()) return;  // cancelled: nothing changes
-  ModGlobeV::DataFileName = ModPreFile::WithDataExtension(path);
-  ModPreFile::SaveDataFile();
+  // The rebuilt list starts at its top with the cursor in the filler column, so the double-click
+  // action that follows records the cell and opens no editor.
+  FlexGrid* g = MSFlexGrid1[0];
+  ListRefreshing = true;
+  g->setAutoScroll(false);
+  g->SetCurrentCell(1, g->Cols() - 1);
+  g->setAutoScroll(true);
+  g->clearSelection();
+  g->scrollToTop();
+  g->horizontalScrollBar()->setValue(0);
+  ListRefreshing = false;
+  GridDblClick(0);
 }
 
 void frmMain::mnuFilePrint_Click() {}
@@ -668,8 +648,10 @@ void frmMain::mnuEditCH_Limit_Click() { SetListKind(1); }
 void frmMain::mnuEditCH_Hyper1_Click() { SetListKind(2); }
 void frmMain::mnuEditCH_Hyper2_Click() { SetListKind(3); }
 void frmMain::MnuViewRadio_Click() {
+  CommitPendingEdits();
   ShowGridView(2);
   ShowListByData();
+  GridDblClick(2);
 }
 // The editor dialogs, the radio link and the calibration editor open here once they are part of
 // the program.
@@ -694,7 +676,6 @@ void frmMain::MnuSetLanguage_Click() {
   FrmLanguage dlg(this);
   dlg.exec();
 }
-void frmMain::MnuSetInit_Click() {}
 
 // Program
 void frmMain::mnuProRead_Click() {}
@@ -724,6 +705,8 @@ void frmMain::MnuHelpAbout_Click() {
 // ---------------------------------------------------------------- shut-down
 
 bool frmMain::Form_Unload() {
+  // a cell still being edited counts as part of the data
+  RunCommand([this] { CommitPendingEdits(); });
   // Unsaved changes: Yes saves (and stays when nothing was saved), No closes, Cancel stays.
   if (ModPreFile::IsDataModified()) {
     const std::string prompt = ModFunLang::GetSectionText("MSG", 9001);

@@ -3,12 +3,19 @@
 // menu bar, tool bar and status bar. Its geometry and layout are worked out in twips.
 #include <QMainWindow>
 
+#include "common/model/Records.h"
+
 #include <array>
 #include <functional>
+#include <string>
+#include <vector>
 
+class FlexGrid;
 class QAction;
+class QCheckBox;
 class QComboBox;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -39,7 +46,15 @@ class frmMain : public QMainWindow {
   // ---- public operations ----
   void Form_ReLoad();        // language texts again, tree and list rebuilt
   void ReShowListByData();   // redraws the whole channel list from the records
-  void ShowListByData();
+  void ShowListByData();     // lays the grids out for the list kind, then redraws them
+  void InitShowListContent();
+  void LoadShowList();
+  void ShowCHInfoByList(int rIDIndex);  // one row from RowChannel
+  void ReShowSuperByBand();
+  // Redraws row rRow of grid rIndex from the records (grid 0 only); rCol is not used.
+  void ReShowGrid(int rIndex, int rRow, int rCol);
+  void SaveOldData();               // commits the open cell editor of the channel grid
+  void SaveOldGridData(int Index);  // commits the broadcast grid's editor (Index 2)
   void LoadShowTree();       // builds the tree and sets the file-dialog filter
   void SizeControls(double x);  // lays the window out for a splitter at x twips
   void ReadRMGDataFromRadio();
@@ -48,8 +63,18 @@ class frmMain : public QMainWindow {
   QTreeWidget* tvTreeView;
   QWidget* imgSplitter;
   QFrame* picSplitter;
-  std::array<QTableWidget*, 3> MSFlexGrid1;  // 0 channel grid, 1 unused, 2 broadcast grid
-  QFrame* Frame1;                            // hyper panel
+  std::array<FlexGrid*, 3> MSFlexGrid1{};  // 0 channel grid, 1 unused, 2 broadcast grid
+  QFrame* Frame1;                        // hyper panel
+  std::array<QComboBox*, 20> Combo2{};   // hyper panel lists
+  std::array<QCheckBox*, 16> Check1{};   // hyper panel switches
+  std::array<QLabel*, 11> Label1{};
+  std::array<QLabel*, 2> Label2{};
+  QLabel* Label3 = nullptr;
+  // In-grid cell editors of the channel grid.
+  QLineEdit *TextFreRx = nullptr, *TextFreTx = nullptr, *TextName = nullptr;
+  QComboBox *ComboStep, *ComboWN, *ComboPower, *ComboOptSig;
+  QComboBox *ComboDe_CTC_Type, *ComboEn_CTC_Type, *ComboDe_CTCSS, *ComboEn_CTCSS, *ComboDe_CDCSS,
+      *ComboEn_CDCSS;
   QLineEdit* Text2;                          // broadcast grid's frequency editor
   QComboBox* Combo1;                         // step texts (hidden)
   QComboBox* ComboCTCSS;                     // CTCSS tone texts (hidden)
@@ -74,6 +99,12 @@ class frmMain : public QMainWindow {
   // The file dialog's filter, "Data File (*.dat)|*.dat" in the language in force.
   std::string FileFilter;
 
+  // Opens the channel editor dialog on ModGlobeV::EditChannelNo (the ">>" column); set by the
+  // channel editor once it is part of the program, until then the column opens nothing.
+  std::function<void()> OpenChannelEditor;
+
+  ChannelRecord RowChannel;  // the channel ShowCHInfoByList formats
+  bool SuppressToneClick = false;
   bool FormLoaded = false;
   bool ListRefreshing = false;
   bool LayoutBusy = false;
@@ -153,6 +184,32 @@ class frmMain : public QMainWindow {
   bool Form_Unload();  // false when the person chose to stay
   void ShowGridView(int view);
   void SetListKind(int kind);
+  // Channel list: building the editors and the hyper panel, and their events.
+  void BuildListControls();
+  void BuildHyperPanel();
+  void ShowHyperPanel();
+  void HyperPanelChanged(QObject* control);
+  void GridDblClick(int g);
+  void GridEnterCell(int g);
+  bool GridKeyDown(QKeyEvent* e);
+  bool EditorKey(QObject* editor, QKeyEvent* e);
+  bool RequireRxFrequency(int row);
+  void ShowDecodeToneCombo(int mode);
+  void ShowEncodeToneCombo(int mode);
+  void ShowToneValueCombo(QComboBox* type, QComboBox* ctcss, QComboBox* dcs, bool decode);
+  void ToneTypeSelected(QComboBox* type, int position);
+  void ListEditorSelected(QComboBox* list, int position);
+  void ClearGridRow(int row);
+  void PlaceEditor(QWidget* editor, int row, int col, bool takeHeight);
+  void OpenTextEditor(QLineEdit* editor, int row, int col);
+  void OpenListEditor(QComboBox* list, int row, int col, int value);
+  void CloseCellEditors();  // hides every cell editor without writing
+  void CommitPendingEdits();  // commits both grids' editors before data are replaced
+  void BroadcastEnterCell();
+  void OpenFile();
+  bool ListEventFilter(QObject* watched, QEvent* e);
+  void SaveDataFile();
+
   void UpdateClock();
   // Runs a command; a failure inside it ends the command, never the program.
   void RunCommand(const std::function<void()>& command);
@@ -163,4 +220,5 @@ class frmMain : public QMainWindow {
   double dragBarLeft_ = InitialSplitter;
   double treeTop_ = 0, treeHeight_ = 0;
   bool unloaded_ = false;
+  std::vector<QWidget*> cellEditors_;
 };

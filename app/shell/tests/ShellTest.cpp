@@ -1,6 +1,7 @@
 // The first program's start-up, main window, layout, language applier, About box, band dialog and
 // shut-down, run offscreen against a temporary program folder.
 #include "app/editors/channel/ModBatch.h"
+#include "app/shell/FlexGrid.h"
 #include "app/shell/FrmLanguage.h"
 #include "app/shell/FrmModel.h"
 #include "app/shell/ModMainApp.h"
@@ -287,7 +288,8 @@ class ShellTest : public QObject {
     QVERIFY(w->NodeByKey("N0")->isExpanded() && w->NodeByKey("N1")->isExpanded());
     QCOMPARE(w->FileFilter, std::string("Data File (*.dat)|*.dat"));
 
-    QCOMPARE(w->ComboCTCSS->count(), 51);
+    // the 51 standard tones, then the custom-tone item the list layout appends
+    QCOMPARE(w->ComboCTCSS->count(), 52);
     QCOMPARE(w->ComboCTCSS->itemText(50), QString("254.1"));
     QCOMPARE(w->ComboDCS->count(), 512);
     QCOMPARE(w->ComboDCS->itemText(19), QString("023N"));
@@ -383,9 +385,14 @@ class ShellTest : public QObject {
     QVERIFY(qAbs(tw(w->MSFlexGrid1[0]->x()) - 2430) <= tpp);
     QCOMPARE(w->MSFlexGrid1[0]->y(), w->tvTreeView->y());
     QVERIFY(qAbs(tw(w->tvTreeView->height() - w->MSFlexGrid1[0]->height()) - 30) <= tpp);
-    // the channel grid gets the spare width in its last column
-    const double gridWidth = tw(w->MSFlexGrid1[0]->width());
-    QVERIFY(qAbs(tw(w->MSFlexGrid1[0]->columnWidth(12)) - (gridWidth - 11438)) <= 2 * tpp);
+    // the channel grid gets the spare width in its last column: no horizontal scrolling
+    {
+      FlexGrid* g = w->MSFlexGrid1[0];
+      int others = 0;
+      for (int c = 1; c < 12; ++c)
+        if (!g->isColumnHidden(c)) others += g->columnWidth(c);
+      QCOMPARE(g->columnWidth(12), std::max(0, g->viewport()->width() - others));
+    }
 
     // dragging: far left leaves a 30-twip tree, past the middle stops at half the window
     w->imgSplitter_MouseDown();

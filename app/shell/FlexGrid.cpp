@@ -1,0 +1,192 @@
+#include "app/shell/FlexGrid.h"
+
+#include "app/shell/Module1.h"
+
+#include <QHeaderView>
+
+#include <algorithm>
+
+using Module1::PixelsToTwips;
+using Module1::TwipsToPixels;
+
+namespace {
+constexpr Qt::Alignment kCentre = Qt::AlignCenter;
+}
+
+FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setSelectionBehavior(QAbstractItemView::SelectItems);
+  setWordWrap(false);
+  // the current cell is marked in a light tone, so the cell texts stay readable
+  QPalette pal = palette();
+  pal.setColor(QPalette::Highlight, QColor(204, 228, 247));
+  pal.setColor(QPalette::HighlightedText, QColor(0, 0, 0));
+  setPalette(pal);
+  horizontalHeader()->setMinimumSectionSize(0);
+  horizontalHeader()->setSectionsClickable(false);
+  horizontalHeader()->setSectionsMovable(false);
+  horizontalHeader()->setHighlightSections(false);
+  horizontalHeader()->setDefaultAlignment(kCentre);
+  verticalHeader()->setMinimumSectionSize(0);
+  verticalHeader()->setSectionsClickable(false);
+  verticalHeader()->setHighlightSections(false);
+  verticalHeader()->setDefaultAlignment(kCentre);
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  verticalHeader()->setDefaultSectionSize(TwipsToPixels(300));
+}
+
+void FlexGrid::SetRows(int rows) {
+  const int n = std::max(0, rows - 1);
+  const int old = rowCount();
+  if (n == old) return;
+  setRowCount(n);
+  for (int r = old; r < n; ++r) {
+    auto* h = new QTableWidgetItem;
+    h->setTextAlignment(kCentre);
+    setVerticalHeaderItem(r, h);
+  }
+}
+
+void FlexGrid::SetCols(int cols) {
+  const int old = columnCount();
+  setColumnCount(cols);
+  for (int c = old; c < cols; ++c) {
+    auto* h = new QTableWidgetItem;
+    h->setTextAlignment(kCentre);
+    setHorizontalHeaderItem(c, h);
+  }
+  if (cols > 0) setColumnHidden(0, true);  // the labels live in the vertical header
+}
+
+QTableWidgetItem* FlexGrid::Item(int row, int col, bool create) {
+  if (row < 0 || col < 0 || row >= Rows() || col >= Cols()) return nullptr;
+  if (row == 0) return horizontalHeaderItem(col);
+  if (col == 0) return verticalHeaderItem(row - 1);
+  QTableWidgetItem* it = item(row - 1, col);
+  if (!it && create) {
+    it = new QTableWidgetItem;
+    it->setTextAlignment(kCentre);
+    it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    setItem(row - 1, col, it);
+  }
+  return it;
+}
+
+QString FlexGrid::TextMatrix(int row, int col) const {
+  auto* self = const_cast<FlexGrid*>(this);
+  QTableWidgetItem* it = self->Item(row, col, false);
+  return it ? it->text() : QString();
+}
+
+void FlexGrid::SetTextMatrix(int row, int col, const QString& text) {
+  QTableWidgetItem* it = Item(row, col, !text.isEmpty());
+  if (!it) return;
+  if (it->text() != text) it->setText(text);
+}
+
+void FlexGrid::ClearTexts() {
+  for (int c = 0; c < Cols(); ++c)
+    if (auto* h = horizontalHeaderItem(c)) h->setText(QString());
+  for (int r = 0; r < rowCount(); ++r) {
+    if (auto* h = verticalHeaderItem(r)) h->setText(QString());
+    for (int c = 1; c < Cols(); ++c)
+      if (auto* it = item(r, c); it && !it->text().isEmpty()) it->setText(QString());
+  }
+}
+
+void FlexGrid::SetCellForeColor(int row, int col, const QColor& c) {
+  if (QTableWidgetItem* it = Item(row, col, true)) it->setForeground(c);
+}
+
+void FlexGrid::SetCellBackColor(int row, int col, const QColor& c) {
+  if (QTableWidgetItem* it = Item(row, col, true)) it->setBackground(c);
+}
+
+QColor FlexGrid::CellBackColor(int row, int col) const {
+  QTableWidgetItem* it = const_cast<FlexGrid*>(this)->Item(row, col, false);
+  if (!it || it->background().style() == Qt::NoBrush) return QColor();
+  return it->background().color();
+}
+
+QColor FlexGrid::CellForeColor(int row, int col) const {
+  QTableWidgetItem* it = const_cast<FlexGrid*>(this)->Item(row, col, false);
+  if (!it || it->foreground().style() == Qt::NoBrush) return QColor();
+  return it->foreground().color();
+}
+
+void FlexGrid::SetRowHeight(int row, double twips) {
+  if (row == 0) {
+    horizontalHeader()->setFixedHeight(TwipsToPixels(twips));
+    return;
+  }
+  if (row < 1 || row >= Rows()) return;
+  if (twips <= 0) {
+    setRowHidden(row - 1, true);
+  } else {
+    setRowHidden(row - 1, false);
+    setRowHeight(row - 1, TwipsToPixels(twips));
+  }
+}
+
+void FlexGrid::SetRowHeightDefault(int row) {
+  if (row < 1 || row >= Rows()) return;
+  setRowHidden(row - 1, false);
+  setRowHeight(row - 1, verticalHeader()->defaultSectionSize());
+}
+
+bool FlexGrid::RowShown(int row) const {
+  if (row < 1 || row >= Rows()) return row == 0;
+  return !isRowHidden(row - 1);
+}
+
+void FlexGrid::SetColWidth(int col, double twips) {
+  if (col == 0) {
+    verticalHeader()->setFixedWidth(TwipsToPixels(twips));
+    return;
+  }
+  if (col < 0 || col >= Cols()) return;
+  setColumnHidden(col, twips <= 0);
+  if (twips > 0) setColumnWidth(col, TwipsToPixels(twips));
+  if (col != columnCount() - 1) FitLastColumn();
+}
+
+double FlexGrid::ColWidth(int col) const {
+  if (col == 0) return PixelsToTwips(verticalHeader()->width());
+  if (col < 0 || col >= Cols() || isColumnHidden(col)) return 0;
+  return PixelsToTwips(columnWidth(col));
+}
+
+void FlexGrid::SetCurrentCell(int row, int col) {
+  if (row < 1 || row >= Rows() || col < 1 || col >= Cols()) return;
+  setCurrentCell(row - 1, col);
+}
+
+QRect FlexGrid::CellRect(int row, int col) const {
+  if (row < 1 || row >= Rows() || col < 1 || col >= Cols()) return QRect();
+  return visualRect(model()->index(row - 1, col));
+}
+
+void FlexGrid::SetFillLastColumn(bool on) {
+  fillLast_ = on;
+  FitLastColumn();
+}
+
+void FlexGrid::FitLastColumn() {
+  const int last = columnCount() - 1;
+  if (!fillLast_ || last < 1) return;
+  int used = 0;
+  for (int c = 1; c < last; ++c)
+    if (!isColumnHidden(c)) used += columnWidth(c);
+  setColumnWidth(last, std::max(0, viewport()->width() - used));
+}
+
+void FlexGrid::resizeEvent(QResizeEvent* e) {
+  QTableWidget::resizeEvent(e);
+  FitLastColumn();
+}
+
+void FlexGrid::SetRedraw(bool on) {
+  setUpdatesEnabled(on);
+  if (on) viewport()->update();
+}

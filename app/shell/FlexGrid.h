@@ -1,0 +1,63 @@
+#pragma once
+// The grid control of the main window's channel and broadcast lists: cells addressed by row and
+// column with a fixed first row (the column headers) and a fixed first column (the row labels)
+// that stay in place while the grid scrolls; per-cell text, text colour and background; row
+// height 0 hides a row, column width 0 hides a column; redrawing can be suspended.
+//
+// Row 0 is the table's horizontal header and column 0 its vertical header, so rows 1 .. Rows()-1
+// are the table's rows 0 .. rowCount()-1, and columns keep their numbers (table column 0 stays
+// hidden; the labels live in the vertical header).
+#include <QColor>
+#include <QRect>
+#include <QString>
+#include <QTableWidget>
+
+class FlexGrid : public QTableWidget {
+  Q_OBJECT
+ public:
+  explicit FlexGrid(QWidget* parent = nullptr);
+
+  int Rows() const { return rowCount() + 1; }
+  void SetRows(int rows);
+  int Cols() const { return columnCount(); }
+  void SetCols(int cols);
+
+  QString TextMatrix(int row, int col) const;
+  void SetTextMatrix(int row, int col, const QString& text);
+  // Every cell text emptied (headers and labels included).
+  void ClearTexts();
+
+  void SetCellForeColor(int row, int col, const QColor& c);
+  void SetCellBackColor(int row, int col, const QColor& c);
+  QColor CellBackColor(int row, int col) const;
+  QColor CellForeColor(int row, int col) const;
+
+  // Heights and widths in twips; 0 hides the row or column.
+  void SetRowHeight(int row, double twips);
+  void SetRowHeightDefault(int row);
+  bool RowShown(int row) const;
+  void SetColWidth(int col, double twips);
+  double ColWidth(int col) const;
+
+  // Current cell (Row() 0 when there is none).
+  int Row() const { return currentRow() + 1; }
+  int Col() const { return currentColumn(); }
+  void SetCurrentCell(int row, int col);
+
+  // Cell rectangle in the grid's viewport coordinates.
+  QRect CellRect(int row, int col) const;
+
+  void SetRedraw(bool on);
+
+  // The last column takes the width the others leave in the view (never below 0), so the grid
+  // needs no horizontal scrolling while it is wide enough for its columns.
+  void SetFillLastColumn(bool on);
+  void FitLastColumn();
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  QTableWidgetItem* Item(int row, int col, bool create);
+  bool fillLast_ = false;
+};

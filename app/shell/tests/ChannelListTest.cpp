@@ -1,0 +1,599 @@
+// The channel list of the main window: layout and rows of the four list kinds, the hyper panel,
+// editing in the grid, the broadcast grid, and the File commands, run offscreen against a
+// temporary program folder with scripted message boxes and file dialogs.
+#include "app/shell/FlexGrid.h"
+#include "app/shell/ModGrid.h"
+#include "app/shell/ModMainApp.h"
+#include "app/shell/frmMain.h"
+#include "common/model/ModDataDefine.h"
+#include "common/model/ModFreDataFun.h"
+#include "common/model/ModGlobeV.h"
+#include "common/model/ModHyperChannel.h"
+#include "common/model/ModMain.h"
+#include "common/model/ModPreFile.h"
+#include "platform/Profile.h"
+#include "tests/support/TestEnv.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <fstream>
+#include <memory>
+
+using testenv::ScriptedFileDialog;
+using testenv::ScriptedMsgBox;
+using testenv::TempProgramDir;
+
+namespace {
+
+void CloseMain() {
+  if (frmMain* w = frmMain::Instance()) {
+    ModGlobeV::WorkingRadioData = ModGlobeV::SavedRadioData;  // no save prompt on close
+    ModDataDefine::WorkingChannels = ModDataDefine::SavedChannels;
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+ChannelRecord* Normal(int no) {
+  for (int i = 0; i < ModGlobeV::WorkingRadioData.ChannelCount; ++i)
+    if (ModDataDefine::WorkingChannels[i].ChannelNo == no) return &ModDataDefine::WorkingChannels[i];
+  return nullptr;
+}
+
+QStringList RowTexts(FlexGrid* g, int row) {
+  QStringList out;
+  for (int c = 0; c < g->Cols() - 1; ++c) out << g->TextMatrix(row, c);
+  return out;
+}
+
+}  // namespace
+
+class ChannelListTest : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir settingsDir_;
+  std::unique_ptr<TempProgramDir> dir_;
+  std::unique_ptr<ScriptedMsgBox> msg_;
+  std::unique_ptr<ScriptedFileDialog> files_;
+  frmMain* w_ = nullptr;
+  FlexGrid* g_ = nullptr;
+
+  // Double-click action through the Enter key on the grid's current cell.
+  void Activate(int row, int col) {
+    g_->SetCurrentCell(row, col);
+    QTest::keyClick(g_, Qt::Key_Return);
+  }
+
+  void TypeRx(int row, const QString& text) {
+    Activate(row, 1);
+    QVERIFY(w_->TextFreRx->isVisible());
+    w_->TextFreRx->selectAll();
+    QTest::keyClick(w_->TextFreRx, Qt::Key_Backspace);
+    QTest::keyClicks(w_->TextFreRx, text);
+    QTest::keyClick(w_->TextFreRx, Qt::Key_Return);
+    QVERIFY(!w_->TextFreRx->isVisible());
+  }
+
+ private slots:
+  void initTestCase() {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
+    platform::SetAppTitle("VQ_471");
+  }
+
+  void init() {
+    dir_ = std::make_unique<TempProgramDir>(true);
+    dir_->write("language/mysetup.ini",
+                "[language]\nIsFirstRun=0\ncomPort=1\nHandshaking=0\nStopBit=1\nFactoryFres=0\n");
+    msg_ = std::make_unique<ScriptedMsgBox>();
+    files_ = std::make_unique<ScriptedFileDialog>();
+    QVERIFY(ModMain::Main());
+    w_ = frmMain::Instance();
+    QVERIFY(w_);
+    QApplication::setActiveWindow(w_);
+    g_ = w_->MSFlexGrid1[0];
+  }
+
+  void cleanup() {
+    CloseMain();
+    files_.reset();
+    msg_.reset();
+    dir_.reset();
+  }
+
+  // ---------------------------------------------------------------- layout and rows
+
+  void layoutOfTheListKinds() {
+    QCOMPARE(g_->Rows(), 759);
+    QCOMPARE(g_->TextMatrix(758, 0), QString("758"));
+    QCOMPARE(g_->TextMatrix(758, 11), QString(">>"));
+    QCOMPARE(g_->TextMatrix(0, 1), QString("Rx Freq"));
+    QCOMPARE(g_->TextMatrix(0, 8), QString("CTCSS/DCS\nDecode"));
+    QVERIFY(g_->ColWidth(3) > 0 && g_->ColWidth(6) == 0);
+    QVERIFY(w_->Frame1->isHidden());
+    QCOMPARE(w_->windowTitle(), QString("VQ_471[VQ-471][File:new.dat]"));
+    // colours: header, labels, even rows
+    QCOMPARE(g_->CellForeColor(0, 3), QColor(0, 0, 155));
+    QCOMPARE(g_->CellForeColor(2, 0), QColor(0, 0, 255));
+    QCOMPARE(g_->CellBackColor(2, 1), QColor(250, 250, 240));
+    QVERIFY(!g_->CellBackColor(3, 1).isValid());
+
+    w_->mnuEditCH_Limit->trigger();
+    QCOMPARE(g_->Rows(), 11);
+    QStringList labels;
+    for (int r = 1; r <= 10; ++r) labels << g_->TextMatrix(r, 0);
+    QCOMPARE(labels.join(","), QString("L1,U1,L2,U2,L3,U3,L4,U4,L5,U5"));
+    QVERIFY(!w_->TextFreRx->isVisible());  // the list-kind command opens no editor
+
+    w_->mnuEditCH_Hyper1->trigger();
+    QCOMPARE(g_->Rows(), 13);
+    QCOMPARE(g_->ColWidth(3), 0.0);
+    QVERIFY(!w_->Frame1->isHidden());
+
+    w_->mnuEditCH_Normal->trigger();
+    QCOMPARE(g_->Rows(), 759);
+    QCOMPARE(g_->TextMatrix(500, 11), QString(">>"));
+    QCOMPARE(g_->CellBackColor(500, 4), QColor(250, 250, 240));
+
+    // a second rebuild never doubles the editor lists
+    w_->ShowListByData();
+    QCOMPARE(w_->ComboDe_CDCSS->count(), 1024);
+    QCOMPARE(w_->ComboCTCSS->count(), 52);
+    QCOMPARE(w_->ComboDe_CTCSS->count(), 52);
+    QCOMPARE(w_->ComboDe_CDCSS->itemText(19), QString("D023N"));
+    QCOMPARE(w_->ComboDe_CDCSS->itemText(531), QString("D023I"));
+  }
+
+  void rowTexts_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("text");
+    // field: 0 decode DCS 19 with invert value, 1 decode CTCSS index, 2 bandwidth, 3 power,
+    // 4 signalling DTMF code, 5 two-tone entry, 6 direction
+    QTest::newRow("inverted DCS") << 0 << 1 << 8 << "D023I";
+    QTest::newRow("normal DCS") << 0 << 0 << 8 << "D023N";
+    QTest::newRow("CTCSS index 60") << 1 << 60 << 8 << "62.5";
+    QTest::newRow("custom tone") << 1 << 51 << 8 << "Custom";
+    QTest::newRow("bandwidth 3") << 2 << 3 << 5 << "20K";
+    QTest::newRow("power 7") << 3 << 7 << 7 << "High";
+    QTest::newRow("DTMF M1") << 4 << 0 << 10 << "DTMF M1";
+    QTest::newRow("2tone 5") << 5 << 5 << 10 << "2tone 5";
+    QTest::newRow("minus offset") << 6 << 1 << 2 << "144.90000";
+    QTest::newRow("plus offset") << 6 << 2 << 2 << "146.10000";
+    QTest::newRow("simplex") << 6 << 0 << 2 << "145.50000";
+  }
+
+  void rowTexts() {
+    QFETCH(int, field);
+    QFETCH(int, value);
+    QFETCH(int, col);
+    QFETCH(QString, text);
+    ChannelRecord& ch = ModDataDefine::WorkingChannels[0];
+    ch.RxFreq = "014550000";
+    ch.Offset = "000060000";
+    switch (field) {
+      case 0: ch.RxToneType = 2; ch.RxDCS = 19; ch.RxDCSInvert = value; break;
+      case 1: ch.RxToneType = 1; ch.RxCTCSS = value; break;
+      case 2: ch.Bandwidth = value; break;
+      case 3: ch.TxPower = value; break;
+      case 4: ch.Signalling = 1; ch.DTMFCodeNo = value; break;
+      case 5: ch.Signalling = 2; ch.TwoToneNo = value; break;
+      case 6: ch.Direction = value; break;
+    }
+    w_->ReShowGrid(0, ch.ChannelNo, 0);
+    QCOMPARE(g_->TextMatrix(ch.ChannelNo, col), text);
+    QCOMPARE(g_->TextMatrix(ch.ChannelNo, 1), QString("145.50000"));
+  }
+
+  void deletedChannelIsClearedByTheWholeRedraw() {
+    const int no = ModDataDefine::WorkingChannels[0].ChannelNo;
+    QVERIFY(!g_->TextMatrix(no, 1).isEmpty());
+    ModFreDataFun::DeleteChannel(no, 0);
+    w_->ReShowListByData();
+    QCOMPARE(RowTexts(g_, no).mid(1, 10).join(""), QString());
+    QCOMPARE(g_->TextMatrix(no, 0), QString::number(no));
+    QCOMPARE(g_->TextMatrix(no, 11), QString(">>"));
+  }
+
+  void broadcastGridRows() {
+    FlexGrid* b = w_->MSFlexGrid1[2];
+    QCOMPARE(b->Rows(), 130);
+    QCOMPARE(b->TextMatrix(129, 0), QString("VFO"));
+    QCOMPARE(b->TextMatrix(128, 0), QString("128"));
+    auto& vfo = ModGlobeV::WorkingRadioData.BroadcastMemory[128];
+    vfo.Used = 1;
+    vfo.Freq = "00885000";
+    w_->ReShowListByData();
+    QCOMPARE(b->TextMatrix(129, 1), QString("88.5000"));
+  }
+
+  // ---------------------------------------------------------------- hyper view and panel
+
+  void hyperViewFollowsTheBandType() {
+    ModPreFile::ApplyBandType(1);
+    ModMain::BandType = 1;
+    w_->mnuEditCH_Hyper2->trigger();
+    QStringList shown;
+    for (int r = 1; r <= 12; ++r)
+      if (g_->RowShown(r)) shown << QString::number(r);
+    QCOMPARE(shown.join(","), QString("1,2,5,6,7,8,11,12"));
+    QCOMPARE(w_->Combo2[6]->count(), 2);
+    ModPreFile::ApplyBandType(0);
+    ModMain::BandType = 0;
+    w_->ReShowListByData();
+    for (int r = 1; r <= 12; ++r) QVERIFY(g_->RowShown(r));
+    QCOMPARE(w_->Combo2[6]->count(), 4);
+  }
+
+  void hyperPanelShowsAndWritesTheHeaderWords() {
+    auto& set2 = ModGlobeV::WorkingRadioData.HyperSets[1].Header.Words;
+    set2[8] = 0;  // index -4 shows the first item
+    set2[15] = 1;
+    w_->mnuEditCH_Hyper2->trigger();
+    QCOMPARE(w_->Combo2[7]->currentIndex(), 0);
+    QVERIFY(w_->Check1[0]->isChecked());
+    QCOMPARE(int(set2[8]), 0);  // showing writes nothing back
+
+    // the channel lists hold used normal channels, numerically sorted
+    const QComboBox* ids = w_->Combo2[2];
+    for (int i = 1; i < ids->count(); ++i)
+      QVERIFY(ids->itemText(i - 1).toInt() < ids->itemText(i).toInt());
+
+    w_->Combo2[7]->setCurrentIndex(1);
+    QCOMPARE(int(set2[8]), 5);
+    w_->Check1[0]->setChecked(false);
+    QCOMPARE(int(set2[15]), 0);
+    w_->Combo2[13]->setCurrentIndex(2);
+    QCOMPARE(int(ModGlobeV::WorkingRadioData.HyperSetOption[1]), 2);
+    if (ids->count() > 1) {
+      w_->Combo2[2]->setCurrentIndex(ids->count() - 1);
+      QCOMPARE(int(ModGlobeV::WorkingRadioData.HyperSets[1].Header.Words[3]),
+               ids->itemText(ids->count() - 1).toInt() - 1);
+    }
+    // with the normal list in view the panel writes nothing
+    w_->mnuEditCH_Normal->trigger();
+    w_->Check1[0]->setChecked(true);
+    QCOMPARE(int(set2[15]), 0);
+  }
+
+  // ---------------------------------------------------------------- in-grid editing
+
+  void rxFrequencyCreatesAndRemovesChannels() {
+    QVERIFY(!Normal(12));
+    // what the channel-table operations make of the text on their own
+    const RadioDataRecord before = ModGlobeV::WorkingRadioData;
+    const ChannelTable channelsBefore = ModDataDefine::WorkingChannels;
+    ModFreDataFun::SetChannelRxFreq(12, "145.5");
+    const ChannelRecord expected = *Normal(12);
+    ModGlobeV::WorkingRadioData = before;
+    ModDataDefine::WorkingChannels = channelsBefore;
+
+    const int count = ModGlobeV::WorkingRadioData.ChannelCount;
+    TypeRx(12, "145.5");
+    QVERIFY(Normal(12));
+    QVERIFY(*Normal(12) == expected);
+    QCOMPARE(int(ModGlobeV::WorkingRadioData.ChannelCount), count + 1);
+    QCOMPARE(g_->TextMatrix(12, 1), QString("145.50000"));
+
+    TypeRx(12, "");
+    QVERIFY(!Normal(12));
+    QCOMPARE(g_->TextMatrix(12, 1), QString());
+
+    // a text that is not a number counts as empty
+    TypeRx(12, "145.5");
+    Activate(12, 1);
+    w_->TextFreRx->setText(".");
+    QTest::keyClick(w_->TextFreRx, Qt::Key_Return);
+    QVERIFY(!Normal(12));
+  }
+
+  void clearingInLimitAndHyperLists() {
+    w_->mnuEditCH_Limit->trigger();
+    auto& lim = ModGlobeV::WorkingRadioData.LimitChannels;
+    TypeRx(3, "150");
+    QCOMPARE(int(lim[2].Valid), 1);
+    QCOMPARE(g_->TextMatrix(3, 1), QString("150.00000"));
+    TypeRx(3, "");
+    QCOMPARE(int(lim[2].Valid), 0);
+    QCOMPARE(g_->TextMatrix(3, 1), QString());
+
+    w_->mnuEditCH_Hyper1->trigger();
+    int row = 0;
+    for (int r = 1; r <= 12 && !row; ++r)
+      if (ModHyperChannel::IsHyperChannelValid(r, 0)) row = r;
+    QVERIFY(row > 0);
+    const ChannelRecord kept = ModHyperChannel::ReadHyperChannel(row, 0);
+    const QString shown = g_->TextMatrix(row, 1);
+    TypeRx(row, "");
+    QVERIFY(ModHyperChannel::ReadHyperChannel(row, 0) == kept);
+    QCOMPARE(g_->TextMatrix(row, 1), shown);
+  }
+
+  void emptyRowOpensTheRxEditorAndFieldsWrite() {
+    Activate(20, 5);  // bandwidth on an empty row: the receive editor instead
+    QVERIFY(w_->TextFreRx->isVisible());
+    QVERIFY(!w_->ComboWN->isVisible());
+    QCOMPARE(g_->Col(), 1);
+    QTest::keyClicks(w_->TextFreRx, "146");
+    g_->SetCurrentCell(21, 3);  // entering another cell commits
+    QVERIFY(!w_->TextFreRx->isVisible());
+    QVERIFY(Normal(20));
+
+    Normal(20)->Bandwidth = 2;
+    Activate(20, 5);
+    QVERIFY(w_->ComboWN->isVisible());
+    QCOMPARE(w_->ComboWN->currentIndex(), 2);
+    QCOMPARE(int(Normal(20)->Bandwidth), 2);
+    w_->ComboWN->setCurrentIndex(0);  // every selection is written and the row redrawn
+    QCOMPARE(int(Normal(20)->Bandwidth), 0);
+    QCOMPARE(g_->TextMatrix(20, 5), QString("25K"));
+    QTest::keyClick(w_->ComboWN, Qt::Key_Return);
+    QVERIFY(!w_->ComboWN->isVisible());
+
+    Activate(20, 3);
+    QTest::keyClicks(w_->TextName, "AB\\~CDEFGH");  // "\" and "~" refused, six at most
+    QCOMPARE(w_->TextName->text(), QString("ABCDEF"));
+    QTest::keyClick(w_->TextName, Qt::Key_Return);
+    QCOMPARE(QString::fromStdString(Normal(20)->Name.text()), QString("ABCDEF"));
+    QCOMPARE(g_->TextMatrix(20, 3), QString("ABCDEF"));
+
+    Activate(20, 1);
+    w_->TextFreRx->clear();
+    QTest::keyClicks(w_->TextFreRx, "1a4x6.5-2");  // only digits and "."
+    QCOMPARE(w_->TextFreRx->text(), QString("146.52"));
+    QCOMPARE(g_->Row(), 20);  // refused keys never reach the grid
+    w_->TextFreRx->insert("12abc");  // pasted text obeys the same alphabet
+    QCOMPARE(w_->TextFreRx->text(), QString("146.52"));
+
+    // the ">>" column hands the row to the channel editor
+    int opened = 0;
+    w_->OpenChannelEditor = [&] { opened = ModGlobeV::EditChannelNo; };
+    g_->SetCurrentCell(33, 11);
+    QTest::keyClick(g_, Qt::Key_Return);
+    QCOMPARE(opened, 33);
+    w_->OpenChannelEditor = nullptr;
+    Activate(20, 1);
+    w_->TextFreRx->setText("146.52");
+
+    // header row and label column do nothing; column 6 and the filler only commit
+    g_->SetCurrentCell(20, 12);
+    QTest::keyClick(g_, Qt::Key_Return);
+    QVERIFY(!w_->TextFreRx->isVisible());
+    QCOMPARE(QString::fromStdString(Normal(20)->RxFreq.text()), QString("014652000"));
+  }
+
+  void twoStageToneEditing() {
+    ChannelRecord* ch = Normal(ModDataDefine::WorkingChannels[0].ChannelNo);
+    const int no = ch->ChannelNo;
+    ch->RxToneType = 0;
+    ch->RxCTCSS = 9;
+    w_->ReShowGrid(0, no, 0);
+    Activate(no, 8);
+    QVERIFY(w_->ComboDe_CTC_Type->isVisible());
+    QCOMPARE(w_->ComboDe_CTC_Type->currentIndex(), 0);
+    // typing C in the closed list chooses CTCSS and puts the tone list in its place at once
+    QTest::keyClick(w_->ComboDe_CTC_Type, Qt::Key_C);
+    QCOMPARE(int(Normal(no)->RxToneType), 1);
+    QVERIFY(!w_->ComboDe_CTC_Type->isVisible());
+    QVERIFY(w_->ComboDe_CTCSS->isVisible());
+    QCOMPARE(w_->ComboDe_CTCSS->currentIndex(), 9);
+    QCOMPARE(g_->TextMatrix(no, 8), QString("88.5"));
+    w_->ComboDe_CTCSS->setCurrentIndex(13);
+    QCOMPARE(int(Normal(no)->RxCTCSS), 13);
+    QCOMPARE(g_->TextMatrix(no, 8), QString("100.0"));
+    QTest::keyClick(w_->ComboDe_CTCSS, Qt::Key_Return);
+    QVERIFY(!w_->ComboDe_CTCSS->isVisible());
+
+    // DCS on the encode side: an inverted code 19 is position 531
+    ch = Normal(no);
+    ch->TxToneType = 2;
+    ch->TxDCS = 19;
+    ch->TxDCSInvert = 1;
+    w_->ReShowGrid(0, no, 0);
+    QCOMPARE(g_->TextMatrix(no, 9), QString("D023I"));
+    Activate(no, 9);
+    QCOMPARE(w_->ComboEn_CTC_Type->currentIndex(), 2);
+    QTest::keyClick(w_->ComboEn_CTC_Type, Qt::Key_Return);
+    QVERIFY(w_->ComboEn_CDCSS->isVisible());
+    QCOMPARE(w_->ComboEn_CDCSS->currentIndex(), 531);
+    w_->ComboEn_CDCSS->setCurrentIndex(20);
+    QCOMPARE(int(Normal(no)->TxDCS), 20);
+    QCOMPARE(int(Normal(no)->TxDCSInvert), 0);
+    QTest::keyClick(w_->ComboEn_CDCSS, Qt::Key_Return);
+
+    // Enter with "off" returns to the grid with no value list
+    Activate(no, 9);
+    w_->ComboEn_CTC_Type->setCurrentIndex(0);
+    QTest::keyClick(w_->ComboEn_CTC_Type, Qt::Key_Return);
+    QCOMPARE(int(Normal(no)->TxToneType), 0);
+    for (QComboBox* c : {w_->ComboEn_CTC_Type, w_->ComboEn_CTCSS, w_->ComboEn_CDCSS})
+      QVERIFY(!c->isVisible());
+  }
+
+  void clipboardKeysOnTheListInView() {
+    const int from = ModDataDefine::WorkingChannels[0].ChannelNo;
+    const ChannelRecord original = *Normal(from);
+    const int count = ModGlobeV::WorkingRadioData.ChannelCount;
+    g_->SetCurrentCell(from, 4);
+    QTest::keyClick(g_, Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(ModGlobeV::ClipboardValid[0]);
+    g_->SetCurrentCell(30, 4);
+    QTest::keyClick(g_, Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(Normal(30));
+    QCOMPARE(int(ModGlobeV::WorkingRadioData.ChannelCount), count + 1);
+    QCOMPARE(g_->TextMatrix(30, 1), g_->TextMatrix(from, 1));
+    QVERIFY(Normal(from) && *Normal(from) == original);
+    QTest::keyClick(g_, Qt::Key_X, Qt::ControlModifier);
+    QVERIFY(!Normal(30));
+    QCOMPARE(g_->TextMatrix(30, 1), QString());
+    // copying an empty row and pasting changes nothing
+    g_->SetCurrentCell(31, 4);
+    QTest::keyClick(g_, Qt::Key_C, Qt::ControlModifier);
+    g_->SetCurrentCell(from, 4);
+    QTest::keyClick(g_, Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(Normal(from) && *Normal(from) == original);
+  }
+
+  void wheelNotchMovesTheRow() {
+    g_->setFocus();
+    g_->SetCurrentCell(40, 4);
+    auto wheel = [&](int delta, Qt::KeyboardModifiers mods) {
+      QWheelEvent e(QPointF(10, 10), g_->viewport()->mapToGlobal(QPointF(10, 10)), QPoint(),
+                    QPoint(0, delta), Qt::NoButton, mods, Qt::NoScrollPhase, false);
+      ModGrid::GridWheelProc(g_, &e);
+      QCoreApplication::sendPostedEvents(g_, QEvent::KeyPress);
+      QApplication::processEvents();
+    };
+    if (!g_->hasFocus()) QSKIP("no keyboard focus on this platform");
+    wheel(-120, Qt::NoModifier);
+    QCOMPARE(g_->Row(), 41);
+    wheel(120, Qt::NoModifier);
+    QCOMPARE(g_->Row(), 40);
+    wheel(-120, Qt::ControlModifier);
+    wheel(-240, Qt::NoModifier);
+    QCOMPARE(g_->Row(), 40);
+  }
+
+  // ---------------------------------------------------------------- broadcast grid
+
+  void broadcastEditing() {
+    w_->MnuViewRadio->trigger();
+    FlexGrid* b = w_->MSFlexGrid1[2];
+    QVERIFY(b->isVisible());
+    b->SetCurrentCell(3, 1);
+    QVERIFY(w_->Text2->isVisible());
+    QTest::keyClicks(w_->Text2, "88.5");
+    QTest::keyClick(w_->Text2, Qt::Key_Return);
+    const auto& m = ModGlobeV::WorkingRadioData.BroadcastMemory;
+    QCOMPARE(QString::fromStdString(m[2].Freq.raw()), QString("00885000"));
+    QCOMPARE(int(m[2].Used), 1);
+    QCOMPARE(b->TextMatrix(3, 1), QString("88.5000"));
+    QCOMPARE(b->Row(), 4);
+    QCOMPARE(ModGlobeV::BroadcastEditRow, 4);
+
+    // emptying the VFO row is refused and changes nothing
+    b->SetCurrentCell(129, 1);
+    const auto vfo = m[128];
+    const QString shown = b->TextMatrix(129, 1);
+    w_->Text2->clear();
+    msg_->shown.clear();
+    QTest::keyClick(w_->Text2, Qt::Key_Return);
+    QCOMPARE(b->Row(), 1);  // Enter on the VFO row goes to row 1
+    QCOMPARE(msg_->shown.size(), size_t(1));
+    QCOMPARE(QString::fromStdString(msg_->shown[0].text), QString("TV VFO can't be null!"));
+    QVERIFY(m[128] == vfo);
+    QCOMPARE(b->TextMatrix(129, 1), shown);
+
+    // emptying memory 7 frees it; 5 MHz is clamped to 10 MHz with the range warning
+    b->SetCurrentCell(7, 1);
+    QTest::keyClicks(w_->Text2, "5");
+    msg_->shown.clear();
+    b->SetCurrentCell(8, 1);
+    QCOMPARE(QString::fromStdString(m[6].Freq.raw()), QString("00100000"));
+    QCOMPARE(msg_->shown.size(), size_t(1));
+    b->SetCurrentCell(7, 1);
+    w_->Text2->clear();
+    b->SetCurrentCell(8, 1);
+    QCOMPARE(int(m[6].Used), 0);
+    QCOMPARE(QString::fromStdString(m[6].Freq.raw()), QString("        "));
+    QCOMPARE(b->TextMatrix(7, 1), QString());
+  }
+
+  // ---------------------------------------------------------------- File commands
+
+  void saveNewOpenShowsTheSameRows() {
+    TypeRx(12, "145.5");
+    QStringList before;
+    for (int r : {1, 2, 12}) before << RowTexts(g_, r).join("|");
+    const std::string path = dir_->file("ch1");
+    files_->answer(path);
+    w_->mnuFileSave->trigger();  // untitled: Save As
+    QCOMPARE(QString::fromStdString(ModGlobeV::DataFileName), QString::fromStdString(path + ".dat"));
+    QVERIFY(!ModPreFile::IsDataModified());
+    QCOMPARE(w_->windowTitle(), QString::fromStdString("VQ_471[VQ-471][File:" + path + ".dat]"));
+
+    msg_->answer(platform::vbOK);  // clear all
+    w_->mnuFileNew->trigger();
+    QCOMPARE(g_->TextMatrix(12, 1), QString());
+    QCOMPARE(QString::fromStdString(ModGlobeV::DataFileName), QString("new.dat"));
+
+    files_->answer(path + ".dat");
+    w_->mnuFileOpen->trigger();
+    QStringList after;
+    for (int r : {1, 2, 12}) after << RowTexts(g_, r).join("|");
+    QCOMPARE(after, before);
+
+    // Save on a named file asks before overwriting
+    msg_->shown.clear();
+    msg_->answer(platform::vbCancel);
+    w_->mnuFileSave->trigger();
+    QCOMPARE(msg_->shown.size(), size_t(1));
+    QCOMPARE(QString::fromStdString(msg_->shown[0].text),
+             QString("\"ch1.dat\"file will be Overwrite,Continue?"));
+  }
+
+  void openOfABadFileKeepsEverything() {
+    TypeRx(12, "145.5");
+    const RadioDataRecord data = ModGlobeV::WorkingRadioData;
+    const std::string name = ModGlobeV::DataFileName;
+    const QStringList row = RowTexts(g_, 12);
+    dir_->write("bad.dat", "not a data file");
+    msg_->answer(platform::vbNo);  // do not save
+    files_->answer(dir_->file("bad.dat"));
+    w_->mnuFileOpen->trigger();
+    QVERIFY(ModGlobeV::WorkingRadioData == data);
+    QCOMPARE(ModGlobeV::DataFileName, name);
+    QCOMPARE(RowTexts(g_, 12), row);
+    QVERIFY(!msg_->shown.empty());
+
+    // a cancelled open dialog changes nothing either
+    msg_->answer(platform::vbNo);
+    files_->answer("");
+    w_->mnuFileOpen->trigger();
+    QVERIFY(ModGlobeV::WorkingRadioData == data);
+  }
+
+  void cancelOnTheSavePromptCancelsNew() {
+    TypeRx(12, "145.5");
+    msg_->shown.clear();
+    msg_->answer(platform::vbCancel);
+    w_->mnuFileNew->trigger();
+    QCOMPARE(msg_->shown.size(), size_t(1));  // no clear-all question follows
+    QVERIFY(Normal(12));
+    QCOMPARE(g_->TextMatrix(12, 1), QString("145.50000"));
+
+    // Cancel on the clear-all question keeps the data as well
+    msg_->answer(platform::vbNo);
+    msg_->answer(platform::vbCancel);
+    w_->mnuFileNew->trigger();
+    QVERIFY(Normal(12));
+
+    // Set > Initialise asks only the save prompt
+    msg_->shown.clear();
+    msg_->answer(platform::vbNo);
+    w_->MnuSetInit->trigger();
+    QCOMPARE(msg_->shown.size(), size_t(1));
+    QVERIFY(!Normal(12));
+    QVERIFY(!ModGlobeV::InitialiseMode);
+  }
+
+  void openEditorIsCommittedBeforeTheListChanges() {
+    Activate(12, 1);
+    QTest::keyClicks(w_->TextFreRx, "150");
+    w_->mnuEditCH_Limit->trigger();
+    QVERIFY(Normal(12));  // written into the normal list it was opened on
+    QCOMPARE(int(ModGlobeV::WorkingRadioData.LimitChannels[9].Valid),
+             int(ModGlobeV::SavedRadioData.LimitChannels[9].Valid));
+  }
+};
+
+QTEST_MAIN(ChannelListTest)
+#include "ChannelListTest.moc"

@@ -1,0 +1,148 @@
+// Redrawing the whole normal channel list of the main window (758 channels) against filling the
+// same texts into a bare table widget of the same size. Prints the time of each and the ratio.
+#include "app/shell/FlexGrid.h"
+#include "app/shell/ModMainApp.h"
+#include "app/shell/frmMain.h"
+#include "common/model/ModDataDefine.h"
+#include "common/model/ModFreDataFun.h"
+#include "common/model/ModGlobeV.h"
+#include "platform/MsgBox.h"
+
+#include <QApplication>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+frmMain* g_main = nullptr;
+
+// 758 channels on the 12.5 kHz grid of the first VHF band, with tones and signalling.
+void FillChannels() {
+  ModGlobeV::ChannelListKind = 0;
+  for (int no = 1; no <= MaxChannels; ++no) {
+    const int khz = 136000 + no * 25;
+    const std::string text = std::to_string(khz / 1000) + "." + std::to_string(khz % 1000 + 1000).substr(1);
+    ModFreDataFun::SetChannelRxFreq(no, text);
+  }
+  for (int i = 0; i < ModGlobeV::WorkingRadioData.ChannelCount; ++i) {
+    ChannelRecord& c = ModDataDefine::WorkingChannels[i];
+    c.RxToneType = i % 3;
+    c.TxToneType = (i + 1) % 3;
+    c.RxDCS = i % 512;
+    c.RxDCSInvert = i % 2;
+    c.TxCTCSS = i % 51;
+    c.Signalling = i % 4;
+    c.Name = "CH" + std::to_string(i % 1000);
+  }
+}
+
+void ClearRows(FlexGrid* g) {
+  for (int r = 1; r < g->Rows(); ++r)
+    for (int c = 1; c <= 10; ++c) g->SetTextMatrix(r, c, QString());
+}
+
+void BM_ReShowListByData(benchmark::State& state) {
+  FlexGrid* g = g_main->MSFlexGrid1[0];
+  for (auto _ : state) {
+    state.PauseTiming();
+    ClearRows(g);
+    state.ResumeTiming();
+    g_main->ReShowListByData();
+    QCoreApplication::processEvents();
+  }
+  if (g->TextMatrix(MaxChannels, 1).isEmpty()) state.SkipWithError("rows not drawn");
+}
+BENCHMARK(BM_ReShowListByData)->Unit(benchmark::kMillisecond);
+
+// The same redraw when nothing changed since the last one (what a scroll or a repaint costs).
+void BM_ReShowListByDataUnchanged(benchmark::State& state) {
+  for (auto _ : state) g_main->ReShowListByData();
+}
+BENCHMARK(BM_ReShowListByDataUnchanged)->Unit(benchmark::kMillisecond);
+
+// Switching list kinds: the whole layout (row count, colours, labels, editor lists) and the rows.
+void BM_ShowListByData(benchmark::State& state) {
+  for (auto _ : state) {
+    ModGlobeV::ChannelListKind = 1;
+    g_main->ShowListByData();
+    ModGlobeV::ChannelListKind = 0;
+    g_main->ShowListByData();
+    QCoreApplication::processEvents();
+  }
+}
+BENCHMARK(BM_ShowListByData)->Unit(benchmark::kMillisecond);
+
+// One row after an edit.
+void BM_ReShowGrid(benchmark::State& state) {
+  for (auto _ : state) g_main->ReShowGrid(0, MaxChannels, 0);
+}
+BENCHMARK(BM_ReShowGrid)->Unit(benchmark::kMicrosecond);
+
+void BM_BareGridFill(benchmark::State& state) {
+  // the texts the redraw wrote, copied out of the main window's grid
+  FlexGrid* src = g_main->MSFlexGrid1[0];
+  g_main->ReShowListByData();
+  std::vector<QString> texts;
+  for (int r = 1; r < src->Rows(); ++r)
+    for (int c = 1; c <= 10; ++c) texts.push_back(src->TextMatrix(r, c));
+  QTableWidget bare(MaxChannels, 13);
+  bare.resize(1200, 800);
+  bare.show();
+  for (auto _ : state) {
+    state.PauseTiming();
+    bare.clearContents();
+    state.ResumeTiming();
+    std::size_t k = 0;
+    for (int r = 0; r < MaxChannels; ++r)
+      for (int c = 1; c <= 10; ++c) {
+        const QString& t = texts[k++];
+        if (!t.isEmpty()) bare.setItem(r, c, new QTableWidgetItem(t));
+      }
+    QCoreApplication::processEvents();
+  }
+}
+BENCHMARK(BM_BareGridFill)->Unit(benchmark::kMillisecond);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  std::map<std::string, double> ns;
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const auto& r : runs)
+      if (r.iterations > 0) ns[r.benchmark_name()] = r.GetAdjustedRealTime();
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QTemporaryDir dir;
+  qputenv("VQ_PROGRAM_DIR", dir.path().toUtf8());
+  qputenv("VQ_LANG", "1");
+  QApplication app(argc, argv);
+  platform::SetMsgBoxHandler([](const platform::MsgBoxRequest&) { return platform::vbOK; });
+  if (!ModMain::Main()) return 1;
+  g_main = frmMain::Instance();
+  FillChannels();
+  g_main->ShowListByData();
+
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  const double bare = reporter.ns["BM_BareGridFill"];
+  if (bare > 0 && reporter.ns.count("BM_ReShowListByData"))
+    std::printf("ReShowListByData (758 channels) / bare grid fill: %.2f\n",
+                reporter.ns["BM_ReShowListByData"] / bare);
+  benchmark::Shutdown();
+  ModGlobeV::SavedRadioData = ModGlobeV::WorkingRadioData;
+  ModDataDefine::SavedChannels = ModDataDefine::WorkingChannels;
+  delete g_main;
+  return 0;
+}
