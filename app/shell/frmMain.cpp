@@ -87,10 +87,12 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
   BuildStatusBar();
   BuildClient();
   ModShowFreFun::ReShowListByData = [this] { ReShowListByData(); };
+  AttachRadioLink();
   Form_Load();
 }
 
 frmMain::~frmMain() {
+  DetachRadioLink();
   if (g_instance == this) {
     g_instance = nullptr;
     ModShowFreFun::ReShowListByData = nullptr;
@@ -383,10 +385,6 @@ void frmMain::ReShowListByData() { ShowListByData(); }
 
 void frmMain::ShowListByData() {
   // The channel list is drawn from the records here; the grid stays empty until then.
-}
-
-void frmMain::ReadRMGDataFromRadio() {
-  // Reading the radio's information area comes with the radio link.
 }
 
 void frmMain::LoadShowTree() {
@@ -689,17 +687,13 @@ void frmMain::mnuTestData_Click() {
 void frmMain::MnuCHBatch_Click() {}
 
 // Set
-void frmMain::MnuSetCom_Click() {}
 void frmMain::MnuSetLanguage_Click() {
   FrmLanguage dlg(this);
   dlg.exec();
 }
 void frmMain::MnuSetInit_Click() {}
 
-// Program
-void frmMain::mnuProRead_Click() {}
-void frmMain::MnuProWrite_Click() {}
-void frmMain::MnuProPassWord_Click() {}
+// Program: read, write and the radio password are in frmMainRadio.cpp.
 
 // View
 void frmMain::MnuViewToolBar_Click() {
