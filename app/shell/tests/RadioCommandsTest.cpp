@@ -12,6 +12,7 @@
 #include "common/link/ModPassWord.h"
 #include "common/link/ModSetComm2.h"
 #include "common/model/ModComm.h"
+#include "common/model/ModDataDefine.h"
 #include "common/model/ModFunEnable.h"
 #include "common/model/ModFunLang.h"
 #include "common/model/ModGlobeV.h"
@@ -84,6 +85,7 @@ class RadioCommandsTest : public QObject {
   std::unique_ptr<sim::SimRadio> radio_;
   std::unique_ptr<sim::PtyRadio> pty_;
   frmMain* w_ = nullptr;
+  std::unique_ptr<QTimer> safety_;
 
   std::vector<std::string> Texts() const {
     std::vector<std::string> t;
@@ -140,9 +142,22 @@ class RadioCommandsTest : public QObject {
     QVERIFY(w_);
     QCOMPARE(ModGlobeV::ComPortNo, 1);
     ModFunEnable::ScanEnabled = false;
+    // a dialog no test answers is closed after a while, so that a fault fails instead of hanging
+    safety_ = std::make_unique<QTimer>();
+    QObject::connect(safety_.get(), &QTimer::timeout, [] {
+      for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* d = qobject_cast<QDialog*>(top);
+        if (d && d->isVisible() && !qobject_cast<FrmProgress*>(d)) {
+          qWarning("closing an unanswered %s", d->metaObject()->className());
+          d->reject();
+        }
+      }
+    });
+    safety_->start(10000);
   }
 
   void cleanup() {
+    safety_.reset();
     if (frmMain* w = frmMain::Instance()) {
       ModCommFun::CommMode = 0;
       ModPreFile::SaveWorkToFileCopy();  // no save prompt on the way out
@@ -403,6 +418,38 @@ class RadioCommandsTest : public QObject {
     w_->MnuEMg->trigger();
     QVERIFY(SpinUntil([] { return ModCommFun::CommMode == 0; }, 20000));
     QCOMPARE(Texts(), (std::vector<std::string>{Lang(2008)}));
+  }
+
+  void packingErrorStartsNoSession() {
+    codectest::Install(codectest::RandomConfiguration(3));
+    ModDataDefine::WorkingChannels[0].Bandwidth = 4;  // wider than its image bits
+    msg_->answer(platform::vbOK);
+    w_->MnuProWrite->trigger();
+    QCOMPARE(Texts(), (std::vector<std::string>{ModMain::LangText(ModMain::WriteConfirmText),
+                                                "SetCommDataByFrequencyError"}));
+    QCOMPARE(ModCommFun::CommMode, 0);
+    QVERIFY(!w_->MSComm1->IsOpen());
+    QVERIFY(Wire().empty());
+  }
+
+  void cancelPressedTwiceEndsTheWriteOnce() {
+    radio_->faults.resendTimes = 1;  // slows the first frames a little
+    int clicks = 0;
+    auto watch = DialogWatcher::Watch<FrmProgress>([&](FrmProgress* p) {
+      if (clicks == 0 && ModCommFun::CommState == ModCommFun::StateBlocks) {
+        p->Command1->click();
+        p->Command1->click();
+        clicks = 2;
+      }
+    });
+    msg_->answer(platform::vbOK);
+    w_->MnuProWrite->trigger();
+    watch.reset();
+    QCOMPARE(clicks, 2);
+    QCOMPARE(Texts(), (std::vector<std::string>{ModMain::LangText(ModMain::WriteConfirmText),
+                                                Lang(2007)}));
+    QVERIFY(!ModCommFun::CommCancel);
+    QCOMPARE(ModCommFun::CommMode, 0);
   }
 
   // ---------------------------------------------------------------- port
