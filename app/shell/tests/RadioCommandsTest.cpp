@@ -19,6 +19,7 @@
 #include "common/model/ModMain.h"
 #include "common/model/ModMainText.h"
 #include "common/model/ModPreFile.h"
+#include "common/model/ModTestData.h"
 #include "common/model/tests/CodecTestSupport.h"
 #include "platform/serial/QtCommPort.h"
 #include "tests/support/SimRadio.h"
@@ -450,6 +451,28 @@ class RadioCommandsTest : public QObject {
                                                 Lang(2007)}));
     QVERIFY(!ModCommFun::CommCancel);
     QCOMPARE(ModCommFun::CommMode, 0);
+  }
+
+  // ---------------------------------------------------------------- factory mode
+
+  void factoryWriteCarriesTheCalibrationArea() {
+    ModTestData::FactoryMode = true;  // off in this program; switched on here to test the path
+    for (int i = 0; i < 32; ++i) ModTestData::TestData[i] = static_cast<std::uint8_t>(0x10 + i);
+    codectest::ResetModel();
+    radio_->band = 0;
+    msg_->answer(platform::vbOK);
+    w_->MnuProWrite->trigger();
+    ModTestData::FactoryMode = false;
+    QCOMPARE(msg_->shown.back().text, Lang(2005));
+    const auto wire = Wire();
+    QVERIFY(wire.size() > 10);
+    QCOMPARE(std::vector<std::string>(wire.begin(), wire.begin() + 10),
+             (std::vector<std::string>{"factory-wake", "identify", "read 0060", "read 0000",
+                                       "read 0010", "write 0000", "write 0010", "wake",
+                                       "identify", "read 0060"}));
+    QCOMPARE(int(radio_->calibration[0]), 0x80);  // the radio keeps its own first two bytes
+    QCOMPARE(int(radio_->calibration[1]), 0x81);
+    for (int i = 2; i < 32; ++i) QCOMPARE(int(radio_->calibration[i]), 0x10 + i);
   }
 
   // ---------------------------------------------------------------- port

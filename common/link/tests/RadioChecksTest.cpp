@@ -10,6 +10,8 @@
 #include "common/model/ModMainText.h"
 #include "common/model/ModTestData.h"
 
+#include <random>
+
 namespace {
 
 using namespace ModCommFun;
@@ -258,6 +260,37 @@ TEST_F(RadioChecks, CalibrationRepliesOutsideTheAreaAreRefused) {
   ModTestData::FactoryMode = false;
   EXPECT_FALSE(ModTestData::IsTestDataReply(frame(0x0000)));
   ModCommFun::CommMode = 0;
+}
+
+// Replies of any length and content never make the recognisers or stores read or write outside
+// their buffers (run under a sanitizer build to see it), and never store outside the 32
+// calibration bytes.
+TEST_F(RadioChecks, ArbitraryRepliesAreHandledSafely) {
+  std::mt19937 rng(12345);
+  ModTestData::FactoryMode = true;
+  for (int n = 0; n < 20000; ++n) {
+    Bytes b(rng() % 48);
+    for (auto& x : b) x = static_cast<std::uint8_t>(rng() % 4 == 0 ? 0x57 : rng());
+    if (b.size() > 8 && rng() % 2) {
+      b[b.size() - 1] = 0x06;
+      b[4] = 0x57;
+      b[5] = 0;
+      b[6] = static_cast<std::uint8_t>(rng() % 40);
+      b[7] = static_cast<std::uint8_t>(b.size() - 10);
+      SetCheckSum(b, 5);
+    }
+    EchoLen = static_cast<int>(rng() % 8);
+    ModCommFun::CommMode = 1 + static_cast<int>(rng() % 3);
+    ModCommFun::CommState = static_cast<int>(rng() % 5);
+    (void)ModPassWord::CheckPassWord(b);
+    (void)ModPassWord::IsPassWordReply(b);
+    if (ModTestData::IsTestDataReply(b)) {
+      ModTestData::StoreTestBlock(b);
+      ModTestData::StoreTestHeader(b);
+    }
+  }
+  ModCommFun::CommMode = 0;
+  ModCommFun::CommState = 0;
 }
 
 }  // namespace
