@@ -2,6 +2,7 @@
 
 #include "app/editors/channel/ModBatch.h"
 #include "app/shell/frmMain.h"
+#include "common/link/ModSetComm2.h"
 #include "common/model/ModDataDefine.h"
 #include "common/model/ModFunEnable.h"
 #include "common/model/ModFunLang.h"
@@ -38,10 +39,13 @@ bool Main() {
   const platform::OsVersion os = platform::GetOsVersion();
   IsVistaOS = (os.major == 6 && os.minor == 0) ? 1 : 0;
 
-  // Serial settings. Until the serial-port list is part of this program the port stays as read
-  // (0 when the key is missing), without a check against the ports the system lists.
-  ReadSetupFile(0);
+  // Serial settings. A saved port that is no longer listed gives way to the first port found
+  // (0 when there is none); the port in force is then written back with its device path.
+  ReadSetupFile(static_cast<Integer>(ModSetComm2::FirstComPort()));
+  ModGlobeV::ComPortNo = static_cast<Integer>(
+      ModSetComm2::CheckSavedPort(ModGlobeV::ComPortNo, ModSetComm2::SavedPortPath()));
   WriteSetupFile();
+  ModSetComm2::StorePort(ModGlobeV::ComPortNo);  // a failure is not reported
 
   ModHyper::InitHyperBands();
   ResetGridCursor();

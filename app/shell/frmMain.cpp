@@ -90,10 +90,12 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
   BuildStatusBar();
   BuildClient();
   ModShowFreFun::ReShowListByData = [this] { ReShowListByData(); };
+  AttachRadioLink();
   Form_Load();
 }
 
 frmMain::~frmMain() {
+  DetachRadioLink();
   if (g_instance == this) {
     g_instance = nullptr;
     ModShowFreFun::ReShowListByData = nullptr;
@@ -373,10 +375,6 @@ void frmMain::Form_ReLoad() {
   Module1::ApplyFormLanguage(this);
   LoadShowTree();
   ShowListByData();
-}
-
-void frmMain::ReadRMGDataFromRadio() {
-  // Reading the radio's information area comes with the radio link.
 }
 
 void frmMain::LoadShowTree() {
@@ -671,16 +669,12 @@ void frmMain::mnuTestData_Click() {
 void frmMain::MnuCHBatch_Click() {}
 
 // Set
-void frmMain::MnuSetCom_Click() {}
 void frmMain::MnuSetLanguage_Click() {
   FrmLanguage dlg(this);
   dlg.exec();
 }
 
-// Program
-void frmMain::mnuProRead_Click() {}
-void frmMain::MnuProWrite_Click() {}
-void frmMain::MnuProPassWord_Click() {}
+// Program: read, write and the radio password are in frmMainRadio.cpp.
 
 // View
 void frmMain::MnuViewToolBar_Click() {

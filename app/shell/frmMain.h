@@ -25,6 +25,10 @@ class QTimer;
 class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
+namespace platform {
+class QtCommPort;
+class OneShotTimer;
+}  // namespace platform
 
 class frmMain : public QMainWindow {
   Q_OBJECT
@@ -115,6 +119,11 @@ class frmMain : public QMainWindow {
   double DragBarLeft() const { return dragBarLeft_; }
   double InnerWidthTwips() const;
   double InnerHeightTwips() const;
+
+  // Serial-port control and the one-shot 300 ms response timer of the radio link; both are
+  // driven by the link's session engine (frmMainRadio.cpp).
+  platform::QtCommPort* MSComm1 = nullptr;
+  platform::OneShotTimer* WaitTimer = nullptr;
 
   QTreeWidgetItem* NodeByKey(const QString& key) const;
   QAction* ToolButton(const QString& key) const;
@@ -213,6 +222,9 @@ class frmMain : public QMainWindow {
   void UpdateClock();
   // Runs a command; a failure inside it ends the command, never the program.
   void RunCommand(const std::function<void()>& command);
+  // Creates the port and the timer and connects them to the link (frmMainRadio.cpp).
+  void AttachRadioLink();
+  void DetachRadioLink();
 
   QWidget* client_ = nullptr;
   QTimer* clock_ = nullptr;

@@ -633,7 +633,14 @@ void SendWakeUp(const std::string& word) {
 }
 
 void StartComm() {
-  if (ModCommFun::Calibration()) ModCommFun::Calibration()->SetFactorySession(false);
+  if (ModCommFun::CalibrationLink* cal = ModCommFun::Calibration()) {
+    if (ModCommFun::CommMode == ModCommFun::ModeWrite && cal->RestartWithFactoryWord()) {
+      cal->SetFactorySession(true);
+      SendWakeUp(LinkConstants::FactoryWakeUpWord());
+      return;
+    }
+    cal->SetFactorySession(false);
+  }
   SendWakeUp(LinkConstants::WakeUpCommand);
 }
 

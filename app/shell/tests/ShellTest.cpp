@@ -8,6 +8,7 @@
 #include "app/shell/Module1.h"
 #include "app/shell/frmAbout.h"
 #include "app/shell/frmMain.h"
+#include "common/link/ModSetComm2.h"
 #include "common/model/ModFunLang.h"
 #include "common/model/ModGlobeV.h"
 #include "common/model/ModMain.h"
@@ -107,6 +108,12 @@ class ShellTest : public QObject {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
     QCoreApplication::setApplicationVersion("2.0.0");
     platform::SetAppTitle("VQ_471");
+    // eight serial ports, whatever the machine has
+    ModSetComm2::SetSystemPortSource([] {
+      std::vector<std::string> ports;
+      for (int i = 0; i < 8; ++i) ports.push_back("/dev/ttyUSB" + std::to_string(i));
+      return ports;
+    });
   }
 
   void cleanup() {
@@ -141,15 +148,17 @@ class ShellTest : public QObject {
     QTest::newRow("malformed first run counts as a first run")
         << full.arg("yes", "4") << true << 4 << 2 << 2 << 1 << "0" << "4";
     QTest::newRow("empty port gives the first port and is written")
-        << full.arg("0", "") << false << 0 << 2 << 2 << 1 << "0" << "0";
-    QTest::newRow("port outside 16 bits") << full.arg("0", "70000") << false << 0 << 2 << 2 << 1
-                                          << "0" << "0";
+        << full.arg("0", "") << false << 1 << 2 << 2 << 1 << "0" << "1";
+    QTest::newRow("port outside 16 bits") << full.arg("0", "70000") << false << 1 << 2 << 2 << 1
+                                          << "0" << "1";
     QTest::newRow("port with blanks") << full.arg("0", "  7 ") << false << 7 << 2 << 2 << 1
                                       << "0" << "7";
+    QTest::newRow("saved port no longer listed gives the first port")
+        << full.arg("0", "12") << false << 1 << 2 << 2 << 1 << "0" << "1";
     QTest::newRow("missing and malformed keys take first-run values")
-        << "[language]\ncomPort=x1\nHandshaking=1.5\nStopBit=\nFactoryFres=-\n" << true << 0 << 0
-        << 1 << 0 << "0" << "0";
-    QTest::newRow("missing file") << "" << true << 0 << 0 << 1 << 0 << "0" << "0";
+        << "[language]\ncomPort=x1\nHandshaking=1.5\nStopBit=\nFactoryFres=-\n" << true << 1 << 0
+        << 1 << 0 << "0" << "1";
+    QTest::newRow("missing file") << "" << true << 1 << 0 << 1 << 0 << "0" << "1";
   }
 
   void setupFile() {
@@ -170,6 +179,9 @@ class ShellTest : public QObject {
     QCOMPARE(int(ModGlobeV::UseFactoryFreqs), factory);
     QCOMPARE(QString::fromStdString(SetupKey("IsFirstRun")), firstRunAfter);
     QCOMPARE(QString::fromStdString(SetupKey("comPort")), portAfter);
+    // the device path of the port in force is kept beside its number
+    QCOMPARE(QString::fromStdString(SetupKey("comPortPath")),
+             QString("/dev/ttyUSB%1").arg(port - 1));
     QVERIFY(msg_->shown.empty());
   }
 
