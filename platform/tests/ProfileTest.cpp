@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sys/stat.h>
 
 using platform::GetPrivateProfileString;
 using platform::WritePrivateProfileString;
@@ -55,14 +54,16 @@ TEST(Profile, WriteCreatesFileAndFailsCleanly) {
 }
 
 TEST(AtomicFile, FailedWriteLeavesOldFile) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   testenv::TempProgramDir d;
-  d.write("ro/f.bin", "old");
-  chmod(d.file("ro").c_str(), 0555);
+  d.write("keep/f.bin", "old");
   std::vector<std::uint8_t> data{1, 2, 3};
-  EXPECT_FALSE(platform::WriteFileAtomic(d.file("ro/f.bin"), data));
-  chmod(d.file("ro").c_str(), 0755);
+  // a target that is a folder cannot be replaced, and a file cannot be made below a file
+  EXPECT_FALSE(platform::WriteFileAtomic(d.file("keep"), data));
+  EXPECT_FALSE(platform::WriteFileAtomic(d.file("keep/f.bin/x"), data));
   std::vector<std::uint8_t> back;
-  ASSERT_TRUE(platform::ReadWholeFile(d.file("ro/f.bin"), back));
+  ASSERT_TRUE(platform::ReadWholeFile(d.file("keep/f.bin"), back));
   EXPECT_EQ(std::string(back.begin(), back.end()), "old");
+  ASSERT_TRUE(platform::WriteFileAtomic(d.file("keep/f.bin"), data));
+  ASSERT_TRUE(platform::ReadWholeFile(d.file("keep/f.bin"), back));
+  EXPECT_EQ(back, data);
 }
