@@ -98,6 +98,11 @@ void Canonical(ChannelRecord& c) {
   AsText(c.Name);
   AsText(c.RxFreq);
   AsText(c.Offset);
+  // Bit 8 of the DCS codes is a copy of TxDCS / RxDCS that the image packer refreshes in the
+  // working channels on every write; the editors leave it alone. Comparing it would make a write
+  // to the radio turn unchanged data into modified data.
+  c.TxDCSHigh = 0;
+  c.RxDCSHigh = 0;
 }
 
 void Canonical(FiveToneEntry& e) {

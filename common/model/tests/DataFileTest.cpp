@@ -1,5 +1,6 @@
 // Data files, channel side files, change detection and the band default files.
 #include "common/model/DataFileIO.h"
+#include "common/model/ModComm.h"
 #include "common/model/ModDataDefine.h"
 #include "common/model/ModGlobeV.h"
 #include "common/model/ModMain.h"
@@ -208,10 +209,7 @@ TEST_F(DataFiles, EveryStoredFieldCountsAsAChange) {
       {"channel count", [] { WorkingRadioData.ChannelCount = 2; }},
       {"decode time", [] { WorkingRadioData.FiveToneDecodeTime = 1; }},
       {"channel name", [] { WorkingChannels[1].Name = "TW0"; }},
-      {"channel TxDCSHigh", [] { WorkingChannels[1].TxDCSHigh = 1; }},
-      {"channel RxDCSHigh", [] { WorkingChannels[2].RxDCSHigh = 1; }},
       {"limit channel number", [] { WorkingRadioData.LimitChannels[0].ChannelNo = 2; }},
-      {"limit channel TxDCSHigh", [] { WorkingRadioData.LimitChannels[3].TxDCSHigh = 1; }},
       {"hyper channel", [] { WorkingRadioData.HyperSets[0].ChannelsHigh[5].Squelch = 3; }},
       {"hyper header word", [] { WorkingRadioData.HyperSets[1].Header.Words[0] = 1; }},
       {"hyper set option", [] { WorkingRadioData.HyperSetOption[1] = 0; }},
@@ -277,6 +275,31 @@ TEST_F(DataFiles, TextsCompareAsTextAndCodesUpToTheirLength) {
     r.change();
     EXPECT_FALSE(ModPreFile::IsDataModified()) << r.what;
   }
+}
+
+TEST_F(DataFiles, AWriteToTheRadioLeavesSavedDataUnmodified) {
+  // DCS codes above 255 set by an editor, which does not touch the DCS bit-8 copies; packing for
+  // a write refreshes those copies in the working channels.
+  WorkingChannels[0].TxDCS = 300;
+  WorkingChannels[2].RxDCS = 411;
+  WorkingRadioData.LimitChannels[0].TxDCS = 260;
+  WorkingRadioData.HyperSets[1].ChannelsHigh[5].RxDCS = 500;
+  // values a write would not take as they are: a scrambler above 16 bits, an own ID the packer
+  // completes to three digits, book entry numbers that the packer's sort renumbers
+  WorkingRadioData.Signal.Option.Scrambler1 = 1234;
+  WorkingRadioData.Signal.DTMF.OwnID = "120";
+  for (int i = 0; i < CommBookSize; ++i)
+    WorkingRadioData.CommBook[i].EntryNo = static_cast<Integer>(i);
+  ModPreFile::SaveWorkToFileCopy();
+  testenv::ScriptedMsgBox quiet;
+  ModComm::InitCommData();
+  ModGlobeV::CommDataOK = true;
+  ModComm::SetCommData();
+  ASSERT_TRUE(ModGlobeV::CommDataOK);
+  ASSERT_EQ(WorkingChannels[0].TxDCSHigh, 1);
+  EXPECT_FALSE(ModPreFile::IsDataModified());
+  WorkingChannels[0].TxDCS = 301;  // the code itself still counts
+  EXPECT_TRUE(ModPreFile::IsDataModified());
 }
 
 TEST_F(DataFiles, CalibrationBytesCountOnlyInFactoryMode) {
