@@ -9,14 +9,18 @@
 namespace platform {
 namespace {
 std::string g_appPath = ".";
+bool g_chosen = false;
 }
 
 void SetProgramDir(const std::string& dir) {
   g_appPath = dir;
+  g_chosen = true;
   while (g_appPath.size() > 1 && g_appPath.back() == '/') g_appPath.pop_back();
 }
 
 const std::string& AppPath() { return g_appPath; }
+
+bool ProgramDirChosen() { return g_chosen; }
 
 void SeedResourceFolder(const std::string& name) {
   const QString src = QStringLiteral(":/") + QString::fromStdString(name);

@@ -15,6 +15,10 @@ void SetProgramDir(const std::string& dir);
 // The program folder without a trailing separator (App.Path).
 const std::string& AppPath();
 
+// True once InitProgramDir or SetProgramDir has chosen the folder. Until then AppPath() is the
+// current folder, which nothing may write into.
+bool ProgramDirChosen();
+
 // Copies the built-in resource folder ":/<name>" into <AppPath>/<name> where files are missing.
 void SeedResourceFolder(const std::string& name);
 

@@ -2,7 +2,11 @@
 
 #include "app/shell/Module1.h"
 
+#include <QAbstractButton>
+#include <QEvent>
 #include <QHeaderView>
+#include <QStyleOptionHeader>
+#include <QStylePainter>
 
 #include <algorithm>
 
@@ -34,6 +38,28 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
   verticalHeader()->setDefaultAlignment(kCentre);
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   verticalHeader()->setDefaultSectionSize(TwipsToPixels(300));
+  // The view draws its corner as an empty button; here it shows the text of cell (0, 0).
+  corner_ = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+  if (corner_) corner_->installEventFilter(this);
+}
+
+bool FlexGrid::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == corner_ && e->type() == QEvent::Paint) {
+    QStyleOptionHeader opt;
+    opt.initFrom(corner_);
+    opt.rect = corner_->rect();
+    opt.position = QStyleOptionHeader::OnlyOneSection;
+    opt.textAlignment = kCentre;
+    if (QTableWidgetItem* h = horizontalHeaderItem(0)) {
+      opt.text = h->text();
+      if (h->foreground().style() != Qt::NoBrush)
+        opt.palette.setBrush(QPalette::ButtonText, h->foreground());
+    }
+    QStylePainter p(corner_);
+    p.drawControl(QStyle::CE_Header, opt);
+    return true;
+  }
+  return QTableWidget::eventFilter(watched, e);
 }
 
 void FlexGrid::SetRows(int rows) {
@@ -83,6 +109,7 @@ void FlexGrid::SetTextMatrix(int row, int col, const QString& text) {
   QTableWidgetItem* it = Item(row, col, !text.isEmpty());
   if (!it) return;
   if (it->text() != text) it->setText(text);
+  if (row == 0 && col == 0 && corner_) corner_->update();
 }
 
 void FlexGrid::ClearTexts() {
@@ -97,6 +124,7 @@ void FlexGrid::ClearTexts() {
 
 void FlexGrid::SetCellForeColor(int row, int col, const QColor& c) {
   if (QTableWidgetItem* it = Item(row, col, true)) it->setForeground(c);
+  if (row == 0 && col == 0 && corner_) corner_->update();
 }
 
 void FlexGrid::SetCellBackColor(int row, int col, const QColor& c) {

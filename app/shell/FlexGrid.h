@@ -56,8 +56,10 @@ class FlexGrid : public QTableWidget {
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   QTableWidgetItem* Item(int row, int col, bool create);
   bool fillLast_ = false;
+  QWidget* corner_ = nullptr;  // the cell of row 0, column 0, where both headers meet
 };

@@ -13,11 +13,17 @@
 #include "common/model/ModMainText.h"
 #include "common/model/ModPreFile.h"
 #include "common/model/ModTestComm.h"
+#include "platform/ProgramDir.h"
 #include "platform/System.h"
 
 namespace ModMain {
 
 bool Main() {
+  // Every settings file below lives in the program folder. A caller that has not chosen it
+  // (the program itself does so before Main) gets the program's own folder, never the current
+  // folder.
+  if (!platform::ProgramDirChosen() && !platform::InitProgramDir("VQ_471")) return false;
+
   ModGlobeV::SkipFirstRunInit = false;
   ModGlobeV::InitialiseMode = false;
 

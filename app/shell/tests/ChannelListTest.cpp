@@ -14,7 +14,9 @@
 #include "platform/Profile.h"
 #include "tests/support/TestEnv.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QImage>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -46,6 +48,19 @@ ChannelRecord* Normal(int no) {
   for (int i = 0; i < ModGlobeV::WorkingRadioData.ChannelCount; ++i)
     if (ModDataDefine::WorkingChannels[i].ChannelNo == no) return &ModDataDefine::WorkingChannels[i];
   return nullptr;
+}
+
+// Whether the grid's corner cell (row 0, column 0) shows text in the header colour 0, 0, 155.
+bool CornerShowsHeaderText(FlexGrid* g) {
+  auto* corner = g->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+  if (!corner || corner->width() < 4 || corner->height() < 4) return false;
+  const QImage img = corner->grab().toImage();
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) {
+      const QColor c = img.pixelColor(x, y);
+      if (c.blue() > c.red() + 60 && c.blue() > c.green() + 60) return true;
+    }
+  return false;
 }
 
 QStringList RowTexts(FlexGrid* g, int row) {
@@ -116,6 +131,8 @@ class ChannelListTest : public QObject {
     QCOMPARE(g_->TextMatrix(758, 11), QString(">>"));
     QCOMPARE(g_->TextMatrix(0, 1), QString("Rx Freq"));
     QCOMPARE(g_->TextMatrix(0, 8), QString("CTCSS/DCS\nDecode"));
+    QCOMPARE(g_->TextMatrix(0, 0), QString("CH"));
+    QVERIFY(CornerShowsHeaderText(g_));
     QVERIFY(g_->ColWidth(3) > 0 && g_->ColWidth(6) == 0);
     QVERIFY(w_->Frame1->isHidden());
     QCOMPARE(w_->windowTitle(), QString("VQ_471[VQ-471][File:new.dat]"));
@@ -208,6 +225,9 @@ class ChannelListTest : public QObject {
     QCOMPARE(b->Rows(), 130);
     QCOMPARE(b->TextMatrix(129, 0), QString("VFO"));
     QCOMPARE(b->TextMatrix(128, 0), QString("128"));
+    QCOMPARE(b->TextMatrix(0, 0), QString("ID"));
+    w_->MnuViewRadio->trigger();
+    QVERIFY(CornerShowsHeaderText(b));
     auto& vfo = ModGlobeV::WorkingRadioData.BroadcastMemory[128];
     vfo.Used = 1;
     vfo.Freq = "00885000";
