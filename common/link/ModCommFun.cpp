@@ -627,9 +627,12 @@ void SendWakeUp(const std::string& word) {
   }
   LastPercent = 0;
   CommState = StateWakeUp;
-  // a refused write leaves the armed timer to count the attempt
-  if (!SendCommand(Bytes(word.begin(), word.end()), 3))
+  // a refused write counts as an attempt that got no answer: the message stops the response
+  // timer, so it is armed again afterwards and its tick repeats the wake-up or asks
+  if (!SendCommand(Bytes(word.begin(), word.end()), 3)) {
     ShowSessionMessage(ModFunLang::GetLangText(2002), platform::vbOKOnly);
+    if (CommState == StateWakeUp && WaitTimer()) WaitTimer()->Start(ResponseTimeout);
+  }
 }
 
 void StartComm() {

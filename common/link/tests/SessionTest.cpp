@@ -260,6 +260,16 @@ TEST_F(SessionFixture, PortLostBeforeTheWakeUpEndsTheSession) {
   EXPECT_EQ(Texts(), (std::vector<std::string>{"port", "read failed"}));
 }
 
+TEST_F(SessionFixture, RefusedWakeUpCountsAsAnAttemptAndTheSessionEnds) {
+  link.port.failOutput = true;
+  for (int i = 0; i < 3; ++i) msg.answer(platform::vbOK);
+  msg.answer(platform::vbCancel);
+  // the timer goes on after each message, so the session cannot hang
+  ASSERT_TRUE(Run(ModeRead));
+  EXPECT_TRUE(link.radio.commands.empty());
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"port", "port", "port", "retry?", "read failed"}));
+}
+
 TEST_F(SessionFixture, PortSettingsCarryTheStopBits) {
   ModGlobeV::ComStopBits = 2;
   ModCommFun::CommMode = ModeRead;
