@@ -10,6 +10,7 @@
 #include "platform/MsgBox.h"
 
 #include <cstring>
+#include <exception>
 
 namespace ModCommFun {
 
@@ -70,6 +71,22 @@ bool FactoryMode() { return gCalibration && gCalibration->FactoryMode(); }
 bool FactorySession() { return gCalibration && gCalibration->FactorySession(); }
 
 void AskRetryOrCancel();
+
+// The port's receive event and the timer's tick come from the event loop, outside any command: a
+// failure inside them ends the running session as failed and goes no further.
+void Guarded(void (*handler)()) {
+  try {
+    handler();
+  } catch (const std::exception&) {
+    if (CommMode == ModeIdle) return;
+    try {
+      EndComm(false);
+    } catch (const std::exception&) {
+      CommState = StateIdle;
+      CommMode = ModeIdle;
+    }
+  }
+}
 }  // namespace
 
 void AttachLink(platform::CommPort* port, platform::OneShotTimer* waitTimer, SessionHost* host,
@@ -78,8 +95,8 @@ void AttachLink(platform::CommPort* port, platform::OneShotTimer* waitTimer, Ses
   gTimer = waitTimer;
   gHost = host ? host : &gNoHost;
   gCalibration = calibration;
-  if (gPort) gPort->OnComm = [] { OnCommEvent(); };
-  if (gTimer) gTimer->OnTimer = [] { OnWaitTimer(); };
+  if (gPort) gPort->OnComm = [] { Guarded(OnCommEvent); };
+  if (gTimer) gTimer->OnTimer = [] { Guarded(OnWaitTimer); };
 }
 
 void DetachLink() {

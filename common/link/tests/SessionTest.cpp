@@ -194,6 +194,15 @@ TEST_F(SessionFixture, FailedIdentificationCheckEndsTheSession) {
   EXPECT_EQ(Texts(), (std::vector<std::string>{"write failed"}));
 }
 
+TEST_F(SessionFixture, FailureInsideAReplyHandlerEndsTheSessionAsFailed) {
+  host.throwInCheck = true;
+  ASSERT_TRUE(Run(ModeInfoRead));  // the failure does not leave the port's receive event
+  EXPECT_EQ(OnWire(), (Wire{"wake", "identify"}));
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"info failed"}));
+  EXPECT_FALSE(link.port.IsOpen());
+  EXPECT_FALSE(WaitingForPerson);
+}
+
 TEST_F(SessionFixture, AcceptedPasswordRestartsThroughEnd) {
   link.radio.MarkAllUnused();
   host.passwordOK = false;
