@@ -527,16 +527,16 @@ void AskRetryOrCancel() {
     EndComm(false);
     return;
   }
+  // the calibration time-out closed the port, and a port whose device went away was closed by
+  // the port itself: it is opened again before the restart
+  if (gPort && !gPort->IsOpen() && !gPort->Open()) {
+    Show(ModFunLang::GetLangText(2002), platform::vbOKOnly);
+    EndComm(false);
+    return;
+  }
   if (state == StateRestartEnd) {
     RestartComm();
     return;
-  }
-  if (state == StateCalRead || state == StateCalWrite) {
-    if (gPort && !gPort->IsOpen() && !gPort->Open()) {
-      Show(ModFunLang::GetLangText(2002), platform::vbOKOnly);
-      EndComm(false);
-      return;
-    }
   }
   if (state == StateBlocks) {
     // the block that ran out of attempts is requested or sent again after the restart

@@ -279,6 +279,26 @@ TEST_F(SessionFixture, RefusedWakeUpCountsAsAnAttemptAndTheSessionEnds) {
   EXPECT_EQ(Texts(), (std::vector<std::string>{"port", "port", "port", "retry?", "read failed"}));
 }
 
+TEST_F(SessionFixture, RetryOpensALostPortAgain) {
+  link.radio.MarkAllUnused();
+  // the adapter goes away during the read and comes back when the question is answered
+  link.clock.Schedule(200'000, [this] { link.port.Close(); });
+  msg.answer(platform::vbRetry);
+  ASSERT_TRUE(Run(ModeRead));
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"retry?", "read done"}));
+  EXPECT_EQ(link.port.opens, 2);
+  // it stays away: the port message, then the failure
+  msg.shown.clear();
+  link.radio.commands.clear();
+  link.clock.Schedule(link.clock.now() + 200'000, [this] {
+    link.port.Close();
+    link.port.failOpen = true;
+  });
+  msg.answer(platform::vbRetry);
+  ASSERT_TRUE(Run(ModeRead));
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"retry?", "port", "read failed"}));
+}
+
 TEST_F(SessionFixture, PortSettingsCarryTheStopBits) {
   ModGlobeV::ComStopBits = 2;
   ModCommFun::CommMode = ModeRead;
