@@ -4,6 +4,8 @@
 #include <QSerialPortInfo>
 #include <QTimer>
 
+#include <unistd.h>
+
 namespace platform {
 
 std::vector<std::string> SystemSerialPorts() {
@@ -124,13 +126,14 @@ Bytes QtCommPort::Input() {
 
 // A device that went away (an adapter pulled out, the far end of a pseudo-terminal closed) keeps
 // failing every read, and the port would retry at once for ever. Such a port is closed: sending
-// then fails and opening it again reports the missing device. A single failed read (the buffer
-// was cleared between the notice and the read) is not a lost device.
+// then fails and opening it again reports the missing device. A single failed read or a busy
+// device (the buffer was cleared between the notice and the read, the line is held) is not a lost
+// device; a device node that has gone is.
 void QtCommPort::OnError(int error) {
-  constexpr int LostAfterReadErrors = 1000;
-  const bool lost = error == QSerialPort::ResourceError ||
-                    (error == QSerialPort::ReadError && ++readErrors_ == LostAfterReadErrors);
-  if (!lost) return;
+  constexpr int LostAfterFailures = 1000;
+  if (error != QSerialPort::ReadError && error != QSerialPort::ResourceError) return;
+  const bool gone = error == QSerialPort::ResourceError && ::access(device_.c_str(), F_OK) != 0;
+  if (!gone && ++readErrors_ != LostAfterFailures) return;
   const unsigned opening = opened_;
   // closed from the event loop, not from inside the port's own notice
   QTimer::singleShot(0, port_.get(), [this, opening] {

@@ -48,7 +48,7 @@ class QtCommPort : public CommPort {
   int handshaking_ = comNone;
   int threshold_ = 0;
   Bytes in_;
-  int readErrors_ = 0;      // failed reads since the last bytes arrived
+  int readErrors_ = 0;      // read or resource failures since the last bytes arrived
   unsigned opened_ = 0;     // counts openings, so that a late close spares a newer opening
 };
 
