@@ -21,6 +21,7 @@ int FillComPortList(QComboBox* combo) {
   int first = 0;
   for (const auto& e : ComPortList()) {
     combo->addItem(QString::fromStdString(PortItemText(e)), e.No);
+    combo->setItemData(combo->count() - 1, QString::fromStdString(e.Device), Qt::UserRole + 1);
     if (first == 0) first = e.No;
   }
   return first;
@@ -94,15 +95,19 @@ void FrmComSet::ShowPort(int first, int wanted) {
 void FrmComSet::Form_Load() {
   SetCaptions();
   const int first = ModSetComm2::FillComPortList(Combo1);
-  ShowPort(first, ModGlobeV::ComPortNo);
+  ShowPort(first, ModSetComm2::ListedNumberOfPort(ModGlobeV::ComPortNo));
   ReShowComPortTimer->start();
 }
 
 void FrmComSet::ReShowComPortTimer_Timer() {
   // leave the list alone while the user has it open
   if (Combo1->view() && Combo1->view()->isVisible()) return;
+  // the chosen port is followed by its device: other ports coming or going move its number
+  const int shown = Combo1->findData(ChosenPort);
+  const QString device = shown < 0 ? QString() : Combo1->itemData(shown, Qt::UserRole + 1).toString();
   const int first = ModSetComm2::FillComPortList(Combo1);
-  ShowPort(first, ChosenPort);
+  const int now = device.isEmpty() ? -1 : Combo1->findData(device, Qt::UserRole + 1);
+  ShowPort(first, now < 0 ? 0 : Combo1->itemData(now).toInt());
 }
 
 void FrmComSet::Combo1_Click() {

@@ -101,7 +101,7 @@ int Ask(const std::string& text, int style) {
 }  // namespace
 
 void frmMain::AttachRadioLink() {
-  MSComm1 = new platform::QtCommPort([](int no) { return ModSetComm2::PortDevice(no); });
+  MSComm1 = new platform::QtCommPort([](int no) { return ModSetComm2::DeviceOfPort(no); });
   WaitTimer = new platform::QtOneShotTimer;
   g_host = std::make_unique<MainSessionHost>(this);
   ModCommFun::AttachLink(MSComm1, WaitTimer, g_host.get(), ModTestData::Link());

@@ -10,6 +10,7 @@
 #include "platform/MsgBox.h"
 
 #include <cstring>
+#include <exception>
 
 namespace ModCommFun {
 
@@ -70,6 +71,22 @@ bool FactoryMode() { return gCalibration && gCalibration->FactoryMode(); }
 bool FactorySession() { return gCalibration && gCalibration->FactorySession(); }
 
 void AskRetryOrCancel();
+
+// The port's receive event and the timer's tick come from the event loop, outside any command: a
+// failure inside them ends the running session as failed and goes no further.
+void Guarded(void (*handler)()) {
+  try {
+    handler();
+  } catch (const std::exception&) {
+    if (CommMode == ModeIdle) return;
+    try {
+      EndComm(false);
+    } catch (const std::exception&) {
+      CommState = StateIdle;
+      CommMode = ModeIdle;
+    }
+  }
+}
 }  // namespace
 
 void AttachLink(platform::CommPort* port, platform::OneShotTimer* waitTimer, SessionHost* host,
@@ -78,8 +95,8 @@ void AttachLink(platform::CommPort* port, platform::OneShotTimer* waitTimer, Ses
   gTimer = waitTimer;
   gHost = host ? host : &gNoHost;
   gCalibration = calibration;
-  if (gPort) gPort->OnComm = [] { OnCommEvent(); };
-  if (gTimer) gTimer->OnTimer = [] { OnWaitTimer(); };
+  if (gPort) gPort->OnComm = [] { Guarded(OnCommEvent); };
+  if (gTimer) gTimer->OnTimer = [] { Guarded(OnWaitTimer); };
 }
 
 void DetachLink() {
@@ -510,16 +527,16 @@ void AskRetryOrCancel() {
     EndComm(false);
     return;
   }
+  // the calibration time-out closed the port, and a port whose device went away was closed by
+  // the port itself: it is opened again before the restart
+  if (gPort && !gPort->IsOpen() && !gPort->Open()) {
+    Show(ModFunLang::GetLangText(2002), platform::vbOKOnly);
+    EndComm(false);
+    return;
+  }
   if (state == StateRestartEnd) {
     RestartComm();
     return;
-  }
-  if (state == StateCalRead || state == StateCalWrite) {
-    if (gPort && !gPort->IsOpen() && !gPort->Open()) {
-      Show(ModFunLang::GetLangText(2002), platform::vbOKOnly);
-      EndComm(false);
-      return;
-    }
   }
   if (state == StateBlocks) {
     // the block that ran out of attempts is requested or sent again after the restart
@@ -627,9 +644,12 @@ void SendWakeUp(const std::string& word) {
   }
   LastPercent = 0;
   CommState = StateWakeUp;
-  // a refused write leaves the armed timer to count the attempt
-  if (!SendCommand(Bytes(word.begin(), word.end()), 3))
+  // a refused write counts as an attempt that got no answer: the message stops the response
+  // timer, so it is armed again afterwards and its tick repeats the wake-up or asks
+  if (!SendCommand(Bytes(word.begin(), word.end()), 3)) {
     ShowSessionMessage(ModFunLang::GetLangText(2002), platform::vbOKOnly);
+    if (CommState == StateWakeUp && WaitTimer()) WaitTimer()->Start(ResponseTimeout);
+  }
 }
 
 void StartComm() {

@@ -12,6 +12,7 @@ namespace ModSetComm2 {
 
 namespace {
 SystemPortSource gSource;
+PortEntry gInForce;  // the port last stored, with the device it had then
 
 std::string SetupPath() { return platform::AppPath() + "/language/mysetup.ini"; }
 
@@ -124,10 +125,23 @@ std::string SavedPortPath() {
 
 bool StorePort(int portNo) {
   const std::string dev = PortDevice(portNo);
+  gInForce = {portNo, dev};
   bool ok = platform::WritePrivateProfileString("language", "comPort", std::to_string(portNo),
                                                 SetupPath());
   ok = platform::WritePrivateProfileString("language", "comPortPath", dev, SetupPath()) && ok;
   return ok;
+}
+
+std::string DeviceOfPort(int portNo) {
+  if (portNo > 0 && portNo == gInForce.No && !gInForce.Device.empty())
+    return PortNumberOf(gInForce.Device) ? gInForce.Device : std::string();
+  return PortDevice(portNo);
+}
+
+int ListedNumberOfPort(int portNo) {
+  if (portNo > 0 && portNo == gInForce.No && !gInForce.Device.empty())
+    return PortNumberOf(gInForce.Device);
+  return portNo;
 }
 
 int CheckSavedPort(int savedNo, const std::string& savedPath) {

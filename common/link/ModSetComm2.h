@@ -33,8 +33,16 @@ int AddTypedPort(const std::string& device);
 
 // Settings of "mysetup.ini", section "language": "comPort" and the remembered "comPortPath".
 std::string SavedPortPath();
-// Writes the port number and its device path; false when the file cannot be written.
+// Writes the port number and its device path; false when the file cannot be written. The port
+// becomes the port in force for the run even when the file cannot be written.
 bool StorePort(int portNo);
+// The port in force is held by its device: while other adapters come or go its number in the list
+// may change. DeviceOfPort gives the device to open for the port number in force (its stored
+// device wherever it now stands, "" when that device is gone), and the listed device for any other
+// number; ListedNumberOfPort gives the number the device in force now has in the list (0 when it
+// is gone), and any other number unchanged.
+std::string DeviceOfPort(int portNo);
+int ListedNumberOfPort(int portNo);
 // The port number to use at start-up for the saved number and path: the number of the saved
 // device when it is still listed, else the saved number when that port exists, else the first
 // listed port (0 when there is none).

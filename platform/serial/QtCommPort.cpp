@@ -2,6 +2,9 @@
 
 #include <QSerialPort>
 #include <QSerialPortInfo>
+#include <QTimer>
+
+#include <unistd.h>
 
 namespace platform {
 
@@ -15,6 +18,8 @@ std::vector<std::string> SystemSerialPorts() {
 QtCommPort::QtCommPort(std::function<std::string(int)> resolveDevice)
     : resolve_(std::move(resolveDevice)), port_(std::make_unique<QSerialPort>()) {
   QObject::connect(port_.get(), &QSerialPort::readyRead, [this] { OnReadyRead(); });
+  QObject::connect(port_.get(), &QSerialPort::errorOccurred,
+                   [this](QSerialPort::SerialPortError e) { OnError(e); });
 }
 
 QtCommPort::~QtCommPort() { Close(); }
@@ -73,6 +78,8 @@ bool QtCommPort::Open() {
   if (device_.empty()) return false;
   port_->setPortName(QString::fromStdString(device_));
   in_.clear();
+  readErrors_ = 0;
+  ++opened_;
   if (!port_->open(QIODevice::ReadWrite)) {
     port_->clearError();
     return false;
@@ -117,7 +124,25 @@ Bytes QtCommPort::Input() {
   return out;
 }
 
+// A device that went away (an adapter pulled out, the far end of a pseudo-terminal closed) keeps
+// failing every read, and the port would retry at once for ever. Such a port is closed: sending
+// then fails and opening it again reports the missing device. A single failed read or a busy
+// device (the buffer was cleared between the notice and the read, the line is held) is not a lost
+// device; a device node that has gone is.
+void QtCommPort::OnError(int error) {
+  constexpr int LostAfterFailures = 1000;
+  if (error != QSerialPort::ReadError && error != QSerialPort::ResourceError) return;
+  const bool gone = error == QSerialPort::ResourceError && ::access(device_.c_str(), F_OK) != 0;
+  if (!gone && ++readErrors_ != LostAfterFailures) return;
+  const unsigned opening = opened_;
+  // closed from the event loop, not from inside the port's own notice
+  QTimer::singleShot(0, port_.get(), [this, opening] {
+    if (opening == opened_ && port_->isOpen()) Close();
+  });
+}
+
 void QtCommPort::OnReadyRead() {
+  readErrors_ = 0;
   const QByteArray a = port_->readAll();
   in_.insert(in_.end(), a.begin(), a.end());
   if (threshold_ > 0 && static_cast<int>(in_.size()) >= threshold_ && OnComm) OnComm();

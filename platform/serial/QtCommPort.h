@@ -38,6 +38,7 @@ class QtCommPort : public CommPort {
 
  private:
   void OnReadyRead();
+  void OnError(int error);
   void Apply();
 
   std::function<std::string(int)> resolve_;
@@ -47,6 +48,8 @@ class QtCommPort : public CommPort {
   int handshaking_ = comNone;
   int threshold_ = 0;
   Bytes in_;
+  int readErrors_ = 0;      // read or resource failures since the last bytes arrived
+  unsigned opened_ = 0;     // counts openings, so that a late close spares a newer opening
 };
 
 }  // namespace platform

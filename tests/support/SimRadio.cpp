@@ -235,7 +235,7 @@ bool SimPort::Open() {
 }
 
 bool SimPort::Output(const Bytes& bytes) {
-  if (!open_) return false;
+  if (!open_ || failOutput) return false;
   pcLineFree_ = std::max(pcLineFree_, clock_.now());
   for (std::uint8_t b : bytes) {
     pcLineFree_ += byteTimeUs;

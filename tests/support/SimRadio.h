@@ -140,6 +140,7 @@ class SimPort : public platform::CommPort {
 
   std::int64_t byteTimeUs = 1042;  // 10 bits at 9600 baud
   bool failOpen = false;
+  bool failOutput = false;  // the port is open but refuses every write
   std::string settings;
   int opens = 0;
 

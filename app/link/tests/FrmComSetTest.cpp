@@ -82,6 +82,23 @@ TEST_F(ComSet, RefreshKeepsTheChosenPortWhileItExists) {
   EXPECT_EQ(d.ChosenPort, 0);
 }
 
+TEST_F(ComSet, PortsFollowTheirDevicesWhenOthersComeOrGo) {
+  system = {"/dev/ttyUSB0", "/dev/ttyUSB1"};
+  ModSetComm2::StorePort(2);  // /dev/ttyUSB1 in force
+  ModGlobeV::ComPortNo = 2;
+  system = {"/dev/ttyACM0", "/dev/ttyUSB0", "/dev/ttyUSB1"};  // plugged in while the program runs
+  FrmComSet d;
+  EXPECT_EQ(Shown(d), "COM3  /dev/ttyUSB1");
+  EXPECT_EQ(d.ChosenPort, 3);
+  system = {"/dev/ttyUSB0", "/dev/ttyUSB1"};  // a port before the chosen one is unplugged
+  d.ReShowComPortTimer_Timer();
+  EXPECT_EQ(Shown(d), "COM2  /dev/ttyUSB1");
+  EXPECT_EQ(d.ChosenPort, 2);
+  d.CommandOK_Click();
+  EXPECT_EQ(ModGlobeV::ComPortNo, 2);
+  EXPECT_EQ(Saved("comPortPath"), "/dev/ttyUSB1");
+}
+
 TEST_F(ComSet, EmptyListOkSetsNoPortAndWritesNothing) {
   ModGlobeV::ComPortNo = 3;
   FrmComSet d;

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -23,10 +24,15 @@ struct RecordingHost : ModCommFun::SessionHost {
   std::vector<int> progress;
   bool modelOK = true;
   bool passwordOK = true;
+  bool throwInCheck = false;
   ModCommFun::PasswordDialogResult dialog = ModCommFun::PasswordDialogResult::NotConfirmed;
   void SetProgressValue(int p) override { progress.push_back(p); }
   void UnloadProgress() override { calls.push_back("UnloadProgress"); }
-  bool CheckRadioModel() override { calls.push_back("CheckRadioModel"); return modelOK; }
+  bool CheckRadioModel() override {
+    calls.push_back("CheckRadioModel");
+    if (throwInCheck) throw std::runtime_error("check failed");
+    return modelOK;
+  }
   bool CheckPassWord(const ModCommFun::Bytes&) override {
     calls.push_back("CheckPassWord");
     const bool ok = passwordOK;

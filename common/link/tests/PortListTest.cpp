@@ -88,4 +88,29 @@ TEST_F(PortList, StoringThePortRemembersItsDevice) {
   EXPECT_EQ(ModSetComm2::SavedPortPath(), "/dev/ttyUSB1");
 }
 
+TEST_F(PortList, PortInForceKeepsItsDeviceWhileOtherPortsComeAndGo) {
+  system = {"/dev/ttyUSB0", "/dev/ttyUSB1"};
+  ASSERT_TRUE(ModSetComm2::StorePort(1));  // /dev/ttyUSB0
+  struct Case {
+    std::vector<std::string> system;
+    std::string device;  // opened for port 1
+    int listed;          // where the port in force now stands
+  };
+  const Case cases[] = {
+      {{"/dev/ttyUSB0", "/dev/ttyUSB1"}, "/dev/ttyUSB0", 1},
+      {{"/dev/ttyACM0", "/dev/ttyUSB0"}, "/dev/ttyUSB0", 2},  // a new adapter sorts before it
+      {{"/dev/ttyUSB1"}, "", 0},                               // its adapter is gone
+  };
+  for (const auto& c : cases) {
+    system = c.system;
+    EXPECT_EQ(ModSetComm2::DeviceOfPort(1), c.device) << c.system.size();
+    EXPECT_EQ(ModSetComm2::ListedNumberOfPort(1), c.listed) << c.system.size();
+  }
+  system = {"/dev/ttyACM0", "/dev/ttyUSB0"};
+  EXPECT_EQ(ModSetComm2::DeviceOfPort(2), "/dev/ttyUSB0");  // other numbers: as listed
+  EXPECT_EQ(ModSetComm2::ListedNumberOfPort(2), 2);
+  ModSetComm2::StorePort(0);
+  EXPECT_EQ(ModSetComm2::DeviceOfPort(0), "");
+}
+
 }  // namespace

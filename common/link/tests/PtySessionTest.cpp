@@ -136,4 +136,28 @@ TEST(QtCommPortTest, ReceiveThresholdHoldsBytesThenRaisesOneEvent) {
   close(master);
 }
 
+// A pseudo-terminal whose far end goes away fails every read; the port closes instead of retrying
+// for ever, and sending then fails.
+TEST(QtCommPortTest, PortWhoseDeviceWentAwayIsClosed) {
+  App();
+  int master = -1, slave = -1;
+  char name[256] = {};
+  ASSERT_EQ(openpty(&master, &slave, name, nullptr, nullptr), 0);
+  termios tio{};
+  tcgetattr(slave, &tio);
+  cfmakeraw(&tio);
+  tcsetattr(slave, TCSANOW, &tio);
+  const std::string dev = name;
+  platform::QtCommPort port([&](int) { return dev; });
+  ASSERT_TRUE(port.SetCommPort(1));
+  ASSERT_TRUE(port.Open());
+  close(slave);
+  port.SetRThreshold(1);
+  SpinUntil([] { return false; }, 50);
+  EXPECT_TRUE(port.IsOpen());  // a quiet line is no failure
+  close(master);
+  EXPECT_TRUE(SpinUntil([&] { return !port.IsOpen(); }, 2000));
+  EXPECT_FALSE(port.Output({'E', 'N', 'D'}));
+}
+
 }  // namespace

@@ -194,6 +194,15 @@ TEST_F(SessionFixture, FailedIdentificationCheckEndsTheSession) {
   EXPECT_EQ(Texts(), (std::vector<std::string>{"write failed"}));
 }
 
+TEST_F(SessionFixture, FailureInsideAReplyHandlerEndsTheSessionAsFailed) {
+  host.throwInCheck = true;
+  ASSERT_TRUE(Run(ModeInfoRead));  // the failure does not leave the port's receive event
+  EXPECT_EQ(OnWire(), (Wire{"wake", "identify"}));
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"info failed"}));
+  EXPECT_FALSE(link.port.IsOpen());
+  EXPECT_FALSE(WaitingForPerson);
+}
+
 TEST_F(SessionFixture, AcceptedPasswordRestartsThroughEnd) {
   link.radio.MarkAllUnused();
   host.passwordOK = false;
@@ -258,6 +267,36 @@ TEST_F(SessionFixture, PortLostBeforeTheWakeUpEndsTheSession) {
   ModComm::StartComm();
   EXPECT_EQ(CommMode, 0);
   EXPECT_EQ(Texts(), (std::vector<std::string>{"port", "read failed"}));
+}
+
+TEST_F(SessionFixture, RefusedWakeUpCountsAsAnAttemptAndTheSessionEnds) {
+  link.port.failOutput = true;
+  for (int i = 0; i < 3; ++i) msg.answer(platform::vbOK);
+  msg.answer(platform::vbCancel);
+  // the timer goes on after each message, so the session cannot hang
+  ASSERT_TRUE(Run(ModeRead));
+  EXPECT_TRUE(link.radio.commands.empty());
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"port", "port", "port", "retry?", "read failed"}));
+}
+
+TEST_F(SessionFixture, RetryOpensALostPortAgain) {
+  link.radio.MarkAllUnused();
+  // the adapter goes away during the read and comes back when the question is answered
+  link.clock.Schedule(200'000, [this] { link.port.Close(); });
+  msg.answer(platform::vbRetry);
+  ASSERT_TRUE(Run(ModeRead));
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"retry?", "read done"}));
+  EXPECT_EQ(link.port.opens, 2);
+  // it stays away: the port message, then the failure
+  msg.shown.clear();
+  link.radio.commands.clear();
+  link.clock.Schedule(link.clock.now() + 200'000, [this] {
+    link.port.Close();
+    link.port.failOpen = true;
+  });
+  msg.answer(platform::vbRetry);
+  ASSERT_TRUE(Run(ModeRead));
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"retry?", "port", "read failed"}));
 }
 
 TEST_F(SessionFixture, PortSettingsCarryTheStopBits) {
