@@ -119,6 +119,7 @@ void frmMain::DetachRadioLink() {
 
 void frmMain::mnuProRead_Click() {
   try {
+    CommitPendingEdits();  // a value still open in the grid belongs to the data asked about
     if (ModPreFile::IsDataModified()) {
       const int answer = Ask(ModFunLang::GetSectionText("MSG", 9001),
                              platform::vbYesNoCancel | platform::vbExclamation);
@@ -143,6 +144,7 @@ void frmMain::mnuProRead_Click() {
 
 void frmMain::MnuProWrite_Click() {
   try {
+    CommitPendingEdits();  // a value still open in the grid goes to the radio too
     if (!OpenForMode(ModCommFun::ModeWrite)) return;
     if (Ask(ModMain::LangText(ModMain::WriteConfirmText),
             platform::vbOKCancel | platform::vbQuestion) != platform::vbOK) {

@@ -5,6 +5,7 @@
 #include "app/link/FrmComSet.h"
 #include "app/link/FrmPassWord.h"
 #include "app/link/FrmProgress.h"
+#include "app/shell/FlexGrid.h"
 #include "app/shell/ModMainApp.h"
 #include "app/shell/frmMain.h"
 #include "common/link/ModCommFun.h"
@@ -419,6 +420,31 @@ class RadioCommandsTest : public QObject {
     w_->MnuEMg->trigger();
     QVERIFY(SpinUntil([] { return ModCommFun::CommMode == 0; }, 20000));
     QCOMPARE(Texts(), (std::vector<std::string>{Lang(2008)}));
+  }
+
+  void writeTakesAFrequencyStillOpenInTheGrid() {
+    radio_->band = static_cast<std::uint8_t>(ModMain::BandType);
+    radio_->SetPassword({0xFF, 0xFF, 0xFF, 0xFF});
+    FlexGrid* grid = w_->MSFlexGrid1[0];
+    grid->SetCurrentCell(5, 1);
+    QTest::keyClick(grid, Qt::Key_Return);
+    QVERIFY(w_->TextFreRx->isVisible());
+    QTest::keyClicks(w_->TextFreRx, "146.5");  // typed, not yet committed with Enter
+    msg_->answer(platform::vbOK);
+    w_->MnuProWrite->trigger();
+    QVERIFY(!w_->TextFreRx->isVisible());
+    QCOMPARE(Texts(), (std::vector<std::string>{ModMain::LangText(ModMain::WriteConfirmText),
+                                                Lang(2005)}));
+    const auto& chs = ModDataDefine::WorkingChannels;
+    const auto n = ModGlobeV::WorkingRadioData.ChannelCount;
+    QVERIFY(std::any_of(chs.begin(), chs.begin() + n, [](const ChannelRecord& c) {
+      return c.ChannelNo == 5 && c.RxFreq.text() == "014650000";
+    }));
+    // channel 5's slot reached the radio with the frequency typed
+    const int at = ModComm::AddrChannels + 4 * ModComm::ChannelBlockSize;
+    QCOMPARE(radio_->memory[at], std::uint8_t(0x01));
+    QCOMPARE(radio_->memory[at + 1], std::uint8_t(0x46));
+    QCOMPARE(radio_->memory[at + 2], std::uint8_t(0x50));
   }
 
   void packingErrorStartsNoSession() {
