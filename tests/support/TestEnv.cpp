@@ -1,5 +1,6 @@
 #include "tests/support/TestEnv.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/ProgramDir.h"
 
 #include <QDir>
@@ -9,6 +10,12 @@
 #include <fstream>
 
 namespace testenv {
+
+std::vector<std::uint8_t> ReadBytes(const std::string& path) {
+  std::vector<std::uint8_t> b;
+  platform::ReadWholeFile(path, b);
+  return b;
+}
 
 TempProgramDir::TempProgramDir(bool withLanguage) {
   platform::SetProgramDir(dir_.path().toStdString());

@@ -1,15 +1,20 @@
 #pragma once
-// Helpers for tests: a temporary program folder and a scripted message-box responder.
+// Helpers for tests: a temporary program folder, scripted message-box and file-dialog responders
+// and a whole-file reader.
 #include "platform/MsgBox.h"
 #include "platform/FileDialog.h"
 
 #include <QTemporaryDir>
 
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>
 
 namespace testenv {
+
+// Every byte of a file; empty when it cannot be read.
+std::vector<std::uint8_t> ReadBytes(const std::string& path);
 
 // A fresh program folder for one test; the language folder is filled from the built-in files
 // when withLanguage is set (needs the resources linked in).

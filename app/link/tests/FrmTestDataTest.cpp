@@ -18,15 +18,12 @@
 
 void vqInitBuiltinResources();
 
+using testenv::ReadBytes;
+
 namespace {
 ModTestData::TestDataBuffer Counting() {
   ModTestData::TestDataBuffer b;
   for (int i = 0; i < 32; ++i) b[i] = static_cast<std::uint8_t>(i * 8 + 5);
-  return b;
-}
-std::vector<std::uint8_t> ReadAll(const std::string& path) {
-  std::vector<std::uint8_t> b;
-  platform::ReadWholeFile(path, b);
   return b;
 }
 }  // namespace
@@ -205,7 +202,7 @@ class FrmTestDataTest : public QObject {
     QVERIFY(files->shown.back().save);
     auto want = Counting();
     want[3] = 0x0E;
-    QCOMPARE(ReadAll(p), std::vector<std::uint8_t>(want.begin(), want.end()));
+    QCOMPARE(ReadBytes(p), std::vector<std::uint8_t>(want.begin(), want.end()));
     QCOMPARE(ModTestData::TestDataFileName, p);
     f.CommandCancel->click();
     QCOMPARE(ModTestData::TestData, Counting());

@@ -42,17 +42,12 @@
 #include <fstream>
 #include <memory>
 
+using testenv::ReadBytes;
 using testenv::ScriptedFileDialog;
 using testenv::ScriptedMsgBox;
 using testenv::TempProgramDir;
 
 namespace {
-
-std::vector<std::uint8_t> ReadBytes(const std::string& path) {
-  std::vector<std::uint8_t> b;
-  platform::ReadWholeFile(path, b);
-  return b;
-}
 
 std::string SetupKey(const std::string& key) {
   return platform::GetPrivateProfileString("language", key, "<none>", ModMain::SetupFilePath());

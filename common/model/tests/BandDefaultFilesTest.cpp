@@ -11,14 +11,9 @@
 #include <filesystem>
 
 namespace fs = std::filesystem;
+using testenv::ReadBytes;
 
 namespace {
-
-std::vector<std::uint8_t> ReadAll(const std::string& path) {
-  std::vector<std::uint8_t> b;
-  platform::ReadWholeFile(path, b);
-  return b;
-}
 
 std::vector<std::uint8_t> PackedChannels() {
   std::vector<std::uint8_t> out;
@@ -34,8 +29,8 @@ TEST(BandDefaultFiles, ShippedFilesHoldTheDefaultsOfTheirBandType) {
     const std::string dat = std::string(VQ_INIT_DIR) + "/" + bandgen::FileName(t);
     bandgen::BuildDefaults(t);
     // out of date after a change of the defaults: run vq_make_band_defaults resources/Init
-    EXPECT_EQ(ReadAll(dat), ModPreFile::PackDataFile(ModGlobeV::WorkingRadioData)) << dat;
-    EXPECT_EQ(ReadAll(ModPreFile::ChannelFileName(dat)), PackedChannels()) << dat;
+    EXPECT_EQ(ReadBytes(dat), ModPreFile::PackDataFile(ModGlobeV::WorkingRadioData)) << dat;
+    EXPECT_EQ(ReadBytes(ModPreFile::ChannelFileName(dat)), PackedChannels()) << dat;
   }
 }
 
@@ -64,7 +59,7 @@ TEST(BandDefaultFiles, NewDataOverTheShippedFilesAreTheDefaultsUnchanged) {
   EXPECT_TRUE(box.shown.empty());
 
   // The file is what new data take: a value changed in it shows up.
-  auto bytes = ReadAll(dir.file("Init/VQ-471_1.dat"));
+  auto bytes = ReadBytes(dir.file("Init/VQ-471_1.dat"));
   bytes[8308] = 77;  // FiveToneDecodeTime
   ASSERT_TRUE(platform::WriteFileAtomic(dir.file("Init/VQ-471_1.dat"), bytes));
   bandgen::BuildDefaults(1);

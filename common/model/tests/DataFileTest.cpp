@@ -25,14 +25,9 @@ using ModGlobeV::SavedRadioData;
 using ModGlobeV::WorkingRadioData;
 using ModDataDefine::SavedChannels;
 using ModDataDefine::WorkingChannels;
+using testenv::ReadBytes;
 
 namespace {
-
-std::vector<std::uint8_t> ReadAll(const std::string& path) {
-  std::vector<std::uint8_t> b;
-  platform::ReadWholeFile(path, b);
-  return b;
-}
 
 void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& b) {
   ASSERT_TRUE(platform::WriteFileAtomic(path, b)) << path;
@@ -143,12 +138,12 @@ TEST_F(DataFiles, SaveThenOpenGivesTheSameDataUnmodified) {
   EXPECT_FALSE(fs::exists(path("radio.ted")));  // no calibration side file outside factory mode
 
   // The file is the packed record: band type at 0, channel count at 6906, XRep last.
-  const auto bytes = ReadAll(path("radio.dat"));
+  const auto bytes = ReadBytes(path("radio.dat"));
   EXPECT_EQ(bytes[0], 1);
   EXPECT_EQ(bytes[6906], 3);
   EXPECT_EQ(bytes[13127], 1);
   // The side file holds the channels in table order; ChannelNo at 0, RxFreq at 6.
-  const auto fre = ReadAll(path("radio.fre"));
+  const auto fre = ReadBytes(path("radio.fre"));
   EXPECT_EQ(fre[88 * 2], 7);
   EXPECT_EQ(std::string(fre.begin() + 88 * 2 + 6, fre.begin() + 88 * 2 + 15), "014600000");
 
@@ -174,7 +169,7 @@ TEST_F(DataFiles, SaveThenOpenGivesTheSameDataUnmodified) {
 TEST_F(DataFiles, ShortFormOpensWithTheLastThreeMembersZero) {
   ModGlobeV::DataFileName = path("old.dat");
   ASSERT_TRUE(ModPreFile::SaveDataFile());
-  auto bytes = ReadAll(path("old.dat"));
+  auto bytes = ReadBytes(path("old.dat"));
   bytes.resize(13123);
   WriteBytes(path("old.dat"), bytes);
 
@@ -323,8 +318,8 @@ TEST_F(DataFiles, FailedSaveKeepsOldFilesAndTheDataModified) {
   // An earlier save that must survive every failure below byte for byte.
   ModGlobeV::DataFileName = path("radio.dat");
   ASSERT_TRUE(ModPreFile::SaveDataFile());
-  const auto oldDat = ReadAll(path("radio.dat"));
-  const auto oldFre = ReadAll(path("radio.fre"));
+  const auto oldDat = ReadBytes(path("radio.dat"));
+  const auto oldFre = ReadBytes(path("radio.fre"));
 
   struct Row { const char* what; std::string name; std::function<void()> prepare; };
   const Row rows[] = {
@@ -350,7 +345,7 @@ TEST_F(DataFiles, FailedSaveKeepsOldFilesAndTheDataModified) {
     EXPECT_EQ(box.shown[0].style, platform::vbOKOnly);
     EXPECT_TRUE(ModPreFile::IsDataModified()) << r.what;
     EXPECT_TRUE(ModGlobeV::FileUntitled) << r.what;
-    EXPECT_EQ(ReadAll(path("radio.dat")), oldDat) << r.what;
+    EXPECT_EQ(ReadBytes(path("radio.dat")), oldDat) << r.what;
   }
   EXPECT_FALSE(fs::exists(path("missing")));
   EXPECT_FALSE(fs::exists(path("folder.fre")));
@@ -398,7 +393,7 @@ TEST_F(DataFiles, BadFilesChangeNothing) {
   // A good file to start from, and data in memory that differ from it.
   ModGlobeV::DataFileName = path("good.dat");
   ASSERT_TRUE(ModPreFile::SaveDataFile());
-  const auto good = ReadAll(path("good.dat"));
+  const auto good = ReadBytes(path("good.dat"));
   WorkingRadioData.BeepTone = 0;
   ModGlobeV::DataFileName = path("current.dat");
 
@@ -498,14 +493,14 @@ TEST(DataFileIO, AFailedGroupPutsBackWhatItReplaced) {
   const std::string b = dir.file("missing/b.fre");  // cannot be written: no such folder
   WriteBytes(a, {1, 2, 3});
   EXPECT_FALSE(datafileio::WriteGroup({{a, {9, 9}}, {b, {7}}}));
-  EXPECT_EQ(ReadAll(a), (std::vector<std::uint8_t>{1, 2, 3}));
+  EXPECT_EQ(ReadBytes(a), (std::vector<std::uint8_t>{1, 2, 3}));
 
   fs::remove(a);
   EXPECT_FALSE(datafileio::WriteGroup({{a, {9, 9}}, {b, {7}}}));
   EXPECT_FALSE(fs::exists(a));  // a file that was not there before is removed again
 
   EXPECT_TRUE(datafileio::WriteGroup({{a, {9, 9}}, {dir.file("b.fre"), {7}}}));
-  EXPECT_EQ(ReadAll(a), (std::vector<std::uint8_t>{9, 9}));
+  EXPECT_EQ(ReadBytes(a), (std::vector<std::uint8_t>{9, 9}));
 }
 
 // ---- band default files ----------------------------------------------------------------------
@@ -597,7 +592,7 @@ TEST_F(BandDefaults, FactoryModeCarriesTheCalibrationSideFile) {
   ModTestData::TestData.fill(0x11);
   ModGlobeV::DataFileName = path("cal.dat");
   ASSERT_TRUE(ModPreFile::SaveDataFile());
-  EXPECT_EQ(ReadAll(path("cal.ted")), std::vector<std::uint8_t>(32, 0x11));
+  EXPECT_EQ(ReadBytes(path("cal.ted")), std::vector<std::uint8_t>(32, 0x11));
   EXPECT_EQ(ModTestData::TestDataFileName, path("cal.ted"));
 
   // opening it brings the bytes back into both buffers
@@ -616,11 +611,11 @@ TEST_F(BandDefaults, FactoryModeCarriesTheCalibrationSideFile) {
 
   // a calibration side file that cannot be written fails the whole save
   QDir().mkpath(QString::fromStdString(path("cal.ted")));
-  const auto oldDat = ReadAll(path("cal.dat"));
+  const auto oldDat = ReadBytes(path("cal.dat"));
   WorkingRadioData.BeepTone = 0;
   box.shown.clear();
   EXPECT_FALSE(ModPreFile::SaveDataFile());
-  EXPECT_EQ(ReadAll(path("cal.dat")), oldDat);
+  EXPECT_EQ(ReadBytes(path("cal.dat")), oldDat);
   EXPECT_TRUE(ModPreFile::IsDataModified());
 
   // band default files bring their calibration side file too

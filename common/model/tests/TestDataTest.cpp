@@ -1,7 +1,6 @@
 // Calibration files and the factory-mode marker check.
 #include "common/model/ModTestComm.h"
 #include "common/model/ModTestData.h"
-#include "platform/AtomicFile.h"
 #include "platform/Profile.h"
 #include "tests/support/TestEnv.h"
 
@@ -14,14 +13,9 @@
 namespace fs = std::filesystem;
 using ModTestData::FileResult;
 using ModTestData::TestDataBuffer;
+using testenv::ReadBytes;
 
 namespace {
-
-std::vector<std::uint8_t> ReadAll(const std::string& path) {
-  std::vector<std::uint8_t> b;
-  platform::ReadWholeFile(path, b);
-  return b;
-}
 
 TestDataBuffer Filled(std::uint8_t v) {
   TestDataBuffer b;
@@ -44,7 +38,7 @@ TEST_F(TestDataFiles, SaveAndLoadRecordOne) {
   for (int i = 0; i < 32; ++i) b[i] = static_cast<std::uint8_t>(i * 7);
   EXPECT_EQ(ModTestData::SaveTestDataFile(p, b), FileResult::Done);
   EXPECT_EQ(ModTestData::TestDataFileName, p);
-  EXPECT_EQ(ReadAll(p), std::vector<std::uint8_t>(b.begin(), b.end()));  // exactly 32 bytes
+  EXPECT_EQ(ReadBytes(p), std::vector<std::uint8_t>(b.begin(), b.end()));  // exactly 32 bytes
 
   ModTestData::TestDataFileName.clear();
   TestDataBuffer got = Filled(0xAA);
@@ -57,7 +51,7 @@ TEST_F(TestDataFiles, SavingIntoALongerFileKeepsItsTail) {
   const std::string p = dir.file("long.ted");
   dir.write("long.ted", std::string(40, 'x'));
   EXPECT_EQ(ModTestData::SaveTestDataFile(p, Filled(1)), FileResult::Done);
-  auto bytes = ReadAll(p);
+  auto bytes = ReadBytes(p);
   ASSERT_EQ(bytes.size(), 40u);
   EXPECT_EQ(bytes[31], 1);
   EXPECT_EQ(bytes[32], 'x');
