@@ -5,11 +5,6 @@
 #include <QTableWidget>
 #include <QWheelEvent>
 
-namespace ModGlobeV {
-int BroadcastEditRow = 0;
-int BroadcastEditCol = 0;
-}  // namespace ModGlobeV
-
 namespace ModGrid {
 
 bool GridWheelProc(QTableWidget* grid, QEvent* e) {

@@ -1,14 +1,8 @@
 #pragma once
-// Mouse-wheel support of the main window's grids, and the broadcast grid's editing cursor.
+// Mouse-wheel support of the main window's grids.
 class QObject;
 class QEvent;
 class QTableWidget;
-
-namespace ModGlobeV {
-// The broadcast grid's cell under its frequency editor, which the commit writes (0 = none yet).
-extern int BroadcastEditRow;
-extern int BroadcastEditCol;
-}  // namespace ModGlobeV
 
 namespace ModGrid {
 

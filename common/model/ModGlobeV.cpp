@@ -29,6 +29,17 @@ std::array<bool, 3> ClipboardValid{};
 bool RadioKilled = false;
 bool RadioStunned = false;
 bool SkipFirstRunInit = false;
+Integer UseFactoryFreqs = 0;
+bool InitialiseMode = false;
+bool IsFirstRun = true;
+Integer ComHandshaking = 0;
+Integer ComStopBits = 1;
+int CurGridRow = 0;
+int CurGridCol = 0;
+int BroadcastCurRow = 0;
+int BroadcastCurCol = 0;
+int BroadcastEditRow = 0;
+int BroadcastEditCol = 0;
 }  // namespace ModGlobeV
 
 namespace ModDataDefine {

@@ -44,4 +44,24 @@ extern bool RadioKilled;
 extern bool RadioStunned;
 extern bool SkipFirstRunInit;  // new data skip the band default file while set
 
+// Settings the band default files follow: start-up sets UseFactoryFreqs from "FactoryFres" of
+// mysetup.ini; Set > Initialise sets InitialiseMode while it runs. Either keeps every channel of
+// the model-and-band file.
+extern Integer UseFactoryFreqs;
+extern bool InitialiseMode;
+
+extern bool IsFirstRun;         // first-run flag of "mysetup.ini", as read
+extern Integer ComHandshaking;  // handshaking of the serial port
+extern Integer ComStopBits;     // stop bits appended to the port settings text
+
+// Row and column of the last double-click on the channel grid, and of the cell last entered in
+// the broadcast grid.
+extern int CurGridRow;
+extern int CurGridCol;
+extern int BroadcastCurRow;
+extern int BroadcastCurCol;
+// The broadcast grid's cell under its frequency editor, which the commit writes (0 = none yet).
+extern int BroadcastEditRow;
+extern int BroadcastEditCol;
+
 }  // namespace ModGlobeV

@@ -12,16 +12,6 @@
 #include <cctype>
 #include <vector>
 
-namespace ModGlobeV {
-bool IsFirstRun = true;
-Integer ComHandshaking = 0;
-Integer ComStopBits = 1;
-int CurGridRow = 0;
-int CurGridCol = 0;
-int BroadcastCurRow = 0;
-int BroadcastCurCol = 0;
-}  // namespace ModGlobeV
-
 namespace ModMain {
 
 Integer IsVistaOS = 0;

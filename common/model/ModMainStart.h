@@ -1,23 +1,11 @@
 #pragma once
 // The settings start-up reads and shut-down keeps: the serial settings and first-run flag of
-// "language/mysetup.ini", the four feature flags of the binary "Setting.ini", and the grid cursor.
+// "language/mysetup.ini" and the four feature flags of the binary "Setting.ini".
 #include "common/model/Records.h"
 
 #include <array>
 #include <optional>
 #include <string>
-
-namespace ModGlobeV {
-extern bool IsFirstRun;         // first-run flag of "mysetup.ini", as read
-extern Integer ComHandshaking;  // handshaking of the serial port
-extern Integer ComStopBits;     // stop bits appended to the port settings text
-// Row and column of the last double-click on the channel grid, and of the cell last entered in
-// the broadcast grid.
-extern int CurGridRow;
-extern int CurGridCol;
-extern int BroadcastCurRow;
-extern int BroadcastCurCol;
-}  // namespace ModGlobeV
 
 namespace ModMain {
 
@@ -47,7 +35,7 @@ void WriteSetupFile();
 void LoadFeatureFlags();
 bool SaveFeatureFlags();
 
-// Sets the grid cursor variables above to 0.
+// Sets the grid cursor variables of ModGlobeV (CurGridRow ... BroadcastCurCol) to 0.
 void ResetGridCursor();
 
 }  // namespace ModMain

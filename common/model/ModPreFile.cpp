@@ -13,11 +13,6 @@
 #include <algorithm>
 #include <cctype>
 
-namespace ModGlobeV {
-Integer UseFactoryFreqs = 0;
-bool InitialiseMode = false;
-}  // namespace ModGlobeV
-
 namespace ModPreFile {
 namespace {
 

@@ -80,11 +80,3 @@ std::vector<std::uint8_t> PackDataFile(const RadioDataRecord& rec);
 bool UnpackDataFile(const std::vector<std::uint8_t>& bytes, RadioDataRecord& rec);
 
 }  // namespace ModPreFile
-
-namespace ModGlobeV {
-// Settings the band default files follow (defined with the data-file procedures, their reader):
-// start-up sets UseFactoryFreqs from "FactoryFres" of mysetup.ini; Set > Initialise sets
-// InitialiseMode while it runs. Either keeps every channel of the model-and-band file.
-extern Integer UseFactoryFreqs;
-extern bool InitialiseMode;
-}  // namespace ModGlobeV
