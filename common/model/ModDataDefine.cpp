@@ -22,6 +22,10 @@
 
 namespace ModDataDefine {
 
+ChannelTable WorkingChannels{};
+ChannelTable SavedChannels{};
+SignalSettingsRecord SignalEditCopy;
+
 namespace {
 
 RadioDataRecord& Data() { return ModGlobeV::WorkingRadioData; }

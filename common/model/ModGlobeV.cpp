@@ -1,7 +1,5 @@
 #include "common/model/ModGlobeV.h"
 
-#include "common/model/ModDataDefine.h"
-
 namespace ModGlobeV {
 RadioDataRecord WorkingRadioData;
 RadioDataRecord SavedRadioData;
@@ -41,9 +39,3 @@ int BroadcastCurCol = 0;
 int BroadcastEditRow = 0;
 int BroadcastEditCol = 0;
 }  // namespace ModGlobeV
-
-namespace ModDataDefine {
-ChannelTable WorkingChannels{};
-ChannelTable SavedChannels{};
-SignalSettingsRecord SignalEditCopy;
-}  // namespace ModDataDefine
