@@ -7,8 +7,27 @@
 
 namespace ModPassWord {
 
+int PasswordRetries = ModCommFun::AttemptsPerStep;
 std::string EnteredPassWord;
 bool PasswordConfirmed = false;
+
+void ReadPassWordBlock() {
+  ModCommFun::SendCommand(
+      ModCommFun::BuildReadRequest(PassWordBlockAddr, ModCommFun::ReadBlockLen),
+      ModCommFun::ReadBlockLen + 6);
+}
+
+bool IsPassWordReply(const platform::Bytes& b) {
+  using namespace ModCommFun;
+  const std::size_t echo = static_cast<std::size_t>(EchoLen);
+  if (b.size() <= echo || b[echo] != DataFrameStart) return false;
+  if (b.size() < echo + 22) return false;
+  if (b[echo + 1] * 256 + b[echo + 2] != PassWordBlockAddr) return false;
+  if (b.size() != echo + b[echo + 3] + 6) return false;
+  if (b.back() != AckByte) return false;
+  if (!IsCheckSumOK(Bytes(b.begin() + echo, b.end()), 1)) return false;
+  return CommState == StatePassWord;
+}
 
 std::string RadioPassWord(const platform::Bytes& buffer) {
   const std::size_t first = static_cast<std::size_t>(ModCommFun::EchoLen) + 16;
