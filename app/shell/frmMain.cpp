@@ -18,6 +18,7 @@
 #include "common/model/ModPubFun.h"
 #include "common/model/ModShowFreFun.h"
 #include "common/model/ModTestData.h"
+#include "common/model/ModToneTable.h"
 #include "platform/FileDialog.h"
 #include "platform/MsgBox.h"
 #include "platform/System.h"
@@ -58,14 +59,6 @@ frmMain* g_instance = nullptr;
 
 const char* const kAppName = "VQ_471";  // per-user settings of the window position
 const char* const kSettings = "Settings";
-
-const char* const kCTCSS[] = {
-    "62.5",  "67.0",  "69.3",  "71.9",  "74.4",  "77.0",  "79.7",  "82.5",  "85.4",  "88.5",
-    "91.5",  "94.8",  "97.4",  "100.0", "103.5", "107.2", "110.9", "114.8", "118.8", "123.0",
-    "127.3", "131.8", "136.5", "141.3", "146.2", "151.4", "156.7", "159.8", "162.2", "165.5",
-    "167.9", "171.3", "173.8", "177.3", "179.9", "183.5", "186.2", "189.9", "192.8", "196.6",
-    "199.5", "203.5", "206.5", "210.7", "218.1", "225.7", "229.1", "233.6", "241.8", "250.3",
-    "254.1"};
 
 QString LangText(int id) { return QString::fromStdString(ModFunLang::GetLangText(id)); }
 
@@ -343,9 +336,10 @@ void frmMain::Form_Load() {
          std::max(TwipsToPixels(height), 1));
 
   ComboCTCSS->clear();
-  for (const char* t : kCTCSS) ComboCTCSS->addItem(t);
+  for (const char* t : ModToneTable::CTCSSToneText) ComboCTCSS->addItem(t);
   ComboDCS->clear();
-  for (int i = 0; i < 512; ++i) ComboDCS->addItem(QString("%1N").arg(i, 3, 8, QChar('0')));
+  for (int i = 0; i < ModToneTable::DCSCodeCount; ++i)
+    ComboDCS->addItem(QString::fromStdString(ModToneTable::DCSCodeText(i)));
   ComboCTCSS->hide();
   ComboDCS->hide();
 
