@@ -32,10 +32,6 @@ class QtCommPort : public CommPort {
   bool Output(const Bytes& bytes) override;
   Bytes Input() override;
 
-  // Uses this device path directly (a typed path or a pseudo-terminal).
-  void SetDevice(const std::string& device) { device_ = device; }
-  const std::string& Device() const { return device_; }
-
  private:
   void OnReadyRead();
   void OnError(int error);
