@@ -140,13 +140,8 @@ void SetChannelFreqField(int channelNo, std::string& value, int field, int subCo
     case 2: {
       const std::string t = ModShowFreFun::FormatTxFreq(value, rec->Step, 1, kind, channelNo);
       const std::string r = ModShowFreFun::DigitsToFreqText(rec->RxFreq.text());
-      if (!r.empty() && !t.empty()) {
-        Freq10 rv = freq::ParseMHz(r).value_or(0), tv = freq::ParseMHz(t).value_or(0);
-        rec->Direction = rv > tv ? 1 : (rv < tv ? 2 : 0);
-        value = freq::FormatMHz(rv > tv ? rv - tv : tv - rv, 1, 5);
-      } else {
-        value.clear();
-      }
+      if (!r.empty() && !t.empty()) value = OffsetBetween(r, t, rec->Direction);
+      else value.clear();
       rec->Offset = FreqTextToDigits(ModShowFreFun::CalcTxByOffset(
           value, r, rec->Direction, rec->Step, 1, kind, channelNo));
       break;
