@@ -33,6 +33,18 @@ bool SpinUntil(const std::function<bool()>& pred, int ms) {
   return pred();
 }
 
+// Opens a pseudo-terminal pair with its slave end in raw mode; dev is the slave's device path.
+bool OpenRawPty(int& master, int& slave, std::string& dev) {
+  char name[256] = {};
+  if (openpty(&master, &slave, name, nullptr, nullptr) != 0) return false;
+  termios tio{};
+  tcgetattr(slave, &tio);
+  cfmakeraw(&tio);
+  tcsetattr(slave, TCSANOW, &tio);
+  dev = name;
+  return true;
+}
+
 class PtySession : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -102,13 +114,8 @@ TEST_F(PtySession, SilentRadioGivesThreeWakeUpsThenTheQuestion) {
 TEST(QtCommPortTest, ReceiveThresholdHoldsBytesThenRaisesOneEvent) {
   App();
   int master = -1, slave = -1;
-  char name[256] = {};
-  ASSERT_EQ(openpty(&master, &slave, name, nullptr, nullptr), 0);
-  termios tio{};
-  tcgetattr(slave, &tio);
-  cfmakeraw(&tio);
-  tcsetattr(slave, TCSANOW, &tio);
-  const std::string dev = name;
+  std::string dev;
+  ASSERT_TRUE(OpenRawPty(master, slave, dev));
   platform::QtCommPort port([&](int no) { return no == 3 ? dev : std::string(); });
   EXPECT_FALSE(port.SetCommPort(2));
   ASSERT_TRUE(port.SetCommPort(3));
@@ -141,13 +148,8 @@ TEST(QtCommPortTest, ReceiveThresholdHoldsBytesThenRaisesOneEvent) {
 TEST(QtCommPortTest, PortWhoseDeviceWentAwayIsClosed) {
   App();
   int master = -1, slave = -1;
-  char name[256] = {};
-  ASSERT_EQ(openpty(&master, &slave, name, nullptr, nullptr), 0);
-  termios tio{};
-  tcgetattr(slave, &tio);
-  cfmakeraw(&tio);
-  tcsetattr(slave, TCSANOW, &tio);
-  const std::string dev = name;
+  std::string dev;
+  ASSERT_TRUE(OpenRawPty(master, slave, dev));
   platform::QtCommPort port([&](int) { return dev; });
   ASSERT_TRUE(port.SetCommPort(1));
   ASSERT_TRUE(port.Open());
