@@ -1,5 +1,6 @@
 // Packing and unpacking a full memory image (758 channels, every list full) against a plain copy
 // of the same 32 KB. Prints the time of each and the ratio to the copy.
+#include "bench/RatioReporter.h"
 #include "common/model/ModComm.h"
 #include "common/model/ModGlobeV.h"
 #include "common/model/tests/CodecTestSupport.h"
@@ -53,17 +54,6 @@ void BM_Copy32K(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Copy32K);
-
-// Console output plus the mean time per iteration of every run, for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> ns;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const auto& r : runs)
-      if (r.iterations > 0) ns[r.benchmark_name()] = r.GetAdjustedRealTime();
-  }
-};
 
 }  // namespace
 

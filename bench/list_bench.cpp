@@ -3,6 +3,7 @@
 #include "app/shell/FlexGrid.h"
 #include "app/shell/ModMainApp.h"
 #include "app/shell/frmMain.h"
+#include "bench/RatioReporter.h"
 #include "common/model/ModDataDefine.h"
 #include "common/model/ModFreDataFun.h"
 #include "common/model/ModGlobeV.h"
@@ -108,16 +109,6 @@ void BM_BareGridFill(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BareGridFill)->Unit(benchmark::kMillisecond);
-
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> ns;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const auto& r : runs)
-      if (r.iterations > 0) ns[r.benchmark_name()] = r.GetAdjustedRealTime();
-  }
-};
 
 }  // namespace
 
