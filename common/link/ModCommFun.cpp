@@ -186,15 +186,20 @@ bool ParseIdentify(const Bytes& b) {
 
 bool IsCurrentBlock(std::int32_t addr, int len) { return addr == CommAddr && len == ReadBlockLen; }
 
-bool IsReadReply(const Bytes& b) {
-  const std::size_t n = ReplyLen(b);
-  if (n < 1 || R(b, 0) != DataFrameStart) return false;
+bool IsDataFrame(const Bytes& b, int& addr, int& len) {
+  if (ReplyLen(b) < 1 || R(b, 0) != DataFrameStart) return false;
   if (b.size() < static_cast<std::size_t>(EchoLen) + 22) return false;
-  const int len = R(b, 3);
-  if (!IsCurrentBlock(R(b, 1) * 256 + R(b, 2), len)) return false;
+  len = R(b, 3);
   if (b.size() != static_cast<std::size_t>(EchoLen + len + 6)) return false;
   if (b.back() != AckByte) return false;
-  return IsCheckSumOK(Bytes(b.begin() + EchoLen, b.end()), 1);
+  if (!IsCheckSumOK(Bytes(b.begin() + EchoLen, b.end()), 1)) return false;
+  addr = R(b, 1) * 256 + R(b, 2);
+  return true;
+}
+
+bool IsReadReply(const Bytes& b) {
+  int addr = 0, len = 0;
+  return IsDataFrame(b, addr, len) && IsCurrentBlock(addr, len);
 }
 
 void StoreReadBlock(const Bytes& b) {

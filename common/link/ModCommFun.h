@@ -69,6 +69,9 @@ bool IsCheckSumOK(const Bytes& frame, std::size_t first);
 bool IsHandshakeReply(const Bytes& buffer);
 bool ParseIdentify(const Bytes& buffer);
 bool IsCurrentBlock(std::int32_t addr, int len);
+// The buffer (echo included) holds exactly one data frame: start byte 57h, address, length, at
+// least 16 data bytes, a good checksum and the acknowledge byte last. Gives its address and length.
+bool IsDataFrame(const Bytes& buffer, int& addr, int& len);
 bool IsReadReply(const Bytes& buffer);
 void StoreReadBlock(const Bytes& buffer);
 bool IsAckReply(const Bytes& buffer);

@@ -18,15 +18,9 @@ void ReadPassWordBlock() {
 }
 
 bool IsPassWordReply(const platform::Bytes& b) {
-  using namespace ModCommFun;
-  const std::size_t echo = static_cast<std::size_t>(EchoLen);
-  if (b.size() <= echo || b[echo] != DataFrameStart) return false;
-  if (b.size() < echo + 22) return false;
-  if (b[echo + 1] * 256 + b[echo + 2] != PassWordBlockAddr) return false;
-  if (b.size() != echo + b[echo + 3] + 6) return false;
-  if (b.back() != AckByte) return false;
-  if (!IsCheckSumOK(Bytes(b.begin() + echo, b.end()), 1)) return false;
-  return CommState == StatePassWord;
+  int addr = 0, len = 0;
+  return ModCommFun::IsDataFrame(b, addr, len) && addr == PassWordBlockAddr &&
+         ModCommFun::CommState == ModCommFun::StatePassWord;
 }
 
 std::string RadioPassWord(const platform::Bytes& buffer) {

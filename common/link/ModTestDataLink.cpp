@@ -84,16 +84,9 @@ void ReadNextTestBlock() {
 }
 
 bool IsTestDataReply(const platform::Bytes& b) {
-  using namespace ModCommFun;
-  if (!ModTestData::FactoryMode || CommMode == ModeInfoRead) return false;
-  const std::size_t e = static_cast<std::size_t>(EchoLen);
-  if (b.size() <= e || b[e] != DataFrameStart) return false;
-  if (b.size() < e + 22) return false;
-  const int addr = b[e + 1] * 256 + b[e + 2];
-  if (addr < 0 || addr + BlockLen > TestDataSize) return false;
-  if (b.size() != e + b[e + 3] + 6) return false;
-  if (b.back() != AckByte) return false;
-  return IsCheckSumOK(Bytes(b.begin() + static_cast<long>(e), b.end()), 1);
+  if (!ModTestData::FactoryMode || ModCommFun::CommMode == ModCommFun::ModeInfoRead) return false;
+  int addr = 0, len = 0;
+  return ModCommFun::IsDataFrame(b, addr, len) && addr + BlockLen <= TestDataSize;
 }
 
 void StoreTestBlock(const platform::Bytes& b) { Store(b, false); }
