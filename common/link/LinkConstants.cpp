@@ -19,9 +19,6 @@ std::string FactoryWakeUpWord() {
   return ok ? v : std::string(DefaultFactoryWakeUpWord);
 }
 
-std::string FactoryModeMarker() {
-  const std::string v = SetupValue("FactoryMarker");
-  return v.empty() ? std::string(DefaultFactoryModeMarker) : v;
-}
+std::string FactoryModeMarker() { return ModTestComm::FactoryModeMarker(); }
 
 }  // namespace LinkConstants

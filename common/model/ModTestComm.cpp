@@ -8,15 +8,11 @@
 #include <algorithm>
 
 namespace ModTestComm {
-namespace {
-// The marker text of the first program's bench set-up, used when mysetup.ini names none.
-constexpr const char* kBuiltInMarker = "KP-902_7731_Bench_CalibrationSet";
-}  // namespace
 
 std::string FactoryModeMarker() {
   const std::string v = platform::GetPrivateProfileString(
       "language", "FactoryMarker", "", platform::AppPath() + "/language/mysetup.ini");
-  return v.empty() ? std::string(kBuiltInMarker) : v;
+  return v.empty() ? std::string(DefaultFactoryModeMarker) : v;
 }
 
 bool MarkerFileMatches() {

@@ -14,6 +14,9 @@ void CheckFactoryMode();
 // read in ModTestData::MarkerFileText. False when the file is missing or cannot be read.
 bool MarkerFileMatches();
 
+// The built-in marker text of the bench set-up. Never shown or logged.
+inline constexpr char DefaultFactoryModeMarker[] = "KP-902_7731_Bench_CalibrationSet";
+
 // The marker text: key "FactoryMarker" of section "language" of the program folder's
 // "language/mysetup.ini", the built-in text when the key is missing or empty. Never shown.
 std::string FactoryModeMarker();
