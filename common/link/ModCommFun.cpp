@@ -262,7 +262,6 @@ bool OpenCommPort() {
     gPort->SetHandshaking(ModGlobeV::ComHandshaking);
     gPort->SetRThreshold(1);
     ResetRetries();
-    if (gPort->IsOpen()) gPort->Close();
     ok = gPort->Open();
   }
   if (!ok) {
