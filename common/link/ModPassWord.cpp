@@ -1,9 +1,8 @@
 #include "common/link/ModPassWord.h"
 
 #include "common/link/ModCommFun.h"
+#include "common/model/FixedText.h"
 #include "platform/System.h"
-
-#include <array>
 
 namespace ModPassWord {
 
@@ -25,7 +24,7 @@ bool IsPassWordReply(const platform::Bytes& b) {
 
 std::string RadioPassWord(const platform::Bytes& buffer) {
   const std::size_t first = static_cast<std::size_t>(ModCommFun::EchoLen) + 16;
-  std::array<char, 4> raw{};
+  FixedText<4> raw;  // all NUL: the bytes after the end of the password stay NUL
   for (std::size_t i = 0; i < raw.size(); ++i) {
     if (first + i >= buffer.size()) break;
     const std::uint8_t c = buffer[first + i];
@@ -34,11 +33,7 @@ std::string RadioPassWord(const platform::Bytes& buffer) {
   }
   // trailing blanks first, then the cut at the first zero character: a shorter password that
   // ends in a blank keeps the blank
-  std::string text(raw.begin(), raw.end());
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  const std::size_t nul = text.find('\0');
-  if (nul != std::string::npos) text.resize(nul);
-  return platform::AnsiToUtf8(text);
+  return platform::AnsiToUtf8(raw.text());
 }
 
 bool CheckPassWord(const platform::Bytes& buffer) {
