@@ -76,7 +76,7 @@ std::optional<ChannelRecord> ViewChannel(int no) {
   const auto& data = ModGlobeV::WorkingRadioData;
   switch (ModGlobeV::ChannelListKind) {
     case 0: {
-      const int n = std::clamp<int>(data.ChannelCount, 0, MaxChannels);
+      const int n = ModDataDefine::UsedChannelCount(data.ChannelCount);
       for (int i = 0; i < n; ++i)
         if (ModDataDefine::WorkingChannels[i].ChannelNo == no) return ModDataDefine::WorkingChannels[i];
       return std::nullopt;
@@ -453,7 +453,7 @@ void frmMain::LoadShowList() {
   Combo2[2]->clear();
   Combo2[3]->clear();
   std::vector<int> all, tx;
-  const int n = std::clamp<int>(ModGlobeV::WorkingRadioData.ChannelCount, 0, MaxChannels);
+  const int n = ModDataDefine::UsedChannelCount(ModGlobeV::WorkingRadioData.ChannelCount);
   for (int i = 0; i < n; ++i) {
     const ChannelRecord& ch = ModDataDefine::WorkingChannels[i];
     all.push_back(ch.ChannelNo);
@@ -585,7 +585,7 @@ void frmMain::ReShowListByData() {
   auto& data = ModGlobeV::WorkingRadioData;
   if (kind == 0) {
     std::vector<bool> used(g0->Rows(), false);
-    const int n = std::clamp<int>(data.ChannelCount, 0, MaxChannels);
+    const int n = ModDataDefine::UsedChannelCount(data.ChannelCount);
     for (int i = 0; i < n; ++i) {
       RowChannel = ModDataDefine::WorkingChannels[i];
       const int no = RowChannel.ChannelNo;

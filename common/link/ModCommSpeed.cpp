@@ -58,7 +58,7 @@ void SkipUnusedFromData() {
     if (data.Signal.FiveTone.Entries[n - 1].IsEmpty != 0)
       AddSkipRange(FiveToneBase + FiveToneSize * (n - 1), FiveToneSize);
   std::bitset<NormalSlots + 1> used;
-  const int count = std::clamp<int>(data.ChannelCount, 0, MaxChannels);
+  const int count = ModDataDefine::UsedChannelCount(data.ChannelCount);
   for (int i = 0; i < count; ++i) {
     const int no = ModDataDefine::WorkingChannels[i].ChannelNo;
     if (no >= 1 && no <= NormalSlots) used.set(no);

@@ -9,7 +9,7 @@ namespace channel_detail {
 
 // Used entries of the normal table; a count outside 0-758 (a damaged file) is held inside it.
 inline int UsedCount() {
-  return std::clamp<int>(ModGlobeV::WorkingRadioData.ChannelCount, 0, MaxChannels);
+  return ModDataDefine::UsedChannelCount(ModGlobeV::WorkingRadioData.ChannelCount);
 }
 
 // Index of the first normal channel with that number, -1 for none.

@@ -140,7 +140,7 @@ void SetChannelCommData(int slot, ChannelRecord& ch) {
 void SetCommDataByFrequency() {
   auto& data = ModGlobeV::WorkingRadioData;
   try {
-    const int count = std::clamp<int>(data.ChannelCount, 0, MaxChannels);
+    const int count = ModDataDefine::UsedChannelCount(data.ChannelCount);
     for (int i = 0; i < count; ++i) {
       auto& ch = ModDataDefine::WorkingChannels[static_cast<std::size_t>(i)];
       if (ch.ChannelNo - 1 <= FirstLimitSlot - 1) SetChannelCommData(ch.ChannelNo - 1, ch);

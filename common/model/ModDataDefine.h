@@ -2,6 +2,7 @@
 // Defaults of new data, the channel tables, and a few list helpers of the editors.
 #include "common/model/Records.h"
 
+#include <algorithm>
 #include <string>
 
 namespace ModDataDefine {
@@ -9,6 +10,10 @@ namespace ModDataDefine {
 extern ChannelTable WorkingChannels;  // entries 0 .. ChannelCount-1 in use
 extern ChannelTable SavedChannels;
 extern SignalSettingsRecord SignalEditCopy;
+
+// Entries in use of a channel table whose record gives count: the count held inside 0-758, so that
+// a damaged file never reaches past the table.
+inline int UsedChannelCount(Integer count) { return std::clamp<int>(count, 0, MaxChannels); }
 
 // New data: flags and file names reset, every record to its default, default channels for the
 // band type in force, then the band default file laid over it.

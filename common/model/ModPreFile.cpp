@@ -18,9 +18,6 @@ namespace {
 
 using datafileio::FileImage;
 
-// Number of used entries of a channel table whose record says count, kept inside the table.
-int UsedCount(Integer count) { return std::clamp<int>(count, 0, MaxChannels); }
-
 void Redraw() {
   if (ModShowFreFun::ReShowListByData) ModShowFreFun::ReShowListByData();
 }
@@ -205,7 +202,7 @@ bool UnpackDataFile(const std::vector<std::uint8_t>& bytes, RadioDataRecord& rec
 // ---- working data and saved copy ----------------------------------------------------------
 
 Integer FindFileChannel(const ChannelRecord& ch) {
-  const int n = UsedCount(ModGlobeV::WorkingRadioData.ChannelCount);
+  const int n = ModDataDefine::UsedChannelCount(ModGlobeV::WorkingRadioData.ChannelCount);
   for (int i = 0; i < n; ++i)
     if (ModDataDefine::WorkingChannels[i].ChannelNo == ch.ChannelNo) return static_cast<Integer>(i);
   return -1;
@@ -215,7 +212,7 @@ void SaveWorkToFileCopy() {
   if (ModTestData::FactoryMode) ModTestData::SavedTestData = ModTestData::TestData;
   ModGlobeV::WorkingRadioData.BandType = ModMain::BandType;
   ModGlobeV::SavedRadioData = ModGlobeV::WorkingRadioData;
-  const int n = UsedCount(ModGlobeV::SavedRadioData.ChannelCount);
+  const int n = ModDataDefine::UsedChannelCount(ModGlobeV::SavedRadioData.ChannelCount);
   std::copy_n(ModDataDefine::WorkingChannels.begin(), n, ModDataDefine::SavedChannels.begin());
 }
 
@@ -224,7 +221,7 @@ void LoadWorkFromFileCopy() {
   ModGlobeV::WorkingRadioData = ModGlobeV::SavedRadioData;
   ModMain::BandType = ModGlobeV::SavedRadioData.BandType;
   ApplyBandType(ModMain::BandType);
-  const int n = UsedCount(ModGlobeV::SavedRadioData.ChannelCount);
+  const int n = ModDataDefine::UsedChannelCount(ModGlobeV::SavedRadioData.ChannelCount);
   std::copy_n(ModDataDefine::SavedChannels.begin(), n, ModDataDefine::WorkingChannels.begin());
 }
 
@@ -241,7 +238,7 @@ bool IsSameAsFile() {
   Canonical(cs);
   if (!(cw == cs)) return false;
 
-  const int n = UsedCount(s.ChannelCount);
+  const int n = ModDataDefine::UsedChannelCount(s.ChannelCount);
   if (ChannelSet(ModDataDefine::WorkingChannels, n) != ChannelSet(ModDataDefine::SavedChannels, n))
     return false;
 

@@ -359,12 +359,12 @@ void NormaliseForImage(Configuration& w, Configuration& r, bool scanEnabled) {
     for (auto& c : set->ChannelsHigh) { fixChannel(c); c.ScanSkip = 1; }
   }
   for (auto& c : wd.LimitChannels) if (c.Valid == 1) fixChannel(c);
-  const int n = std::clamp<int>(wd.ChannelCount, 0, MaxChannels);
+  const int n = ModDataDefine::UsedChannelCount(wd.ChannelCount);
   std::sort(w.channels.begin(), w.channels.begin() + n,
             [](const ChannelRecord& a, const ChannelRecord& b) { return a.ChannelNo < b.ChannelNo; });
   for (int i = 0; i < n; ++i) fixChannel(w.channels[static_cast<std::size_t>(i)]);
   for (std::size_t i = static_cast<std::size_t>(n); i < w.channels.size(); ++i) w.channels[i] = ChannelRecord{};
-  for (std::size_t i = static_cast<std::size_t>(std::clamp<int>(rd.ChannelCount, 0, MaxChannels));
+  for (std::size_t i = static_cast<std::size_t>(ModDataDefine::UsedChannelCount(rd.ChannelCount));
        i < r.channels.size(); ++i)
     r.channels[i] = ChannelRecord{};
 
