@@ -3,8 +3,8 @@
 // texts of DTMF and five-tone signalling.
 //
 // The list helpers work on anything shaped like a combo box: count(), itemText(i),
-// currentIndex(), setCurrentIndex(i), addItem(text), and for SelectComboText setEditText(text)
-// or nothing; item texts may be std::string or QString, compared exactly (case-sensitive).
+// currentIndex(), setCurrentIndex(i) and addItem(text); item texts may be std::string or
+// QString, compared exactly (case-sensitive).
 #include "common/model/ModFunLang.h"
 
 #include <cstdint>
