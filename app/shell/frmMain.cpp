@@ -2,7 +2,6 @@
 
 #include "app/link/FrmTestData.h"
 #include "app/shell/FlexGrid.h"
-#include "app/shell/ModGrid.h"
 #include "app/shell/FrmLanguage.h"
 #include "app/shell/FrmModel.h"
 #include "app/shell/ModRidTextMenu.h"

@@ -14,7 +14,6 @@
 #include "common/model/ModHyper.h"
 #include "common/model/ModHyperChannel.h"
 #include "common/model/ModMain.h"
-#include "common/model/ModMainStart.h"
 #include "common/model/ModMainText.h"
 #include "common/model/ModPreFile.h"
 #include "common/model/ModPubFun.h"

@@ -1,7 +1,6 @@
 #include "common/model/ModMainStart.h"
 
 #include "common/model/ModGlobeV.h"
-#include "common/model/ModPreFile.h"
 #include "platform/AtomicFile.h"
 #include "platform/Profile.h"
 #include "platform/ProgramDir.h"
