@@ -275,18 +275,23 @@ std::int64_t MonoUs() {
 }
 }  // namespace
 
-PtyRadio::PtyRadio(SimRadio& radio, bool paced) : radio_(radio), paced_(paced) {
+bool OpenRawPty(int& master, int& slave, std::string& slavePath) {
   char name[256] = {};
-  if (openpty(&master_, &slave_, name, nullptr, nullptr) != 0) {
-    master_ = slave_ = -1;
-    return;
+  if (openpty(&master, &slave, name, nullptr, nullptr) != 0) {
+    master = slave = -1;
+    return false;
   }
-  slaveName_ = name;
+  slavePath = name;
   termios tio{};
-  if (tcgetattr(slave_, &tio) == 0) {
+  if (tcgetattr(slave, &tio) == 0) {
     cfmakeraw(&tio);
-    tcsetattr(slave_, TCSANOW, &tio);
+    tcsetattr(slave, TCSANOW, &tio);
   }
+  return true;
+}
+
+PtyRadio::PtyRadio(SimRadio& radio, bool paced) : radio_(radio), paced_(paced) {
+  if (!OpenRawPty(master_, slave_, slaveName_)) return;
   fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
   thread_ = std::thread([this] { Loop(); });
 }

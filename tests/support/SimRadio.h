@@ -164,6 +164,10 @@ struct SimLink {
 
 // ---------------- pseudo-terminal transport ----------------
 
+// Opens a pseudo-terminal pair with its slave end in raw mode; slavePath is the slave's device
+// path. False (both ends -1) when the system has none to give.
+bool OpenRawPty(int& master, int& slave, std::string& slavePath);
+
 class PtyRadio {
  public:
   // paced: the radio sends its bytes (echo and replies) at 9600 baud, 10 bits each.

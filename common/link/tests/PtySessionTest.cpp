@@ -8,9 +8,6 @@
 #include <QEventLoop>
 #include <QTimer>
 
-#include <fcntl.h>
-#include <pty.h>
-#include <termios.h>
 #include <unistd.h>
 
 namespace {
@@ -31,18 +28,6 @@ bool SpinUntil(const std::function<bool()>& pred, int ms) {
   tick.start(5);
   while (!pred() && t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   return pred();
-}
-
-// Opens a pseudo-terminal pair with its slave end in raw mode; dev is the slave's device path.
-bool OpenRawPty(int& master, int& slave, std::string& dev) {
-  char name[256] = {};
-  if (openpty(&master, &slave, name, nullptr, nullptr) != 0) return false;
-  termios tio{};
-  tcgetattr(slave, &tio);
-  cfmakeraw(&tio);
-  tcsetattr(slave, TCSANOW, &tio);
-  dev = name;
-  return true;
 }
 
 class PtySession : public ::testing::Test {
@@ -115,7 +100,7 @@ TEST(QtCommPortTest, ReceiveThresholdHoldsBytesThenRaisesOneEvent) {
   App();
   int master = -1, slave = -1;
   std::string dev;
-  ASSERT_TRUE(OpenRawPty(master, slave, dev));
+  ASSERT_TRUE(sim::OpenRawPty(master, slave, dev));
   platform::QtCommPort port([&](int no) { return no == 3 ? dev : std::string(); });
   EXPECT_FALSE(port.SetCommPort(2));
   ASSERT_TRUE(port.SetCommPort(3));
@@ -149,7 +134,7 @@ TEST(QtCommPortTest, PortWhoseDeviceWentAwayIsClosed) {
   App();
   int master = -1, slave = -1;
   std::string dev;
-  ASSERT_TRUE(OpenRawPty(master, slave, dev));
+  ASSERT_TRUE(sim::OpenRawPty(master, slave, dev));
   platform::QtCommPort port([&](int) { return dev; });
   ASSERT_TRUE(port.SetCommPort(1));
   ASSERT_TRUE(port.Open());
