@@ -18,7 +18,9 @@ namespace detail {
 // Emptiness of a text given as std::string, QString or a C string.
 template <class Text>
 bool IsEmptyText(const Text& t) {
-  if constexpr (std::is_pointer_v<Text> || std::is_array_v<Text>)
+  if constexpr (std::is_array_v<Text>)
+    return t[0] == '\0';
+  else if constexpr (std::is_pointer_v<Text>)
     return t == nullptr || t[0] == '\0';
   else if constexpr (requires { t.isEmpty(); })
     return t.isEmpty();
