@@ -3,6 +3,7 @@
 #include "common/model/ModFunLang.h"
 #include "common/model/ModGlobeV.h"
 #include "common/model/ModMain.h"
+#include "common/model/ModMainText.h"
 #include "common/model/ModPubFun.h"
 #include "common/model/ModShowFreFun.h"
 #include "platform/System.h"
@@ -130,9 +131,8 @@ void FrmEMG::SetCaptions() {
   QPalette pal = Text1[5]->palette();
   pal.setColor(QPalette::Base, palette().color(QPalette::Window));
   Text1[5]->setPalette(pal);
-  const int lang = ModGlobeV::LangIndex == 2 ? 2 : 1;
-  CommandClose->setText(QString::fromStdString(ModFunLang::CloseCaption[lang]));
-  CommandHelp->setText(QString::fromStdString(ModFunLang::HelpCaption[lang]));
+  CommandClose->setText(QString::fromStdString(ModMain::LangText(ModFunLang::CloseCaption)));
+  CommandHelp->setText(QString::fromStdString(ModMain::LangText(ModFunLang::HelpCaption)));
 }
 
 void FrmEMG::ShowByData() {
