@@ -18,6 +18,7 @@
 #include "common/model/ModPreFile.h"
 #include "common/model/ModPubFun.h"
 #include "common/model/ModShowFreFun.h"
+#include "common/model/ModToneTable.h"
 #include "platform/FileDialog.h"
 #include "platform/MsgBox.h"
 #include "platform/System.h"
@@ -186,7 +187,8 @@ void frmMain::BuildListControls() {
   for (QComboBox* c : {ComboDe_CTC_Type, ComboEn_CTC_Type}) c->addItems({"Off", "CTCSS", "DCS"});
   ComboOptSig->addItems({"Off", "DTMF", "2Tone", "5Tone"});
   for (QComboBox* c : {ComboDe_CTCSS, ComboEn_CTCSS})
-    for (int i = 0; i < 51; ++i) c->addItem(QString());  // texts set from ComboCTCSS at load
+    for (int i = 0; i < ModToneTable::CTCSSToneCount; ++i)
+      c->addItem(QString());  // texts set from ComboCTCSS at load
 
   for (QComboBox* c : {ComboStep, ComboWN, ComboPower, ComboOptSig})
     connect(c, &QComboBox::currentIndexChanged, this,
@@ -403,7 +405,7 @@ void frmMain::LoadShowList() {
   SetItem(ComboPower, 3, Lang(LangId(1205)));
   SetItem(ComboDe_CTC_Type, 0, Lang(LangId(1206)));
   SetItem(ComboEn_CTC_Type, 0, Lang(LangId(1206)));
-  for (int i = 0; i < 51 && i < ComboCTCSS->count(); ++i) {
+  for (int i = 0; i < ModToneTable::CTCSSToneCount && i < ComboCTCSS->count(); ++i) {
     SetItem(ComboDe_CTCSS, i, ComboCTCSS->itemText(i));
     SetItem(ComboEn_CTCSS, i, ComboCTCSS->itemText(i));
   }
@@ -417,8 +419,8 @@ void frmMain::LoadShowList() {
   }
   QStringList dcs;
   dcs.reserve(1024);
-  for (int i = 0; i < 512; ++i) dcs << DcsText(i, false);
-  for (int i = 0; i < 512; ++i) dcs << DcsText(i, true);
+  for (int i = 0; i < ModToneTable::DCSCodeCount; ++i) dcs << DcsText(i, false);
+  for (int i = 0; i < ModToneTable::DCSCodeCount; ++i) dcs << DcsText(i, true);
   for (QComboBox* c : {ComboDe_CDCSS, ComboEn_CDCSS}) {
     c->clear();
     c->addItems(dcs);
@@ -537,9 +539,13 @@ void frmMain::ShowCHInfoByList(int row) {
   }
 
   auto tone = [&](int type, int ctcss, int dcs, int invert) -> QString {
-    if (type == 1) return ModPubFun::GetComboItem(*ComboCTCSS, ctcss > 51 ? 0 : ctcss);
+    if (type == 1) {
+      const bool listed = ctcss <= ModToneTable::CustomCTCSSIndex;
+      return ModPubFun::GetComboItem(*ComboCTCSS, listed ? ctcss : 0);
+    }
     if (type == 2) {
-      QString t = "D" + ModPubFun::GetComboItem(*ComboDCS, dcs > 511 ? 0 : dcs);
+      const bool listed = dcs < ModToneTable::DCSCodeCount;
+      QString t = "D" + ModPubFun::GetComboItem(*ComboDCS, listed ? dcs : 0);
       if (invert >= 1 && t.endsWith('N')) t[t.size() - 1] = 'I';
       return t;
     }
