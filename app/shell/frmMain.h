@@ -218,6 +218,7 @@ class frmMain : public QMainWindow {
   void OpenFile();
   bool ListEventFilter(QObject* watched, QEvent* e);
   void SaveDataFile();
+  void ShowFileCaption();  // the window caption names the file in force
 
   void UpdateClock();
   // Runs a command; a failure inside it ends the command, never the program.

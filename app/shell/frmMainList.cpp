@@ -1122,12 +1122,19 @@ void frmMain::mnuFileSaveAs_Click() {
   r.fileName = ModGlobeV::DataFileName;
   const std::string path = platform::ShowFileDialog(r);
   if (path.empty()) return;  // cancelled: nothing changes
+  const std::string previous = ModGlobeV::DataFileName;
   ModGlobeV::DataFileName = ModPreFile::WithDataExtension(path);
-  SaveDataFile();
+  // a file that could not be written does not become the file in force
+  if (!ModPreFile::SaveDataFile()) ModGlobeV::DataFileName = previous;
+  ShowFileCaption();
 }
 
 void frmMain::SaveDataFile() {
   ModPreFile::SaveDataFile();
+  ShowFileCaption();
+}
+
+void frmMain::ShowFileCaption() {
   // the caption names the file in force
   setWindowTitle(Q("VQ_471[" + ModMain::ModelName + "][" + ModFunLang::GetLangText(2012) + ":" +
                    ModGlobeV::DataFileName + "]"));

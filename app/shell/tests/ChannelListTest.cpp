@@ -560,6 +560,22 @@ class ChannelListTest : public QObject {
              QString("\"ch1.dat\"file will be Overwrite,Continue?"));
   }
 
+  void failedSaveAsKeepsTheFileInForce() {
+    const std::string path = dir_->file("ch1");
+    files_->answer(path);
+    w_->mnuFileSaveAs->trigger();
+    QCOMPARE(QString::fromStdString(ModGlobeV::DataFileName), QString::fromStdString(path + ".dat"));
+    TypeRx(12, "145.5");
+    msg_->shown.clear();
+    files_->answer(dir_->file("no/such/folder/x.dat"));
+    w_->mnuFileSaveAs->trigger();
+    QCOMPARE(msg_->shown.size(), size_t(1));
+    QCOMPARE(QString::fromStdString(msg_->shown[0].text), QString("file error."));
+    QCOMPARE(QString::fromStdString(ModGlobeV::DataFileName), QString::fromStdString(path + ".dat"));
+    QCOMPARE(w_->windowTitle(), QString::fromStdString("VQ_471[VQ-471][File:" + path + ".dat]"));
+    QVERIFY(ModPreFile::IsDataModified());
+  }
+
   void openOfABadFileKeepsEverything() {
     TypeRx(12, "145.5");
     const RadioDataRecord data = ModGlobeV::WorkingRadioData;
