@@ -1,5 +1,6 @@
 #include "app/shell/frmMain.h"
 
+#include "app/editors/settings/FrmDTMF.h"
 #include "app/link/FrmTestData.h"
 #include "app/shell/FlexGrid.h"
 #include "app/shell/FrmLanguage.h"
@@ -647,7 +648,11 @@ void frmMain::MnuViewRadio_Click() {
 // The editor dialogs, the radio link and the calibration editor open here once they are part of
 // the program.
 void frmMain::MnuViewSetMode_Click() {}
-void frmMain::MnuViewDTMF_Click() {}
+void frmMain::MnuViewDTMF_Click() {
+  // modal, without an owner window; a person's opening writes the record's range corrections
+  FrmDTMF dlg(FrmDTMF::Use::Edit);
+  dlg.Show();
+}
 void frmMain::MnuView2Tone_Click() {}
 void frmMain::MnuView5Tone_Click() {}
 void frmMain::MnuViewScan_Click() {}
