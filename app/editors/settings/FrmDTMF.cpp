@@ -21,8 +21,7 @@
 
 namespace {
 
-// Every list entry of a code box and its own-ID companion: digits, "*", "#" and "A"-"D", lower
-// case raised.
+// The characters a code box takes: digits, "*", "#" and "A"-"D" ("a"-"d" are raised).
 const char* const kCodeChars = "0123456789*#ABCD";
 
 constexpr int kFirstSpecialBox = 0;
