@@ -3,6 +3,7 @@
 #include "app/editors/settings/FrmAlert.h"
 #include "app/editors/settings/FrmOption.h"
 #include "app/editors/settings/FrmScan.h"
+#include "app/editors/settings/FrmDTMF.h"
 #include "app/link/FrmTestData.h"
 #include "app/shell/FlexGrid.h"
 #include "app/shell/FrmLanguage.h"
@@ -653,7 +654,11 @@ void frmMain::MnuViewSetMode_Click() {
   FrmOption dlg(this);
   dlg.Show();
 }
-void frmMain::MnuViewDTMF_Click() {}
+void frmMain::MnuViewDTMF_Click() {
+  // modal, without an owner window; a person's opening writes the record's range corrections
+  FrmDTMF dlg(FrmDTMF::Use::Edit);
+  dlg.Show();
+}
 void frmMain::MnuView2Tone_Click() {}
 void frmMain::MnuView5Tone_Click() {}
 void frmMain::MnuViewScan_Click() {
