@@ -132,19 +132,9 @@ void InitOptionData() {
   d.XRep = 1;
 }
 
-void InitScanData() {
-  auto& s = Data().Signal.Scan;
-  s = ScanRecord{};
-  s.ResumeA = 5;
-  s.ResumeB = 5;
-}
+void InitScanData() { InitScanRecord(Data().Signal.Scan); }
 
-void InitAlertData() {
-  auto& a = Data().Signal.Alert;
-  a = AlertRecord{};
-  a.PreAlert = 1;
-  a.LoneWorkerTime = 5;
-}
+void InitAlertData() { InitAlertRecord(Data().Signal.Alert); }
 
 void InitCommBook() { InitCommBookTable(Data().CommBook); }
 

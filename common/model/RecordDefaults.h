@@ -70,6 +70,22 @@ void InitFiveToneCommon(FiveTone& f, Byte toneLength) {
   }
 }
 
+// Scan settings of new data: resume times A and B 5, everything else 0.
+template <class Scan>
+void InitScanRecord(Scan& s) {
+  s = Scan{};
+  s.ResumeA = 5;
+  s.ResumeB = 5;
+}
+
+// Alarm settings of new data: pre-alert 1, lone-worker time 5, everything else 0.
+template <class Alert>
+void InitAlertRecord(Alert& a) {
+  a = Alert{};
+  a.PreAlert = 1;
+  a.LoneWorkerTime = 5;
+}
+
 // Entry i numbered i, call ID and name empty.
 template <std::size_t N>
 void InitCommBookTable(std::array<CommBookEntry, N>& book) {

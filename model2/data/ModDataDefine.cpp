@@ -51,19 +51,9 @@ void InitOptionData() {
   Data().UpDownKeyLock = 0;
 }
 
-void InitScanData() {
-  auto& s = Data().Signal.Scan;
-  s = ScanRecord{};
-  s.ResumeA = 5;
-  s.ResumeB = 5;
-}
+void InitScanData() { ::ModDataDefine::InitScanRecord(Data().Signal.Scan); }
 
-void InitAlertData() {
-  auto& a = Data().Signal.Alert;
-  a = AlertRecord{};
-  a.PreAlert = 1;
-  a.LoneWorkerTime = 5;
-}
+void InitAlertData() { ::ModDataDefine::InitAlertRecord(Data().Signal.Alert); }
 
 void InitCommBook() { ::ModDataDefine::InitCommBookTable(Data().CommBook); }
 

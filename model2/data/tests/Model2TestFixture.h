@@ -1,31 +1,29 @@
 #pragma once
 // New second-model data of a chosen band code, without the band default file, with message boxes
 // answered by a script.
+#include "common/model/tests/ModelTestFixture.h"
 #include "model2/data/ModDataDefine.h"
 #include "model2/data/ModGlobeV.h"
 #include "model2/data/ModMain.h"
 #include "model2/data/ModPreFile.h"
-#include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
-#include <memory>
 #include <vector>
 
-class Model2Data : public ::testing::Test {
+// The first model's fixture gives the program folder, the message-box script and Warnings().
+class Model2Data : public ModelData {
  protected:
   void SetUp() override {
-    dir = std::make_unique<testenv::TempProgramDir>();
-    msg = std::make_unique<testenv::ScriptedMsgBox>();
+    ModelData::SetUp();
     Model2::ModMain::InitMessageTexts();
     UseBand(3);
   }
   void TearDown() override {
-    msg.reset();
-    dir.reset();
     Model2::ModGlobeV::SkipFirstRunInit = false;
     Model2::ModPreFile::BandDefaultLoader = nullptr;
+    ModelData::TearDown();
   }
   // The band in force plus new data.
   void UseBand(int code) {
@@ -38,13 +36,6 @@ class Model2Data : public ::testing::Test {
     M::ModGlobeV::SkipFirstRunInit = true;
     M::ModDataDefine::InitRadioData();
     msg->shown.clear();
-  }
-  // Exclamation boxes with an OK button only (warning 2001).
-  int Warnings() const {
-    int n = 0;
-    for (const auto& m : msg->shown)
-      if (m.style == (platform::vbOKOnly | platform::vbExclamation)) ++n;
-    return n;
   }
   // Used channel entries with these numbers, in this order.
   static void SetChannels(std::initializer_list<int> numbers) {
@@ -62,6 +53,4 @@ class Model2Data : public ::testing::Test {
       v.push_back(Model2::ModDataDefine::WorkingChannels[i].ChannelNo);
     return v;
   }
-  std::unique_ptr<testenv::TempProgramDir> dir;
-  std::unique_ptr<testenv::ScriptedMsgBox> msg;
 };
