@@ -1,6 +1,6 @@
 #include "model2/shell/FrmModel.h"
 
-#include "app/shell/Module1.h"
+#include "app/kit/Kit.h"
 #include "common/model/ModFunLang.h"
 #include "common/model/ModPubFun.h"
 #include "model2/data/ModMain.h"
@@ -8,11 +8,8 @@
 #include "model2/data/ModPreFile.h"
 
 #include <QComboBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace Model2 {
 
@@ -21,39 +18,23 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 const QString ModelShown = "VQ-MB72";
 }  // namespace
 
-FrmModel::FrmModel(QWidget* parent) : QDialog(parent) {
+FrmModel::FrmModel(QWidget* parent) : KitDialog(parent) {
   setObjectName("FrmModel");
-  setModal(true);
   for (int i = 0; i < 2; ++i) {
     Label1[i] = new QLabel(this);
-    Label1[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Combo1[i] = new QComboBox(this);
   }
-  // Room for the longest band text.
-  Combo1[1]->setMinimumContentsLength(48);
+  kit::Place(Combo1[0], 1080, 240, 5640, 315);
+  kit::Place(Combo1[1], 1080, 720, 5640, 315);
   CommandOK = new QPushButton(this);
   CommandCancel = new QPushButton(this);
-
-  // Each label ends 50 twips left of its list.
-  auto* grid = new QGridLayout;
-  grid->setHorizontalSpacing(Module1::TwipsToPixels(50));
-  for (int i = 0; i < 2; ++i) {
-    grid->addWidget(Label1[i], i, 0);
-    grid->addWidget(Combo1[i], i, 1);
-  }
-  grid->setColumnStretch(1, 1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(CommandOK);
-  buttons->addWidget(CommandCancel);
-  auto* top = new QVBoxLayout(this);
-  top->addLayout(grid);
-  top->addLayout(buttons);
+  kit::Place(CommandOK, 3960, 1320, 1215, 375);
+  kit::Place(CommandCancel, 5505, 1320, 1215, 375);
+  setFixedSize(kit::Twips(6960), kit::Twips(1980));
 
   connect(Combo1[0], &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(0); });
   connect(CommandOK, &QPushButton::clicked, this, &FrmModel::CommandOK_Click);
   connect(CommandCancel, &QPushButton::clicked, this, &FrmModel::CommandCancel_Click);
-  Form_Load();
 }
 
 void FrmModel::Form_Load() {
@@ -66,6 +47,7 @@ void FrmModel::SetCaptions() {
   setWindowTitle(Q(::ModFunLang::GetLangText(2300)));
   Label1[0]->setText(Q(::ModFunLang::GetLangText(2301)));
   Label1[1]->setText(Q(::ModFunLang::GetLangText(2302)));
+  for (int i = 0; i < 2; ++i) kit::AlignLabel(Label1[i], Combo1[i], 50);  // 50 twips left of its list
   ::ModPubFun::SetOKCancelCaption(*this);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The second program's band dialog: shows the model and the band of the data in force; choosing
 // another band (and confirming) replaces the data with new data of that band.
-#include <QDialog>
+#include "app/kit/KitDialog.h"
 
 #include <array>
 
@@ -11,7 +11,7 @@ class QPushButton;
 
 namespace Model2 {
 
-class FrmModel : public QDialog {
+class FrmModel : public KitDialog {
   Q_OBJECT
  public:
   explicit FrmModel(QWidget* parent = nullptr);
@@ -21,13 +21,14 @@ class FrmModel : public QDialog {
   QPushButton* CommandOK = nullptr;
   QPushButton* CommandCancel = nullptr;
 
-  // Captions, the model in force and the bands of the model; run by the constructor.
-  void Form_Load();
-
  public slots:
   void Combo1_Click(int index);
   void CommandOK_Click();
   void CommandCancel_Click();
+
+ protected:
+  // Captions, the model in force and the bands of the model.
+  void Form_Load() override;
 
  private:
   void SetCaptions();

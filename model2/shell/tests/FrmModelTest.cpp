@@ -1,5 +1,5 @@
 // The second program's band dialog, offscreen, with message boxes answered by a script.
-#include "app/shell/Module1.h"
+#include "app/kit/Kit.h"
 #include "model2/data/ModDataDefine.h"
 #include "model2/data/ModGlobeV.h"
 #include "model2/data/ModMain.h"
@@ -55,6 +55,7 @@ class FrmModelTest : public QObject {
 
   void captionsListsAndLayout() {
     M::FrmModel dlg;
+    dlg.Load();
     QCOMPARE(dlg.windowTitle(), QString("Model"));
     QCOMPARE(dlg.Label1[0]->text(), QString("Model:"));
     QCOMPARE(dlg.Label1[1]->text(), QString("Band:"));
@@ -66,16 +67,16 @@ class FrmModelTest : public QObject {
     for (int i = 0; i < 5; ++i)
       QCOMPARE(dlg.Combo1[1]->itemText(i), QString::fromStdString(M::ModPreFile::GetBandText(i + 2)));
     QCOMPARE(dlg.Combo1[1]->currentIndex(), 1);  // band 3
-    dlg.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     for (int i = 0; i < 2; ++i) {
       const int gap = dlg.Combo1[i]->geometry().left() - dlg.Label1[i]->geometry().right() - 1;
-      QCOMPARE(gap, Module1::TwipsToPixels(50));
+      QCOMPARE(gap, kit::Twips(50));
+      QVERIFY(qAbs(dlg.Label1[i]->geometry().center().y() - dlg.Combo1[i]->geometry().center().y()) <= 1);
     }
   }
 
   void okOnTheBandInForceChangesNothing() {
     M::FrmModel dlg;
+    dlg.Load();
     dlg.show();
     QTest::mouseClick(dlg.CommandOK, Qt::LeftButton);
     QVERIFY(msg_->shown.empty());
@@ -87,6 +88,7 @@ class FrmModelTest : public QObject {
 
   void cancelInTheWarningChangesNothing() {
     M::FrmModel dlg;
+    dlg.Load();
     dlg.show();
     dlg.Combo1[1]->setCurrentIndex(0);  // band 2
     msg_->answer(platform::vbCancel);
@@ -102,6 +104,7 @@ class FrmModelTest : public QObject {
 
   void okOnAnotherBandMakesNewDataOfIt() {
     M::FrmModel dlg;
+    dlg.Load();
     dlg.show();
     dlg.Combo1[1]->setCurrentIndex(0);  // band 2
     msg_->answer(platform::vbOK);
@@ -116,6 +119,7 @@ class FrmModelTest : public QObject {
 
   void cancelButtonChangesNothing() {
     M::FrmModel dlg;
+    dlg.Load();
     dlg.show();
     dlg.Combo1[1]->setCurrentIndex(4);
     QTest::mouseClick(dlg.CommandCancel, Qt::LeftButton);
@@ -129,12 +133,14 @@ class FrmModelTest : public QObject {
     UseBand(50);
     {
       M::FrmModel dlg;
+      dlg.Load();
       QCOMPARE(dlg.Combo1[1]->currentIndex(), 0);
     }
     // A model text a radio reported that is not this model shows the model list's first item.
     UseBand(3);
     M::ModMain::RadioModel = "VQMB99";
     M::FrmModel dlg;
+    dlg.Load();
     QCOMPARE(dlg.Combo1[0]->currentText(), QString("VQ-MB72"));
     QCOMPARE(dlg.Combo1[1]->count(), 5);
     QCOMPARE(dlg.Combo1[1]->currentIndex(), 1);
