@@ -17,8 +17,10 @@
 #include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -82,6 +84,14 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
   }
   Text3 = new QPlainTextEdit(client);
   Text3->setReadOnly(true);
+  Text3->setEnabled(false);
+  {
+    // the description is what the user reads here: disabled, yet in the darker grey of a classic
+    // disabled text box rather than the style's faint one
+    QPalette p = Text3->palette();
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x6D, 0x6D, 0x6D));
+    Text3->setPalette(p);
+  }
   Text3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Text3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Text3->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -149,6 +159,11 @@ void FrmMain::Form_Load() {
     for (int n = 1; n <= 256; ++n) Combo2->addItem(PortItem(n), n);
     if (ModData::ComPort < 1 || ModData::ComPort > 256) ModData::ComPort = 1;
   } else {
+    // a remembered device that the system does not list (a pseudo-terminal) stays in the list
+    const std::string saved = ModSetComm2::SavedPortPath();
+    if (!saved.empty() && ModSetComm2::PortNumberOf(saved) == 0 &&
+        QFileInfo::exists(QString::fromStdString(saved)))
+      ModSetComm2::AddTypedPort(saved);
     const int first = ModSetComm2::FillComPortList(Combo2, ModSetComm2::PortItemStyle::NumberOnly);
     if (first == 0) {
       ModData::ComPort = 0;

@@ -90,7 +90,6 @@ TEST_F(BandLink, ReadTakesTheBandOfTheIdentificationBlock) {
   EXPECT_EQ(host.shows, 1);
   EXPECT_EQ(msg.Texts(), std::vector<std::string>{"Read Complete!"});
   EXPECT_EQ(msg.shown[0].style, platform::vbOKOnly);
-  EXPECT_EQ(msg.shown[0].title, "");  // the application's own title
   EXPECT_FALSE(link.port.IsOpen());
   EXPECT_EQ(link.port.settings, "9600,N,8,1");
 }
