@@ -1,7 +1,8 @@
 #include "bandtool/FrmMain.h"
 
 #include "app/link/FrmComSet.h"
-#include "app/shell/Module1.h"
+#include "app/kit/Kit.h"
+#include "app/kit/Module1.h"
 #include "bandtool/ModData.h"
 #include "bandtool/ModFun.h"
 #include "bandtool/ModSYSType.h"
@@ -30,20 +31,8 @@ namespace SetBand {
 
 namespace {
 
-int Tw(double twips) { return Module1::TwipsToPixels(twips); }
-
-// Places a control at left, top (twips from the top-left of the client area) with a width and a
-// height in twips; a height of 0 keeps the control's own height (lists, labels).
-void Place(QWidget* w, double left, double top, double width, double height) {
-  const int h = height > 0 ? Tw(height) : w->sizeHint().height();
-  w->setGeometry(Tw(left), Tw(top), Tw(width), h);
-}
-
-// Sizes a label to its caption and moves it so that it ends gapTwips left of its list.
-void AlignLabel(QLabel* label, const QWidget* list, double gapTwips) {
-  label->adjustSize();
-  label->move(list->x() - Tw(gapTwips) - label->width(), label->y());
-}
+// The height a list box takes for its font, in twips.
+double ListHeight(const QWidget* w) { return Module1::PixelsToTwips(w->sizeHint().height()); }
 
 // The port number of "COM12": the digits after "COM"; 0 when they are not a number.
 int PortNumberOfItem(const QString& text) {
@@ -76,7 +65,7 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
   setFont(QFont(QStringLiteral("Arial"), 9));
   auto* client = new QWidget(this);
   setCentralWidget(client);
-  setFixedSize(Tw(8355), Tw(2460));
+  setFixedSize(kit::Twips(8355), kit::Twips(2460));
 
   for (int i = 0; i < 2; ++i) {
     Label1[i] = new QLabel(client);
@@ -103,16 +92,17 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
   Command3 = new QPushButton(client);
   for (QPushButton* b : {Command1, Command2, Command3}) b->setAutoDefault(false);
 
-  Place(Label1[0], 840, 285, 0, 225);
-  Place(Combo1[0], 1320, 240, 4695, 0);
-  Place(Label1[1], 840, 645, 0, 225);
-  Place(Combo1[1], 1320, 600, 4695, 0);
-  Place(Text3, 1320, 960, 4695, 1055);
-  Place(Label3, 6480, 120, 0, 225);
-  Place(Combo2, 6480, 360, 1455, 0);
-  Place(Command1, 6480, 840, 1455, 375);
-  Place(Command2, 6480, 1320, 1455, 375);
-  Place(Command3, 6480, 1800, 1455, 375);
+  // labels take the width of their captions (SetCaptions)
+  kit::Place(Label1[0], 840, 285, 0, 225);
+  kit::Place(Combo1[0], 1320, 240, 4695, ListHeight(Combo1[0]));
+  kit::Place(Label1[1], 840, 645, 0, 225);
+  kit::Place(Combo1[1], 1320, 600, 4695, ListHeight(Combo1[1]));
+  kit::Place(Text3, 1320, 960, 4695, 1055);
+  kit::Place(Label3, 6480, 120, 0, 225);
+  kit::Place(Combo2, 6480, 360, 1455, ListHeight(Combo2));
+  kit::Place(Command1, 6480, 840, 1455, 375);
+  kit::Place(Command2, 6480, 1320, 1455, 375);
+  kit::Place(Command3, 6480, 1800, 1455, 375);
 
   setTabOrder(Combo1[0], Text3);
   setTabOrder(Text3, Combo1[1]);
@@ -203,8 +193,8 @@ void FrmMain::SetCaptions() {
   Command2->setText(en ? QStringLiteral("&Write") : QStringLiteral("写入(&W)"));
   Command3->setText(en ? QStringLiteral("E&xit") : QStringLiteral("退出(&X)"));
   Label3->adjustSize();
-  AlignLabel(Label1[0], Combo1[0], 50);
-  AlignLabel(Label1[1], Combo1[1], 50);
+  kit::AlignLabel(Label1[0], Combo1[0], 50);
+  kit::AlignLabel(Label1[1], Combo1[1], 50);
   BandChangeQuestion[1] = QStringLiteral("Frequencys is different. Overwrite?");
   BandChangeQuestion[2] = QStringLiteral("频段类型不同。是否覆盖？");
 }

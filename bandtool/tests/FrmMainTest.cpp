@@ -1,7 +1,7 @@
 // The band tool's window end to end: the buttons start sessions through the real serial-port
 // class, over a pseudo-terminal, with the simulated radio in factory mode on its far end; message
 // boxes are answered from a script.
-#include "app/shell/Module1.h"
+#include "app/kit/Module1.h"
 #include "bandtool/FrmMain.h"
 #include "bandtool/ModData.h"
 #include "bandtool/tests/BandTestSupport.h"
