@@ -1,7 +1,7 @@
 #include "app/shell/frmMain.h"
 
 #include "app/link/FrmTestData.h"
-#include "app/shell/FlexGrid.h"
+#include "app/kit/FlexGrid.h"
 #include "app/shell/FrmLanguage.h"
 #include "app/shell/FrmModel.h"
 #include "app/kit/ModRidTextMenu.h"

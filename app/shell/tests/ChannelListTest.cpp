@@ -1,7 +1,7 @@
 // The channel list of the main window: layout and rows of the four list kinds, the hyper panel,
 // editing in the grid, the broadcast grid, and the File commands, run offscreen against a
 // temporary program folder with scripted message boxes and file dialogs.
-#include "app/shell/FlexGrid.h"
+#include "app/kit/FlexGrid.h"
 #include "app/shell/ModGrid.h"
 #include "app/shell/ModMainApp.h"
 #include "app/shell/frmMain.h"

@@ -1,7 +1,7 @@
 // The first program's start-up, main window, layout, language applier, About box, band dialog and
 // shut-down, run offscreen against a temporary program folder.
 #include "app/editors/channel/ModBatch.h"
-#include "app/shell/FlexGrid.h"
+#include "app/kit/FlexGrid.h"
 #include "app/shell/FrmLanguage.h"
 #include "app/shell/FrmModel.h"
 #include "app/shell/ModMainApp.h"
