@@ -1,5 +1,6 @@
 #include "app/shell/frmMain.h"
 
+#include "app/editors/settings/Frm2Tone.h"
 #include "app/link/FrmTestData.h"
 #include "app/kit/FlexGrid.h"
 #include "app/shell/FrmLanguage.h"
@@ -648,7 +649,13 @@ void frmMain::MnuViewRadio_Click() {
 // the program.
 void frmMain::MnuViewSetMode_Click() {}
 void frmMain::MnuViewDTMF_Click() {}
-void frmMain::MnuView2Tone_Click() {}
+void frmMain::MnuView2Tone_Click() {
+  // OK re-points channels and redraws the list, so a cell still being edited is written first;
+  // nothing is redrawn here afterwards
+  CommitPendingEdits();
+  Frm2Tone dlg(this);
+  dlg.Show();
+}
 void frmMain::MnuView5Tone_Click() {}
 void frmMain::MnuViewScan_Click() {}
 void frmMain::MnuViewAlert_Click() {}
