@@ -37,7 +37,8 @@ struct Box {
 };
 
 // Default tones A to D as high byte, low byte of the tenths (321.7, 928.1, 626.5, 2043.8 Hz).
-constexpr std::array<std::array<Byte, 2>, 4> DefaultTones = {{{12, 145}, {36, 65}, {24, 121}, {79, 214}}};
+constexpr std::array<std::array<Byte, 2>, 4> DefaultTones = {
+    {{12, 145}, {36, 65}, {24, 121}, {79, 214}}};
 
 QString Ansi(const std::string& s) { return QString::fromStdString(platform::AnsiToUtf8(s)); }
 std::string ToAnsi(const QString& s) { return platform::Utf8ToAnsi(s.toStdString()); }
@@ -48,10 +49,10 @@ bool IsEnter(const QEvent* e) {
   return k == Qt::Key_Return || k == Qt::Key_Enter;
 }
 
-template <class Combo, class Text>
-void ShowItem(Combo* list, const Text& text) {
-  ModPubFun::SelectComboText(*list, text);
-}
+QString TenthsText(long tenths) { return QString::fromStdString(ModTwoTone::TenthsText(tenths)); }
+
+// The list shows the entry of that text.
+void ShowItem(QComboBox* list, const QString& text) { ModPubFun::SelectComboText(*list, text); }
 
 }  // namespace
 
@@ -137,7 +138,8 @@ Frm2Tone::Frm2Tone(QWidget* parent, TwoToneProfile profile)
   connect(Combo2[1], &QComboBox::currentIndexChanged, this, [this] { Combo2_Click(1); });
   connect(CommandOK, &QPushButton::clicked, this, &Frm2Tone::CommandOK_Click);
   connect(CommandCancel, &QPushButton::clicked, this, &Frm2Tone::CommandCancel_Click);
-  connect(MSHFlexGrid1, &QTableWidget::currentCellChanged, this, [this] { MSHFlexGrid1_EnterCell(); });
+  connect(MSHFlexGrid1, &QTableWidget::currentCellChanged, this,
+          [this] { MSHFlexGrid1_EnterCell(); });
   connect(MSHFlexGrid1, &QTableWidget::cellClicked, this, &Frm2Tone::MSHFlexGrid1_Click);
   connect(MSHFlexGrid1->verticalScrollBar(), &QScrollBar::valueChanged, this,
           &Frm2Tone::MSHFlexGrid1_Scroll);
@@ -240,10 +242,10 @@ void Frm2Tone::PlaceControls() {
 void Frm2Tone::InitComboLists() {
   for (int i : {0, 1, 2}) {
     Combo1[i]->clear();
-    for (int n = 5; n <= 100; ++n) Combo1[i]->addItem(QString::fromStdString(ModTwoTone::TenthsText(n)));
+    for (int n = 5; n <= 100; ++n) Combo1[i]->addItem(TenthsText(n));
   }
   Combo1[4]->clear();
-  for (int n = 0; n <= 250; ++n) Combo1[4]->addItem(QString::fromStdString(ModTwoTone::TenthsText(n)));
+  for (int n = 0; n <= 250; ++n) Combo1[4]->addItem(TenthsText(n));
   Combo1[3]->clear();
   for (int k = 0; k <= 20; ++k) Combo1[3]->addItem(QString::number(100 * k));
   Combo2[0]->clear();
@@ -287,11 +289,10 @@ void Frm2Tone::ShowGridCodes() {
     const TwoToneEntry& e = codes[r - 1];
     const bool used = e.IsEmpty == 0 && (e.Div1[0] != 0 || e.Div1[1] != 0);
     if (used) {
-      g->SetTextMatrix(r, 1, QString::fromStdString(ModTwoTone::TenthsText(ModTwoTone::HighFirst(e.Tone1.data()))));
+      g->SetTextMatrix(r, 1, TenthsText(ModTwoTone::HighFirst(e.Tone1.data())));
       const bool second = e.Div2[0] != 0 || e.Div2[1] != 0;
-      g->SetTextMatrix(r, 2, second ? QString::fromStdString(ModTwoTone::TenthsText(
-                                          ModTwoTone::HighFirst(e.Tone2.data())))
-                                    : QString());
+      g->SetTextMatrix(r, 2,
+                       second ? TenthsText(ModTwoTone::HighFirst(e.Tone2.data())) : QString());
       g->SetTextMatrix(r, 3, Ansi(ModShowFreFun::GetFixedText(e.Name)));
     } else {
       for (int c = 1; c <= 3; ++c) g->SetTextMatrix(r, c, QString());
@@ -333,7 +334,7 @@ void Frm2Tone::ShowHeader() {
       high = DefaultTones[i][0];
       low = DefaultTones[i][1];
     }
-    Text2[i]->setText(QString::fromStdString(ModTwoTone::TenthsText(high * 256L + low)));
+    Text2[i]->setText(TenthsText(high * 256L + low));
   }
 }
 
