@@ -1,6 +1,9 @@
 #include "app/shell/frmMain.h"
 
 #include "app/editors/settings/Frm2Tone.h"
+#include "app/editors/settings/FrmAlert.h"
+#include "app/editors/settings/FrmOption.h"
+#include "app/editors/settings/FrmScan.h"
 #include "app/link/FrmTestData.h"
 #include "app/kit/FlexGrid.h"
 #include "app/shell/FrmLanguage.h"
@@ -647,7 +650,10 @@ void frmMain::MnuViewRadio_Click() {
 }
 // The editor dialogs, the radio link and the calibration editor open here once they are part of
 // the program.
-void frmMain::MnuViewSetMode_Click() {}
+void frmMain::MnuViewSetMode_Click() {
+  FrmOption dlg(this);
+  dlg.Show();
+}
 void frmMain::MnuViewDTMF_Click() {}
 void frmMain::MnuView2Tone_Click() {
   // OK re-points channels and redraws the list, so a cell still being edited is written first;
@@ -657,8 +663,14 @@ void frmMain::MnuView2Tone_Click() {
   dlg.Show();
 }
 void frmMain::MnuView5Tone_Click() {}
-void frmMain::MnuViewScan_Click() {}
-void frmMain::MnuViewAlert_Click() {}
+void frmMain::MnuViewScan_Click() {
+  FrmScan dlg(this);
+  dlg.Show();
+}
+void frmMain::MnuViewAlert_Click() {
+  FrmAlert dlg(this);
+  dlg.Show();
+}
 void frmMain::MnuCommBook_Click() {}
 void frmMain::MnuViewNote_Click() {}
 void frmMain::MnuEMg_Click() { ReadRMGDataFromRadio(); }
