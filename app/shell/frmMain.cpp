@@ -1,11 +1,12 @@
 #include "app/shell/frmMain.h"
 
+#include "app/editors/settings/Frm2Tone.h"
 #include "app/editors/settings/FrmAlert.h"
 #include "app/editors/settings/FrmOption.h"
 #include "app/editors/settings/FrmScan.h"
 #include "app/editors/settings/FrmDTMF.h"
 #include "app/link/FrmTestData.h"
-#include "app/shell/FlexGrid.h"
+#include "app/kit/FlexGrid.h"
 #include "app/shell/FrmLanguage.h"
 #include "app/shell/FrmModel.h"
 #include "app/kit/ModRidTextMenu.h"
@@ -659,7 +660,13 @@ void frmMain::MnuViewDTMF_Click() {
   FrmDTMF dlg(FrmDTMF::Use::Edit);
   dlg.Show();
 }
-void frmMain::MnuView2Tone_Click() {}
+void frmMain::MnuView2Tone_Click() {
+  // OK re-points channels and redraws the list, so a cell still being edited is written first;
+  // nothing is redrawn here afterwards
+  CommitPendingEdits();
+  Frm2Tone dlg(this);
+  dlg.Show();
+}
 void frmMain::MnuView5Tone_Click() {}
 void frmMain::MnuViewScan_Click() {
   FrmScan dlg(this);

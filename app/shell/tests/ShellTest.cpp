@@ -2,7 +2,7 @@
 // shut-down, run offscreen against a temporary program folder.
 #include "app/editors/channel/ModBatch.h"
 #include "app/editors/settings/FrmDTMF.h"
-#include "app/shell/FlexGrid.h"
+#include "app/kit/FlexGrid.h"
 #include "app/shell/FrmLanguage.h"
 #include "app/shell/FrmModel.h"
 #include "app/shell/ModMainApp.h"
