@@ -1,0 +1,157 @@
+#pragma once
+// Random record contents for the codec round trips of both models: values every field of which
+// the image can hold, drawn from one seeded generator.
+#include "common/model/Records.h"
+
+#include <cstdio>
+#include <random>
+#include <string>
+
+namespace codectest {
+
+class Gen {
+ public:
+  explicit Gen(unsigned seed) : rng_(seed) {}
+  int Int(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+  Integer I16() { return static_cast<Integer>(Int(-32768, 32767)); }
+  Byte U8() { return static_cast<Byte>(Int(0, 255)); }
+  Integer Bit() { return static_cast<Integer>(Int(0, 1)); }
+  std::string Text(int maxLen, const std::string& alphabet, int minLen = 0) {
+    std::string s;
+    const int n = Int(minLen, maxLen);
+    for (int i = 0; i < n; ++i) s.push_back(alphabet[static_cast<std::size_t>(Int(0, static_cast<int>(alphabet.size()) - 1))]);
+    return s;
+  }
+  std::string Exact(int len, const std::string& alphabet) { return Text(len, alphabet, len); }
+  std::mt19937& rng() { return rng_; }
+
+ private:
+  std::mt19937 rng_;
+};
+
+inline const std::string Hex = "0123456789ABCDEF";
+inline const std::string Digits = "0123456789";
+// Names: ASCII with inner blanks and a few bytes of double-byte characters (never 00h or FFh).
+inline const std::string NameChars = "ABCDEFGHXYZabcxyz0123456789-_ #.\xB0\xA1\xC4\xE3\xD6\xD0";
+
+// Eight digits in 100 Hz units plus the 10 Hz digit the image rebuilds from the last of them.
+inline std::string Digits9(long units100Hz) {
+  char b[16];
+  std::snprintf(b, sizeof b, "%08ld", units100Hz);
+  std::string s(b);
+  const char last = s.back();
+  const char ninth = last == '2' || last == '7' ? '5' : last == '3' ? '3' : last == '6' ? '6' : '0';
+  return s + ninth;
+}
+
+template <std::size_t N>
+void SetText(FixedText<N>& f, const std::string& s) {
+  if (s.empty())
+    f.setEmpty();
+  else
+    f = s;
+}
+
+template <std::size_t N>
+void RandomDTMFCode(Gen& g, FixedText<N>& code, Integer& len) {
+  len = static_cast<Integer>(g.Int(0, static_cast<int>(N)));
+  SetText(code, g.Exact(len, Hex));
+}
+
+inline void RandomDTMF(Gen& g, DTMFRecord& dt) {
+  for (auto& m : dt.Memories) RandomDTMFCode(g, m.Code, m.CodeLen);
+  RandomDTMFCode(g, dt.PTTIDBegin.Code, dt.PTTIDBegin.CodeLen);
+  RandomDTMFCode(g, dt.PTTIDEnd.Code, dt.PTTIDEnd.CodeLen);
+  RandomDTMFCode(g, dt.KillCode.Code, dt.KillCode.CodeLen);
+  RandomDTMFCode(g, dt.StunCode.Code, dt.StunCode.CodeLen);
+  dt.ANI = g.Bit();
+  dt.PTTIDMode = static_cast<Integer>(g.Int(0, 3));
+  dt.DigitTime = g.U8();
+  dt.PreDelay = g.U8();
+  dt.OwnID = g.Exact(3, Digits);
+  dt.Separator = static_cast<Integer>(g.Int(10, 15));
+  dt.GroupCode = static_cast<Integer>(g.Int(0, 6) == 6 ? 255 : g.Int(10, 15));
+  dt.DecodeResponse = static_cast<Integer>(g.Int(0, 2));
+  dt.FirstDelay = static_cast<Integer>(g.Int(0, 250));
+  dt.ResetTime = g.U8();
+  dt.PostDelay = g.U8();
+  dt.PauseTime = g.U8();
+  dt.SideTone = g.U8();
+}
+
+template <std::size_t N>
+void RandomTwoTone(Gen& g, TwoToneTable<N>& tt, bool full) {
+  for (auto& b : tt.Header) b = g.U8();
+  tt.Header[4] = static_cast<Byte>(g.Int(0, 14));
+  for (auto& e : tt.Entries) {
+    e.IsEmpty = full ? 0 : g.Bit();
+    for (auto* v : {&e.Div1, &e.Div2, &e.Tone1, &e.Tone2}) *v = {g.U8(), g.U8()};
+    SetText(e.Name, g.Text(7, NameChars, full ? 7 : 0));
+  }
+}
+
+// The five-tone settings both models keep (the first model's extra delay where it has one).
+template <class F>
+void RandomFiveToneSettings(Gen& g, F& f) {
+  f.Spare = g.U8();
+  f.Response = g.U8();
+  f.Standard = g.U8();
+  f.IDLength = static_cast<Byte>(g.Int(0, 5));
+  f.ToneLength = g.U8();
+  SetText(f.OwnID, g.Exact(f.IDLength, Digits));
+  f.Timing1 = g.U8();
+  f.Timing2 = g.U8();
+  f.Timing3 = g.U8();
+  f.Timing4 = g.U8();
+  f.Delay1 = g.U8();
+  f.Delay2 = g.U8();
+  f.PauseDigit = g.U8();
+  if constexpr (requires { f.Delay3; }) f.Delay3 = g.U8();
+  f.SideTone = g.U8();
+  f.SpecialSeparator = g.U8();
+}
+
+inline void RandomInfoCode(Gen& g, FiveToneInfoCode& ic, bool full) {
+  ic.Function = static_cast<Byte>(g.Int(0, 254));
+  ic.Response = static_cast<Byte>(g.Int(0, 254));
+  ic.CodeLen = static_cast<Byte>(g.Int(full ? 12 : 0, 12));
+  SetText(ic.Code, g.Exact(ic.CodeLen, Hex));
+  SetText(ic.Name, g.Text(7, NameChars, full ? 7 : 0));
+}
+
+// An entry (code up to maxLen digits) with a tone length in toneLo-toneHi.
+inline void RandomFiveToneEntry(Gen& g, FiveToneEntry& e, int maxLen, bool full, int toneLo, int toneHi) {
+  e.IsEmpty = full ? 0 : g.Bit();
+  e.Spare = g.U8();
+  e.Standard = g.U8();
+  e.CodeLen = static_cast<Byte>(g.Int(full ? maxLen : 0, maxLen));
+  e.ToneLen = static_cast<Byte>(g.Int(toneLo, toneHi));
+  SetText(e.Code, g.Exact(e.CodeLen, Hex));
+  SetText(e.Name, g.Text(7, NameChars, full ? 7 : 0));
+}
+
+template <std::size_t N>
+void RandomBook(Gen& g, std::array<CommBookEntry, N>& book, bool full) {
+  for (std::size_t i = 0; i < N; ++i) {
+    auto& e = book[i];
+    e.EntryNo = static_cast<Integer>(i);
+    SetText(e.CallID, g.Text(5, Digits, full ? 1 : 0));
+    SetText(e.Name, g.Text(7, NameChars, full ? 7 : 0));
+  }
+}
+
+// Every fixed text set to its text, so pad bytes and what follows a NUL no longer count.
+struct Canon {
+  template <class... T>
+  void operator()(T&... v) { (item(v), ...); }
+  template <std::size_t N>
+  void item(FixedText<N>& t) { t = t.text(); }
+  template <class T, std::size_t N>
+  void item(std::array<T, N>& a) { for (auto& e : a) item(e); }
+  template <class T>
+  void item(T& v) {
+    if constexpr (requires { v.fields(*this); }) v.fields(*this);
+  }
+};
+
+}  // namespace codectest
