@@ -49,10 +49,8 @@ void SetCommDataBySettings() {
   // signalling units below like any other.
   SetCommDataByHyper(1);
   SetCommDataByHyper(2);
-  if (ModGlobeV::CommDataOK) SetCommDataBy5Tone();
-  if (ModGlobeV::CommDataOK) SetCommDataBy2Tone();
-  if (ModGlobeV::CommDataOK) SetCommDataByDTMF();
-  if (ModGlobeV::CommDataOK) SetCommDataByDTMFCommuBook();
+  detail::RunWhilePacked(
+      {SetCommDataBy5Tone, SetCommDataBy2Tone, SetCommDataByDTMF, SetCommDataByDTMFCommuBook});
 }
 
 void GetCommData() {

@@ -3,9 +3,11 @@
 // (model2/codec), which keep many areas in the same byte forms at other addresses or sizes. Every
 // helper works on an image view; the forms without one work on the first model's image.
 #include "common/model/ModComm.h"
+#include "common/model/ModGlobeV.h"
 #include "common/model/ModShowFreFun.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -298,6 +300,23 @@ void UnpackFiveToneSettings(Image img, F& f, Byte& decodeTime) {
   decodeTime = At(img, 0x0334);
 }
 
+// The PTT-ID codes at 0360h and 0370h, the decode information codes from infoAddr (32 bytes
+// each) and the code list at 0D00h with its used-entry bitmap; with inUseOnly an unused entry
+// keeps what the record held besides its used mark.
+template <class F>
+void UnpackFiveToneCodes(Image img, F& f, int infoAddr, int bitmapAddr, bool inUseOnly,
+                         const FiveToneProfile& p) {
+  GetFiveToneEntry(img, f.PTTIDBegin, AddrFiveTonePTTIDBegin, 0, p);
+  GetFiveToneEntry(img, f.PTTIDEnd, AddrFiveTonePTTIDEnd, 0, p);
+  for (std::size_t j = 0; j < f.InfoCodes.size(); ++j)
+    GetInfoCode(img, f.InfoCodes[j], infoAddr + 32 * static_cast<int>(j));
+  for (int k = 0; k < static_cast<int>(f.Entries.size()); ++k) {
+    auto& e = f.Entries[static_cast<std::size_t>(k)];
+    e.IsEmpty = static_cast<Integer>(FieldBit(img, bitmapAddr, k));
+    if (!inUseOnly || e.IsEmpty == 0) GetFiveToneEntry(img, e, AddrFiveToneEntries + 32 * k, 1, p);
+  }
+}
+
 // ---- scan and alarm -------------------------------------------------------------------------------
 
 // The ten leading scan bytes and the seven leading alarm bytes, which both models keep in this
@@ -377,6 +396,12 @@ struct InfoLayout {
   int repairReasonLen;
 };
 void UnpackRadioInfo(Image img, RadioInfoRecord& info, const InfoLayout& l);
+
+// Runs the packing units in order, each only while no unit before it has failed.
+inline void RunWhilePacked(std::initializer_list<void (*)()> units) {
+  for (auto unit : units)
+    if (ModGlobeV::CommDataOK) unit();
+}
 
 // Shows a packing unit's fixed message and clears the failure flag.
 void ReportPackError(const char* message);

@@ -151,15 +151,7 @@ void GetCommDataBy5Tone() {
   detail::UnpackFiveToneSettings(CommData, f, ModGlobeV::WorkingRadioData.FiveToneDecodeTime);
   f.Delay3 = At(0x0335);
   for (int j = 0; j < 16; ++j) f.UserTones[static_cast<std::size_t>(j)] = detail::GetSignedWord(AddrUserTones + 2 * j);
-  GetFiveToneEntryCommData(f.PTTIDBegin, AddrFiveTonePTTIDBegin, 0);
-  GetFiveToneEntryCommData(f.PTTIDEnd, AddrFiveTonePTTIDEnd, 0);
-  for (int j = 0; j < FiveToneInfoCodeCount; ++j)
-    GetInfoCodeCommData(f.InfoCodes[static_cast<std::size_t>(j)], AddrInfoCodes + 32 * j);
-  for (int k = 0; k < FiveToneEntryCount; ++k) {
-    auto& e = f.Entries[static_cast<std::size_t>(k)];
-    e.IsEmpty = static_cast<Integer>(detail::FieldBit(CommData, AddrFiveToneBitmap, k));
-    GetFiveToneEntryCommData(e, AddrFiveToneEntries + 32 * k, 1);
-  }
+  detail::UnpackFiveToneCodes(CommData, f, AddrInfoCodes, AddrFiveToneBitmap, false, FiveTone);
   ModGlobeV::WorkingRadioData.Signal.FiveTone = f;
 }
 

@@ -50,10 +50,8 @@ bool SetCommData() {
 
 void SetCommDataBySettings() {
   SetCommDataByOption();
-  if (ModGlobeV::CommDataOK) SetCommDataBy5Tone();
-  if (ModGlobeV::CommDataOK) SetCommDataBy2Tone();
-  if (ModGlobeV::CommDataOK) SetCommDataByDTMF();
-  if (ModGlobeV::CommDataOK) SetCommDataByDTMFCommuBook();
+  unit::RunWhilePacked(
+      {SetCommDataBy5Tone, SetCommDataBy2Tone, SetCommDataByDTMF, SetCommDataByDTMFCommuBook});
 }
 
 void GetCommData() {

@@ -108,16 +108,8 @@ void SetCommDataBy5Tone() {
 void GetCommDataBy5Tone() {
   FiveToneData f = ModGlobeV::WorkingRadioData.Signal.FiveTone;
   UnpackFiveToneSettings(Img(), f, ModGlobeV::WorkingRadioData.FiveToneDecodeTime);
-  GetFiveToneEntryCommData(f.PTTIDBegin, AddrFiveTonePTTIDBegin, 0);
-  GetFiveToneEntryCommData(f.PTTIDEnd, AddrFiveTonePTTIDEnd, 0);
-  for (int j = 0; j < FiveToneInfoCodeCount; ++j)
-    GetInfoCodeCommData(f.InfoCodes[static_cast<std::size_t>(j)], AddrInfoCodes + 32 * j);
-  for (int k = 0; k < FiveToneEntryCount; ++k) {
-    // A vacant entry keeps its code and name.
-    auto& e = f.Entries[static_cast<std::size_t>(k)];
-    e.IsEmpty = static_cast<Integer>(FieldBit(Img(), AddrFiveToneBitmap, k));
-    if (e.IsEmpty == 0) GetFiveToneEntryCommData(e, AddrFiveToneEntries + 32 * k, 1);
-  }
+  // A vacant entry keeps its code and name.
+  UnpackFiveToneCodes(Img(), f, AddrInfoCodes, AddrFiveToneBitmap, true, FiveTone);
   ModGlobeV::WorkingRadioData.Signal.FiveTone = f;
 }
 

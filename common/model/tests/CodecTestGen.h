@@ -140,6 +140,53 @@ void RandomBook(Gen& g, std::array<CommBookEntry, N>& book, bool full) {
   }
 }
 
+// A configuration of a model: its whole record and its channel table.
+template <class Data, class Table>
+struct ConfigurationOf {
+  Data data;
+  Table channels{};
+};
+
+// Compares two configurations part by part and names the first part that differs.
+class Comparer {
+ public:
+  explicit Comparer(std::string* where) : where_(where) {}
+  void Check(bool same, const std::string& what) {
+    if (same) return;
+    bad_ = true;
+    if (where_ && where_->empty()) *where_ = what;
+  }
+  // The channel count and table, the first differing entry named by its index.
+  template <class Data, class Table>
+  void CheckChannels(const ConfigurationOf<Data, Table>& a, const ConfigurationOf<Data, Table>& b) {
+    Check(a.data.ChannelCount == b.data.ChannelCount, "ChannelCount");
+    for (std::size_t i = 0; i < a.channels.size(); ++i)
+      if (!(a.channels[i] == b.channels[i])) {
+        Check(false, "channels #" + std::to_string(i));
+        break;
+      }
+  }
+  // The settings both models keep, then the whole record.
+  template <class Data>
+  void CheckRecords(const Data& x, const Data& y) {
+    Check(x.Signal.DTMF == y.Signal.DTMF, "DTMF");
+    Check(x.Signal.TwoTone == y.Signal.TwoTone, "TwoTone");
+    Check(x.Signal.FiveTone == y.Signal.FiveTone, "FiveTone");
+    Check(x.Signal.Option == y.Signal.Option, "Option");
+    Check(x.Signal.Scan == y.Signal.Scan, "Scan");
+    Check(x.Signal.Alert == y.Signal.Alert, "Alert");
+    Check(x.CommBook == y.CommBook, "CommBook");
+    Check(x.FiveToneDecodeTime == y.FiveToneDecodeTime, "FiveToneDecodeTime");
+    Check(x.AlarmKey == y.AlarmKey && x.UpDownKeyLock == y.UpDownKeyLock, "key flags");
+    Check(x == y, "RadioDataRecord");
+  }
+  bool ok() const { return !bad_; }
+
+ private:
+  std::string* where_;
+  bool bad_ = false;
+};
+
 // Every fixed text set to its text, so pad bytes and what follows a NUL no longer count.
 struct Canon {
   template <class... T>

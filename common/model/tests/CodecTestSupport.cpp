@@ -248,37 +248,18 @@ void NormaliseForImage(Configuration& w, Configuration& r, bool scanEnabled) {
 }
 
 bool Equal(const Configuration& a, const Configuration& b, std::string* where) {
-  auto differ = [&](bool same, const char* what) {
-    if (!same && where && where->empty()) *where = what;
-    return !same;
-  };
+  Comparer c(where);
+  c.CheckChannels(a, b);
   const auto& x = a.data;
   const auto& y = b.data;
-  bool bad = false;
-  bad |= differ(x.ChannelCount == y.ChannelCount, "ChannelCount");
-  for (std::size_t i = 0; i < a.channels.size(); ++i)
-    if (differ(a.channels[i] == b.channels[i], "normal channels")) {
-      if (where) *where += " #" + std::to_string(i);
-      bad = true;
-      break;
-    }
-  bad |= differ(x.LimitChannels == y.LimitChannels, "LimitChannels");
-  bad |= differ(x.HyperSets == y.HyperSets, "HyperSets");
-  bad |= differ(x.HyperSetOption == y.HyperSetOption, "HyperSetOption");
-  bad |= differ(x.Signal.DTMF == y.Signal.DTMF, "DTMF");
-  bad |= differ(x.Signal.TwoTone == y.Signal.TwoTone, "TwoTone");
-  bad |= differ(x.Signal.FiveTone == y.Signal.FiveTone, "FiveTone");
-  bad |= differ(x.Signal.Option == y.Signal.Option, "Option");
-  bad |= differ(x.Signal.Scan == y.Signal.Scan, "Scan");
-  bad |= differ(x.Signal.Alert == y.Signal.Alert, "Alert");
-  bad |= differ(x.CommBook == y.CommBook, "CommBook");
-  bad |= differ(x.NoteList == y.NoteList, "NoteList");
-  bad |= differ(x.FiveToneDecodeTime == y.FiveToneDecodeTime, "FiveToneDecodeTime");
-  bad |= differ(x.XRep == y.XRep && x.UpDownKeyLock == y.UpDownKeyLock && x.BeepTone == y.BeepTone &&
-                    x.AlarmKey == y.AlarmKey && x.ExtSpeaker == y.ExtSpeaker,
-                "option flags");
-  bad |= differ(x == y, "RadioDataRecord");
-  return !bad;
+  c.Check(x.LimitChannels == y.LimitChannels, "LimitChannels");
+  c.Check(x.HyperSets == y.HyperSets, "HyperSets");
+  c.Check(x.HyperSetOption == y.HyperSetOption, "HyperSetOption");
+  c.Check(x.NoteList == y.NoteList, "NoteList");
+  c.Check(x.XRep == y.XRep && x.BeepTone == y.BeepTone && x.ExtSpeaker == y.ExtSpeaker,
+          "option flags");
+  c.CheckRecords(x, y);
+  return c.ok();
 }
 
 }  // namespace codectest

@@ -226,32 +226,11 @@ void NormaliseForImage(Configuration& w, Configuration& r) {
 }
 
 bool Equal(const Configuration& a, const Configuration& b, std::string* where) {
-  auto differ = [&](bool same, const char* what) {
-    if (!same && where && where->empty()) *where = what;
-    return !same;
-  };
-  const auto& x = a.data;
-  const auto& y = b.data;
-  bool bad = false;
-  bad |= differ(x.ChannelCount == y.ChannelCount, "ChannelCount");
-  for (std::size_t i = 0; i < a.channels.size(); ++i)
-    if (differ(a.channels[i] == b.channels[i], "channels")) {
-      if (where) *where += " #" + std::to_string(i);
-      bad = true;
-      break;
-    }
-  bad |= differ(x.Signal.DTMF == y.Signal.DTMF, "DTMF");
-  bad |= differ(x.Signal.TwoTone == y.Signal.TwoTone, "TwoTone");
-  bad |= differ(x.Signal.FiveTone == y.Signal.FiveTone, "FiveTone");
-  bad |= differ(x.Signal.Option == y.Signal.Option, "Option");
-  bad |= differ(x.Signal.Scan == y.Signal.Scan, "Scan");
-  bad |= differ(x.Signal.Alert == y.Signal.Alert, "Alert");
-  bad |= differ(x.CommBook == y.CommBook, "CommBook");
-  bad |= differ(x.FiveToneDecodeTime == y.FiveToneDecodeTime, "FiveToneDecodeTime");
-  bad |= differ(x.KeyLock == y.KeyLock && x.AlarmKey == y.AlarmKey && x.UpDownKeyLock == y.UpDownKeyLock,
-                "key flags");
-  bad |= differ(x == y, "RadioDataRecord");
-  return !bad;
+  ::codectest::Comparer c(where);
+  c.CheckChannels(a, b);
+  c.Check(a.data.KeyLock == b.data.KeyLock, "KeyLock");
+  c.CheckRecords(a.data, b.data);
+  return c.ok();
 }
 
 }  // namespace Model2::codectest

@@ -1,16 +1,14 @@
 #pragma once
 // Second-model configurations for the codec's round-trip tests and benchmark: random valid ones,
 // a full one, and the comparison of a written and a read-back configuration.
+#include "common/model/tests/CodecTestGen.h"
 #include "model2/data/Records.h"
 
 #include <string>
 
 namespace Model2::codectest {
 
-struct Configuration {
-  RadioDataRecord data;
-  ChannelTable channels{};
-};
+using Configuration = ::codectest::ConfigurationOf<RadioDataRecord, ChannelTable>;
 
 // Working records, band 3, transfer-plan marking and the failure flag back to a known state.
 void ResetModel();
