@@ -52,6 +52,35 @@ void SetText(FixedText<N>& f, const std::string& s) {
     f = s;
 }
 
+// The channel members both models keep in the same form.
+template <class C>
+void RandomChannelCommon(Gen& g, C& c) {
+  c.Step = g.U8();
+  c.TxProhibit = g.Bit();
+  c.Reverse = g.Bit();
+  c.Bandwidth = static_cast<Integer>(g.Int(0, 3));
+  c.TxDCSInvert = g.Bit();
+  c.RxDCSInvert = g.Bit();
+  c.Direction = static_cast<Integer>(g.Int(0, 2));
+  c.Compander = g.Bit();
+  c.TalkAround = g.Bit();
+  c.TxToneType = static_cast<Integer>(g.Int(0, 3));
+  c.RxToneType = static_cast<Integer>(g.Int(0, 3));
+  c.DTMFCodeNo = static_cast<Integer>(g.Int(0, 15));
+  c.TxCTCSS = g.U8();
+  c.RxCTCSS = g.U8();
+  c.TxDCS = static_cast<Integer>(g.Int(0, 511));
+  c.RxDCS = static_cast<Integer>(g.Int(0, 511));
+  c.TxDCSHigh = static_cast<Integer>(c.TxDCS / 256);
+  c.RxDCSHigh = static_cast<Integer>(c.RxDCS / 256);
+  c.DTMFPTTID = static_cast<Integer>(g.Int(0, 15));
+  c.Squelch = g.U8();
+  c.Signalling = g.U8();
+  c.TwoToneNo = g.U8();
+  c.FiveToneNo = g.U8();
+  c.Scrambler = g.U8();
+}
+
 template <std::size_t N>
 void RandomDTMFCode(Gen& g, FixedText<N>& code, Integer& len) {
   len = static_cast<Integer>(g.Int(0, static_cast<int>(N)));
@@ -145,6 +174,12 @@ template <class Data, class Table>
 struct ConfigurationOf {
   Data data;
   Table channels{};
+  // Into and out of a model's working record and channel table.
+  void InstallInto(Data& d, Table& t) const {
+    d = data;
+    t = channels;
+  }
+  static ConfigurationOf Of(const Data& d, const Table& t) { return {d, t}; }
 };
 
 // Compares two configurations part by part and names the first part that differs.

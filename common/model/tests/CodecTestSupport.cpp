@@ -31,34 +31,11 @@ ChannelRecord RandomChannel(Gen& g, int no) {
   c.RxFreq = Digits9(g.Int(static_cast<int>(r.first), static_cast<int>(r.second)));
   c.Offset = Digits9(g.Int(0, 20000000));
   SetText(c.Name, g.Text(6, NameChars));
-  c.Step = g.U8();
-  c.TxProhibit = g.Bit();
-  c.Reverse = g.Bit();
-  c.Bandwidth = static_cast<Integer>(g.Int(0, 3));
-  c.TxDCSInvert = g.Bit();
-  c.RxDCSInvert = g.Bit();
-  c.Direction = static_cast<Integer>(g.Int(0, 2));
+  RandomChannelCommon(g, c);
   c.TxPower = static_cast<Integer>(g.Int(0, 3));
   c.FMAM = g.Bit();
   c.SMAMAuto = g.Bit();
-  c.Compander = g.Bit();
-  c.TalkAround = g.Bit();
-  c.TxToneType = static_cast<Integer>(g.Int(0, 3));
-  c.RxToneType = static_cast<Integer>(g.Int(0, 3));
-  c.DTMFCodeNo = static_cast<Integer>(g.Int(0, 15));
-  c.TxCTCSS = g.U8();
-  c.RxCTCSS = g.U8();
-  c.TxDCS = static_cast<Integer>(g.Int(0, 511));
-  c.RxDCS = static_cast<Integer>(g.Int(0, 511));
-  c.TxDCSHigh = static_cast<Integer>(c.TxDCS / 256);
-  c.RxDCSHigh = static_cast<Integer>(c.RxDCS / 256);
   c.BusyLock = static_cast<Integer>(g.Int(0, 15));
-  c.DTMFPTTID = static_cast<Integer>(g.Int(0, 15));
-  c.Squelch = g.U8();
-  c.Signalling = g.U8();
-  c.TwoToneNo = g.U8();
-  c.FiveToneNo = g.U8();
-  c.Scrambler = g.U8();
   c.CustomCTCSS = g.I16();
   return c;
 }
@@ -185,12 +162,8 @@ void ResetModel() {
 Configuration RandomConfiguration(unsigned seed) { return Random(seed, false); }
 Configuration FullConfiguration() { return Random(4711, true); }
 
-void Install(const Configuration& c) {
-  ModGlobeV::WorkingRadioData = c.data;
-  ModDataDefine::WorkingChannels = c.channels;
-}
-
-Configuration Capture() { return {ModGlobeV::WorkingRadioData, ModDataDefine::WorkingChannels}; }
+void Install(const Configuration& c) { c.InstallInto(ModGlobeV::WorkingRadioData, ModDataDefine::WorkingChannels); }
+Configuration Capture() { return Configuration::Of(ModGlobeV::WorkingRadioData, ModDataDefine::WorkingChannels); }
 
 void NormaliseForImage(Configuration& w, Configuration& r, bool scanEnabled) {
   auto& wd = w.data;

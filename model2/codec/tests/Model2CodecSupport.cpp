@@ -30,38 +30,10 @@ ChannelRecord RandomChannel(Gen& g, int no, bool full) {
   c.RxFreq = Digits9(g.Int(1360000, 1739975));
   c.Offset = Digits9(g.Int(0, 99999999));
   SetText(c.Name, g.Text(7, NameChars, full ? 7 : 0));
-  c.Step = g.U8();
-  c.TxProhibit = g.Bit();
-  c.Bandwidth = static_cast<Integer>(g.Int(0, 3));
-  c.TxDCSInvert = g.Bit();
-  c.Spare1 = g.I16();
-  c.Spare2 = g.I16();
-  c.Spare3 = g.I16();
-  c.Direction = static_cast<Integer>(g.Int(0, 2));
+  ::codectest::RandomChannelCommon(g, c);
   c.TxPower = static_cast<Integer>(g.Int(0, 2));
-  c.TalkAround = g.Bit();
-  c.RxDCSInvert = g.Bit();
-  c.Compander = g.Bit();
-  c.Spare4 = g.I16();
-  c.TxToneType = static_cast<Integer>(g.Int(0, 3));
-  c.RxToneType = static_cast<Integer>(g.Int(0, 3));
-  c.TxCTCSS = g.U8();
-  c.RxCTCSS = g.U8();
-  c.TxDCS = static_cast<Integer>(g.Int(0, 511));
-  c.RxDCS = static_cast<Integer>(g.Int(0, 511));
-  c.TxDCSHigh = static_cast<Integer>(c.TxDCS / 256);
-  c.RxDCSHigh = static_cast<Integer>(c.RxDCS / 256);
-  c.Signalling = g.U8();
-  c.Spare5 = g.I16();
-  c.TwoToneNo = g.U8();
-  c.FiveToneNo = g.U8();
-  c.Spare6 = g.I16();
-  c.Reverse = g.Bit();
-  c.Scrambler = g.U8();
-  c.DTMFPTTID = static_cast<Integer>(g.Int(0, 15));
+  for (auto* spare : {&c.Spare1, &c.Spare2, &c.Spare3, &c.Spare4, &c.Spare5, &c.Spare6}) *spare = g.I16();
   c.FiveTonePTTID = static_cast<Integer>(g.Int(0, 15));
-  c.Squelch = g.U8();
-  c.DTMFCodeNo = static_cast<Integer>(g.Int(0, 15));
   c.ExtraDisplay = static_cast<Integer>(g.Int(0, 5));
   c.BusyLock = g.U8();
   c.Spare7 = g.U8();
@@ -128,9 +100,10 @@ Configuration Random(unsigned seed, bool full) {
 
 }  // namespace
 
+void Install(const Configuration& c) { c.InstallInto(ModGlobeV::WorkingRadioData, ModDataDefine::WorkingChannels); }
+
 void ResetModel() {
-  ModGlobeV::WorkingRadioData = RadioDataRecord{};
-  ModDataDefine::WorkingChannels = ChannelTable{};
+  Install(Configuration{});
   ModGlobeV::RadioInfo = RadioInfoRecord{};
   ModGlobeV::CommDataOK = true;
   Mod_CommSpeed::PackForRadio = true;
@@ -148,12 +121,7 @@ void ResetModel() {
 Configuration RandomConfiguration(unsigned seed) { return Random(seed, false); }
 Configuration FullConfiguration() { return Random(4711, true); }
 
-void Install(const Configuration& c) {
-  ModGlobeV::WorkingRadioData = c.data;
-  ModDataDefine::WorkingChannels = c.channels;
-}
-
-Configuration Capture() { return {ModGlobeV::WorkingRadioData, ModDataDefine::WorkingChannels}; }
+Configuration Capture() { return Configuration::Of(ModGlobeV::WorkingRadioData, ModDataDefine::WorkingChannels); }
 
 void NormaliseForImage(Configuration& w, Configuration& r) {
   auto& wd = w.data;
