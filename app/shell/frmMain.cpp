@@ -1,6 +1,7 @@
 #include "app/shell/frmMain.h"
 
 #include "app/link/FrmTestData.h"
+#include "app/print/FrmPrintList.h"
 #include "app/shell/FlexGrid.h"
 #include "app/shell/FrmLanguage.h"
 #include "app/shell/FrmModel.h"
@@ -624,7 +625,10 @@ void frmMain::SetListKind(int kind) {
   GridDblClick(0);
 }
 
-void frmMain::mnuFilePrint_Click() {}
+void frmMain::mnuFilePrint_Click() {
+  FrmPrintList dlg(this);
+  dlg.Show();
+}
 void frmMain::mnuFileExit_Click() { close(); }
 
 // Model
