@@ -1,5 +1,6 @@
 #include "app/print/FrmPrintList.h"
 
+#include "app/kit/Kit.h"
 #include "app/print/ModPrintEnglish.h"
 #include "common/model/ModFunLang.h"
 #include "common/model/ModMainText.h"
@@ -9,14 +10,10 @@
 #include <QPushButton>
 
 namespace {
-int Twips(double t) { return qRound(t / 15.0); }
-void Place(QWidget* w, double left, double top, double width, double height) {
-  w->setGeometry(Twips(left), Twips(top), Twips(width), Twips(height));
-}
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
-FrmPrintList::FrmPrintList(QWidget* parent) : QDialog(parent) {
+FrmPrintList::FrmPrintList(QWidget* parent) : KitDialog(parent) {
   setObjectName("FrmPrintList");
   setWindowTitle(QString::fromUtf8("打印列表"));
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -27,7 +24,7 @@ FrmPrintList::FrmPrintList(QWidget* parent) : QDialog(parent) {
     const int k = order[row];
     Check1[k] = new QCheckBox(this);
     Check1[k]->setObjectName(QString("Check1_%1").arg(k));
-    Place(Check1[k], 360, 240 + row * 420, 3120, 330);
+    kit::Place(Check1[k], 360, 240 + row * 420, 3120, 330);
   }
   Check1[1]->hide();
   Check1[2]->hide();
@@ -35,7 +32,7 @@ FrmPrintList::FrmPrintList(QWidget* parent) : QDialog(parent) {
   auto button = [this](const char* name, double left, double top, double width) {
     auto* b = new QPushButton(this);
     b->setObjectName(name);
-    Place(b, left, top, width, 400);
+    kit::Place(b, left, top, width, 400);
     return b;
   };
   CommandSelAll = button("CommandSelAll", 3840, 240, 1680);
@@ -43,7 +40,7 @@ FrmPrintList::FrmPrintList(QWidget* parent) : QDialog(parent) {
   CommandSet = button("CommandSet", 3840, 1320, 1680);
   Command1 = button("Command1", 3600, 3000, 1080);
   Command2 = button("Command2", 4800, 3000, 1080);
-  setFixedSize(Twips(6120), Twips(3840));
+  setFixedSize(kit::Twips(6120), kit::Twips(3840));
 
   connect(CommandSelAll, &QPushButton::clicked, this, &FrmPrintList::CommandSelAll_Click);
   connect(CommandClrAll, &QPushButton::clicked, this, &FrmPrintList::CommandClrAll_Click);
@@ -53,21 +50,6 @@ FrmPrintList::FrmPrintList(QWidget* parent) : QDialog(parent) {
 }
 
 FrmPrintList::~FrmPrintList() = default;
-
-void FrmPrintList::Load() {
-  if (loaded_) return;
-  loaded_ = true;
-  for (QPushButton* b : findChildren<QPushButton*>()) {
-    b->setAutoDefault(false);
-    b->setDefault(false);
-  }
-  Form_Load();
-}
-
-int FrmPrintList::Show() {
-  Load();
-  return exec();
-}
 
 void FrmPrintList::Form_Load() {
   for (QCheckBox* c : Check1) c->setChecked(false);

@@ -2,17 +2,16 @@
 // The print-item dialog: the person ticks the sections to print, may open the printer setup, and
 // starts the print run with OK. Its title is "打印列表" in both languages; the other captions
 // follow the language in force.
+#include "app/kit/KitDialog.h"
 #include "app/print/ModPrint.h"
 #include "app/print/PrintCommonDialog.h"
-
-#include <QDialog>
 
 #include <array>
 
 class QCheckBox;
 class QPushButton;
 
-class FrmPrintList : public QDialog {
+class FrmPrintList : public KitDialog {
   Q_OBJECT
  public:
   explicit FrmPrintList(QWidget* parent = nullptr);
@@ -32,10 +31,6 @@ class FrmPrintList : public QDialog {
   // Copies the ticks into ModPrint::PrintItemFlags.
   void GetPrintItems();
 
-  void Load();
-  bool Loaded() const { return loaded_; }
-  int Show();
-
  public slots:
   void CommandSelAll_Click();
   void CommandClrAll_Click();
@@ -44,8 +39,5 @@ class FrmPrintList : public QDialog {
   void Command2_Click();
 
  protected:
-  void Form_Load();
-
- private:
-  bool loaded_ = false;
+  void Form_Load() override;
 };

@@ -5,7 +5,7 @@
 #include "app/shell/FrmLanguage.h"
 #include "app/shell/FrmModel.h"
 #include "app/shell/ModMainApp.h"
-#include "app/shell/Module1.h"
+#include "app/kit/Module1.h"
 #include "app/shell/frmAbout.h"
 #include "app/shell/frmMain.h"
 #include "common/link/ModSetComm2.h"
