@@ -32,7 +32,7 @@ class ScriptedPrintDialog {
   void answer(bool ok) {
     answers_.push_back([ok](QPrinter&) { return ok; });
   }
-  void answer(Answer a) { answers_.push_back(std::move(a)); }
+  void answerWith(Answer a) { answers_.push_back(std::move(a)); }
   // Confirms the next printer dialog with "print to this PDF file".
   void answerPdf(const QString& path) {
     answers_.push_back([path](QPrinter& p) {
