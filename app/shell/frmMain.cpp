@@ -1,5 +1,8 @@
 #include "app/shell/frmMain.h"
 
+#include "app/editors/settings/FrmAlert.h"
+#include "app/editors/settings/FrmOption.h"
+#include "app/editors/settings/FrmScan.h"
 #include "app/link/FrmTestData.h"
 #include "app/print/FrmPrintList.h"
 #include "app/shell/FlexGrid.h"
@@ -650,12 +653,21 @@ void frmMain::MnuViewRadio_Click() {
 }
 // The editor dialogs, the radio link and the calibration editor open here once they are part of
 // the program.
-void frmMain::MnuViewSetMode_Click() {}
+void frmMain::MnuViewSetMode_Click() {
+  FrmOption dlg(this);
+  dlg.Show();
+}
 void frmMain::MnuViewDTMF_Click() {}
 void frmMain::MnuView2Tone_Click() {}
 void frmMain::MnuView5Tone_Click() {}
-void frmMain::MnuViewScan_Click() {}
-void frmMain::MnuViewAlert_Click() {}
+void frmMain::MnuViewScan_Click() {
+  FrmScan dlg(this);
+  dlg.Show();
+}
+void frmMain::MnuViewAlert_Click() {
+  FrmAlert dlg(this);
+  dlg.Show();
+}
 void frmMain::MnuCommBook_Click() {}
 void frmMain::MnuViewNote_Click() {}
 void frmMain::MnuEMg_Click() { ReadRMGDataFromRadio(); }
