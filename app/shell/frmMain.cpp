@@ -1,5 +1,6 @@
 #include "app/shell/frmMain.h"
 
+#include "app/editors/channel/FrmCHEdit.h"
 #include "app/link/FrmTestData.h"
 #include "app/shell/FlexGrid.h"
 #include "app/shell/FrmLanguage.h"
@@ -82,6 +83,11 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
   BuildStatusBar();
   BuildClient();
   ModShowFreFun::ReShowListByData = [this] { ReShowListByData(); };
+  OpenChannelEditor = [this] {
+    FrmCHEdit dlg;
+    dlg.ReShowGrid = [this](int grid, int row, int col) { ReShowGrid(grid, row, col); };
+    dlg.Show();
+  };
   AttachRadioLink();
   Form_Load();
 }
