@@ -84,7 +84,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
   BuildClient();
   ModShowFreFun::ReShowListByData = [this] { ReShowListByData(); };
   OpenChannelEditor = [this] {
-    FrmCHEdit dlg;
+    FrmCHEdit dlg(this);
     dlg.ReShowGrid = [this](int grid, int row, int col) { ReShowGrid(grid, row, col); };
     dlg.Show();
   };

@@ -224,8 +224,10 @@ void FrmCHEdit::PlaceControls() {
   kit::Place(Check6, 3600, 6720, 1200, kCheckH);
   // right of the client area: the five-tone PTT-ID list
   kit::Place(Combo1[8], 9240, 3960, kInputW, kComboH);
-  // Label2(15) keeps its own place; every other label is aligned to its control at load
+  // Label2(15) keeps its own place, ending 100 twips before its list; every other label is
+  // aligned to its control at load
   kit::Place(Label2[15], 960, 5070, 1100, 240);
+  Label2[15]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void FrmCHEdit::SetTabOrder() {
