@@ -2,7 +2,7 @@
 // it shows for each list kind, the rules between its choices, the keys of its boxes, and what OK
 // stores.
 #include "app/editors/channel/FrmCHEdit.h"
-#include "app/shell/FlexGrid.h"
+#include "app/kit/FlexGrid.h"
 #include "app/shell/ModMainApp.h"
 #include "app/shell/frmMain.h"
 #include "app/kit/Kit.h"
