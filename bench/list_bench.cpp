@@ -1,6 +1,6 @@
 // Redrawing the whole normal channel list of the main window (758 channels) against filling the
 // same texts into a bare table widget of the same size. Prints the time of each and the ratio.
-#include "app/shell/FlexGrid.h"
+#include "app/kit/FlexGrid.h"
 #include "app/shell/ModMainApp.h"
 #include "app/shell/frmMain.h"
 #include "bench/RatioReporter.h"

@@ -117,7 +117,8 @@ class InsertGate : public QObject {
   }
 
   bool eventFilter(QObject*, QEvent* e) override {
-    if (busy_ || box_->isReadOnly()) return false;
+    // a read-only or disabled box takes no text, whichever way it comes
+    if (busy_ || box_->isReadOnly() || !box_->isEnabled()) return false;
     switch (e->type()) {
       case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(e);

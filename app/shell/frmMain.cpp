@@ -1,11 +1,14 @@
 #include "app/shell/frmMain.h"
 
+#include "app/editors/channel/FrmCHEdit.h"
+#include "app/editors/settings/Frm2Tone.h"
 #include "app/editors/settings/FrmAlert.h"
 #include "app/editors/settings/FrmOption.h"
 #include "app/editors/settings/FrmScan.h"
+#include "app/editors/settings/FrmDTMF.h"
 #include "app/link/FrmTestData.h"
+#include "app/kit/FlexGrid.h"
 #include "app/print/FrmPrintList.h"
-#include "app/shell/FlexGrid.h"
 #include "app/shell/FrmLanguage.h"
 #include "app/shell/FrmModel.h"
 #include "app/kit/ModRidTextMenu.h"
@@ -86,6 +89,11 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
   BuildStatusBar();
   BuildClient();
   ModShowFreFun::ReShowListByData = [this] { ReShowListByData(); };
+  OpenChannelEditor = [this] {
+    FrmCHEdit dlg(this);
+    dlg.ReShowGrid = [this](int grid, int row, int col) { ReShowGrid(grid, row, col); };
+    dlg.Show();
+  };
   AttachRadioLink();
   Form_Load();
 }
@@ -657,8 +665,18 @@ void frmMain::MnuViewSetMode_Click() {
   FrmOption dlg(this);
   dlg.Show();
 }
-void frmMain::MnuViewDTMF_Click() {}
-void frmMain::MnuView2Tone_Click() {}
+void frmMain::MnuViewDTMF_Click() {
+  // modal, without an owner window; a person's opening writes the record's range corrections
+  FrmDTMF dlg(FrmDTMF::Use::Edit);
+  dlg.Show();
+}
+void frmMain::MnuView2Tone_Click() {
+  // OK re-points channels and redraws the list, so a cell still being edited is written first;
+  // nothing is redrawn here afterwards
+  CommitPendingEdits();
+  Frm2Tone dlg(this);
+  dlg.Show();
+}
 void frmMain::MnuView5Tone_Click() {}
 void frmMain::MnuViewScan_Click() {
   FrmScan dlg(this);

@@ -1,7 +1,7 @@
 // The main window's channel list: the channel and broadcast grids laid out and filled from the
 // records, the hyper panel, editing in the grids, and the File commands around the data files.
 // The grids hold no data of their own: every edit writes the records and redraws from them.
-#include "app/shell/FlexGrid.h"
+#include "app/kit/FlexGrid.h"
 #include "app/shell/ModGrid.h"
 #include "app/kit/ModRidTextMenu.h"
 #include "app/kit/Module1.h"

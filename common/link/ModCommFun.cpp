@@ -210,13 +210,17 @@ void StoreReadBlock(const Bytes& b) {
   }
 }
 
-bool IsAckReply(const Bytes& b) {
-  return b.size() == static_cast<std::size_t>(EchoLen) + 1 && b.back() == AckByte;
+bool IsAckReply(const Bytes& b, int echoLen) {
+  return echoLen >= 0 && b.size() == static_cast<std::size_t>(echoLen) + 1 && b.back() == AckByte;
 }
 
-bool IsResendReply(const Bytes& b) {
-  return b.size() == static_cast<std::size_t>(EchoLen) + 1 && b.back() == ResendRequest;
+bool IsResendReply(const Bytes& b, int echoLen) {
+  return echoLen >= 0 && b.size() == static_cast<std::size_t>(echoLen) + 1 &&
+         b.back() == ResendRequest;
 }
+
+bool IsAckReply(const Bytes& b) { return IsAckReply(b, EchoLen); }
+bool IsResendReply(const Bytes& b) { return IsResendReply(b, EchoLen); }
 
 // ---- sending ----
 

@@ -74,6 +74,10 @@ bool IsCurrentBlock(std::int32_t addr, int len);
 bool IsDataFrame(const Bytes& buffer, int& addr, int& len);
 bool IsReadReply(const Bytes& buffer);
 void StoreReadBlock(const Bytes& buffer);
+// The buffer holds exactly the echo of the last command and then 06h (acknowledge) or 0Ah (resend
+// request). The one-argument forms take the session's EchoLen; the band tool passes its own.
+bool IsAckReply(const Bytes& buffer, int echoLen);
+bool IsResendReply(const Bytes& buffer, int echoLen);
 bool IsAckReply(const Bytes& buffer);
 bool IsResendReply(const Bytes& buffer);
 

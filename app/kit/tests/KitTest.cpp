@@ -170,6 +170,25 @@ class KitTest : public QObject {
     QCOMPARE(box.text(), QString("1"));
   }
 
+  // A disabled box takes nothing, also from keys sent straight to it.
+  void disabledBoxTakesNoText() {
+    QWidget form;
+    auto* box = new QLineEdit(&form);
+    kit::SetCharFilter(box, kit::Digits(), 4);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.setEnabled(false);
+    for (int i = 0; i < 3; ++i)
+      QTest::ignoreMessage(QtWarningMsg, "Keyboard event not accepted by receiving widget");
+    QTest::keyClicks(box, "12");
+    QApplication::clipboard()->setText("34");
+    QTest::keySequence(box, QKeySequence::Paste);
+    QCOMPARE(box->text(), QString());
+    form.setEnabled(true);
+    QTest::keyClicks(box, "12");
+    QCOMPARE(box->text(), QString("12"));
+  }
+
   void clipboardKeysAndMenuCanBeSwitchedOff() {
     QLineEdit box;
     kit::BlockClipboardKeys(&box);

@@ -1,4 +1,4 @@
-#include "app/shell/FlexGrid.h"
+#include "app/kit/FlexGrid.h"
 
 #include "app/kit/Module1.h"
 

@@ -1,8 +1,9 @@
 #pragma once
-// The grid control of the main window's channel and broadcast lists: cells addressed by row and
-// column with a fixed first row (the column headers) and a fixed first column (the row labels)
-// that stay in place while the grid scrolls; per-cell text, text colour and background; row
-// height 0 hides a row, column width 0 hides a column; redrawing can be suspended.
+// The grid control of the main window's channel and broadcast lists and of the dialogs' code
+// lists: cells addressed by row and column with a fixed first row (the column headers) and a fixed
+// first column (the row labels) that stay in place while the grid scrolls; per-cell text, text
+// colour and background; row height 0 hides a row, column width 0 hides a column; redrawing can be
+// suspended.
 //
 // Row 0 is the table's horizontal header and column 0 its vertical header, so rows 1 .. Rows()-1
 // are the table's rows 0 .. rowCount()-1, and columns keep their numbers (table column 0 stays
