@@ -42,7 +42,7 @@ struct Section {
   void (*print)();
 };
 const Section kSections[] = {
-    {0, nullptr},  // channel section
+    {0, Prt_UHFChannel},
     {3, nullptr},  // option section
     {4, nullptr},  // DTMF section
     {5, nullptr},  // two-tone section

@@ -22,6 +22,8 @@ using printtest::PrintFixture;
 
 namespace {
 
+QString Lang(int id) { return QString::fromStdString(ModFunLang::GetLangText(id)); }
+
 QString Run(const QString& program, const QStringList& args) {
   QProcess p;
   p.start(program, args);
@@ -107,6 +109,34 @@ class PrintPdfTest : public QObject {
     QCOMPARE(QDir(out_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"book.pdf"});
   }
 
+  // Six channels and the book: two channel pages, then the book, numbered through.
+  void channelsAndBookToPdf() {
+    printtest::FillChannels({6, 1, 2, 3, 4, 5});
+    ModGlobeV::WorkingRadioData.CommBook[0].CallID = "12345";
+    ModGlobeV::WorkingRadioData.CommBook[0].Name = "Base";
+    FrmPrintList d;
+    d.Load();
+    QVERIFY(PrintToPdf(d, Pdf("all.pdf"), {7, 0}));
+    QCOMPARE(PdfPages(Pdf("all.pdf")), 3);
+    const QString text = PdfText(Pdf("all.pdf"));
+    const QString channels = Lang(3009);
+    const qsizetype first = text.indexOf(channels);
+    const qsizetype second = text.indexOf(channels, first + 1);
+    const qsizetype book = text.indexOf("Communication Book");
+    QVERIFY(first >= 0 && second > first && book > second);
+    qsizetype at = 0;
+    for (const char* footer : {"- 1 -", "- 2 -", "- 3 -"}) {
+      const qsizetype next = text.indexOf(footer, at);
+      QVERIFY2(next >= 0, footer);
+      at = next;
+    }
+    QVERIFY(text.indexOf(Lang(1751) + " 6") > text.indexOf(Lang(1751) + " 5"));
+    QVERIFY(text.indexOf(Lang(1751) + " 6") > text.indexOf("- 1 -"));
+    QVERIFY(text.contains("136.15000 MHz"));
+    QVERIFY(text.contains("12345"));
+    QVERIFY(text.contains("Base"));
+  }
+
   void chineseCaptionsInThePdf() {
     ModMain::SetLanguage(2);
     FrmPrintList d;
@@ -156,12 +186,13 @@ class PrintPdfTest : public QObject {
       QVERIFY(f.open(QIODevice::WriteOnly));
       f.write("the old report");
     }
+    printtest::FillChannels({1, 2, 3, 4, 5, 6});
     ModPrint::SetPrinterFactory(
-        [](QPrinter& p) { return std::make_shared<FailingPrinter>(p, 1); });
+        [](QPrinter& p) { return std::make_shared<FailingPrinter>(p, 2); });
     FrmPrintList d;
     d.Load();
     d.show();
-    QVERIFY(!PrintToPdf(d, path, {7}));
+    QVERIFY(!PrintToPdf(d, path, {0, 7}));
     QCOMPARE(ModPrint::PrintOK, Integer(0));
     QCOMPARE(FileBytes(path), QByteArray("the old report"));
     QCOMPARE(QDir(out_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"old.pdf"});
