@@ -2,6 +2,7 @@
 // eleven lines to a page. Row labels and setting texts are the channel editor's own: the editor is
 // loaded hidden for the section and read by control and list position.
 #include "app/editors/channel/FrmCHEdit.h"
+#include "app/kit/Module1.h"
 #include "app/print/ModPrint.h"
 #include "app/print/ModPrintEnglish.h"
 #include "app/print/ReportPrinter.h"
@@ -23,6 +24,8 @@ namespace ModPrint {
 
 namespace {
 
+using Module1::LangId;
+
 constexpr int ChannelsPerPage = 5;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -37,7 +40,7 @@ QString ItemText(const QComboBox* list, int index) {
 QString ToneText(int type, int ctcss, int dcs, int invert) {
   if (type == 1) {
     if (ctcss > ModToneTable::CustomCTCSSIndex) ctcss = 0;
-    if (ctcss == ModToneTable::CustomCTCSSIndex) return Lang(4031);
+    if (ctcss == ModToneTable::CustomCTCSSIndex) return Lang(LangId(4031));
     return Q(ModToneTable::CTCSSText(ctcss));
   }
   if (type == 2) {
@@ -46,7 +49,7 @@ QString ToneText(int type, int ctcss, int dcs, int invert) {
     if (invert >= 1 && t.endsWith('N')) t[t.size() - 1] = 'I';
     return t;
   }
-  return Lang(1206);
+  return Lang(LangId(1206));
 }
 
 QString SignallingText(const ChannelRecord& ch) {
@@ -54,7 +57,7 @@ QString SignallingText(const ChannelRecord& ch) {
     case 1: return "DTMF M" + QString::number(ch.DTMFCodeNo + 1);
     case 2: return "2tone " + QString::number(ch.TwoToneNo);
     case 3: return "5tone " + QString::number(ch.FiveToneNo);
-    default: return Lang(1206);
+    default: return Lang(LangId(1206));
   }
 }
 
@@ -83,7 +86,7 @@ void Prt_UHFChannel() {
 
   if (pages == 0) {
     PrintHead();
-    PrintHeading(Lang(3009), 1);
+    PrintHeading(Lang(LangId(3009)), 1);
     EndPage();
     return;
   }
@@ -99,7 +102,7 @@ void Prt_UHFChannel() {
 
   for (int page = 1; page <= pages; ++page) {
     PrintHead();
-    PrintHeading(Lang(3009), 2);
+    PrintHeading(Lang(LangId(3009)), 2);
     PrintCHInfo(list, page, count, ChannelsPerPage);
     EndPage();
   }
@@ -113,23 +116,23 @@ void PrintCHInfo(const std::vector<int>& list, int page, int count, int perPage)
     if (at >= count || at >= static_cast<int>(list.size())) return;
     const int n = list[at];
 
-    PrintAt(5, Lang(1751) + " " + QString::number(n));
+    PrintAt(5, Lang(LangId(1751)) + " " + QString::number(n));
     const ChannelRecord* found = FindChannel(n, count);
     if (!found) throw PrintError("a listed channel is missing");
     const ChannelRecord& ch = *found;
 
-    PrintRow({{10, Lang(1101)},
+    PrintRow({{10, Lang(LangId(1101))},
               {30, Q(ModShowFreFun::DigitsToFreqText(ch.RxFreq.text())) + " MHz"},
-              {55, Lang(1102)},
+              {55, Lang(LangId(1102))},
               {75, ItemText(e.Combo2, ch.Direction) + " " +
                        Q(ModShowFreFun::DigitsToOffsetText(ch.Offset.text())) + " MHz"}});
     PrintRow({{10, e.Label1[2]->text()},
               {30, Q(platform::AnsiToUtf8(ModShowFreFun::GetFixedText(ch.Name)))},
-              {55, Lang(1104)},
+              {55, Lang(LangId(1104))},
               {75, ItemText(e.Combo1[0], ch.Step)}});
-    PrintRow({{10, Lang(1106)},
+    PrintRow({{10, Lang(LangId(1106))},
               {30, ItemText(e.Combo1[1], ch.Bandwidth)},
-              {55, Lang(1109)},
+              {55, Lang(LangId(1109))},
               {75, ItemText(e.Combo1[2], ch.TxPower)}});
     PrintRow({{10, e.Label2[5]->text()},
               {30, ToneText(ch.RxToneType, ch.RxCTCSS, ch.RxDCS, ch.RxDCSInvert)},
