@@ -9,6 +9,7 @@
 #include "common/model/ModMainText.h"
 #include "platform/MsgBox.h"
 
+#include <QComboBox>
 #include <QLocale>
 
 #include <cmath>
@@ -232,6 +233,10 @@ void PrintRow(const std::vector<Cell>& cells) {
 void EndPage() {
   PrintPage();
   Printer().NewPage();
+}
+
+QString ListText(const QComboBox* list, int index) {
+  return list && index >= 0 && index < list->count() ? list->itemText(index) : QString();
 }
 
 }  // namespace ModPrint

@@ -11,8 +11,11 @@
 // pages is PrintHead(), PrintHeading(text, n), the body as rows (PrintRow), then EndPage() (the
 // footer and a new page). Positions are percentages of the page width W and height H. A section
 // that prints from a dialog loads it hidden for the run of the section and releases it when the
-// section ends, failed or not (hold it in a std::unique_ptr on the stack). No section changes the
-// configuration: whatever a hidden load writes into the working data is put back by the driver.
+// section ends, failed or not (a std::unique_ptr on the stack, Load(), never shown). It reads lists
+// with ListText and on/off settings with ModPrintEnglish::OnOff, handles no error itself (a failure
+// throws through it) and changes no configuration: whatever a hidden load writes into the working
+// data is put back by the driver. A section is a function Prt_<name>() of its own file, entered in
+// the driver's table of sections at its print item.
 #include "common/model/Records.h"
 
 #include <QDateTime>
@@ -24,6 +27,7 @@
 #include <memory>
 #include <vector>
 
+class QComboBox;
 class QPrinter;
 
 namespace ModPrint {
@@ -99,6 +103,10 @@ void PrintRow(const std::vector<Cell>& cells);
 
 // The footer, then a new page.
 void EndPage();
+
+// The entry of a dialog's list at a position, read as the report reads lists: an empty text where
+// the list has no entry at that position.
+QString ListText(const QComboBox* list, int index);
 
 // ---- sections (each in its own file) ----------------------------------------------------------
 // Item 0: the used channels of the normal list, five to a page.

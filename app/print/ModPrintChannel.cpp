@@ -31,11 +31,6 @@ constexpr int ChannelsPerPage = 5;
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 QString Lang(int id) { return Q(ModFunLang::GetLangText(id)); }
 
-// The list entry at a position; an empty text where the list has none.
-QString ItemText(const QComboBox* list, int index) {
-  return index >= 0 && index < list->count() ? list->itemText(index) : QString();
-}
-
 // The tone text of one side of a channel, as the channel list shows it.
 QString ToneText(int type, int ctcss, int dcs, int invert) {
   if (type == 1) {
@@ -124,16 +119,16 @@ void PrintCHInfo(const std::vector<int>& list, int page, int count, int perPage)
     PrintRow({{10, Lang(LangId(1101))},
               {30, Q(ModShowFreFun::DigitsToFreqText(ch.RxFreq.text())) + " MHz"},
               {55, Lang(LangId(1102))},
-              {75, ItemText(e.Combo2, ch.Direction) + " " +
+              {75, ListText(e.Combo2, ch.Direction) + " " +
                        Q(ModShowFreFun::DigitsToOffsetText(ch.Offset.text())) + " MHz"}});
     PrintRow({{10, e.Label1[2]->text()},
               {30, Q(platform::AnsiToUtf8(ModShowFreFun::GetFixedText(ch.Name)))},
               {55, Lang(LangId(1104))},
-              {75, ItemText(e.Combo1[0], ch.Step)}});
+              {75, ListText(e.Combo1[0], ch.Step)}});
     PrintRow({{10, Lang(LangId(1106))},
-              {30, ItemText(e.Combo1[1], ch.Bandwidth)},
+              {30, ListText(e.Combo1[1], ch.Bandwidth)},
               {55, Lang(LangId(1109))},
-              {75, ItemText(e.Combo1[2], ch.TxPower)}});
+              {75, ListText(e.Combo1[2], ch.TxPower)}});
     PrintRow({{10, e.Label2[5]->text()},
               {30, ToneText(ch.RxToneType, ch.RxCTCSS, ch.RxDCS, ch.RxDCSInvert)},
               {55, e.Label2[10]->text()},
@@ -141,12 +136,12 @@ void PrintCHInfo(const std::vector<int>& list, int page, int count, int perPage)
     PrintRow({{10, e.Label2[4]->text()},
               {30, SignallingText(ch)},
               {55, e.Label2[9]->text()},
-              {75, ItemText(e.Combo1[11], ch.Squelch)}});
-    PrintRow({{10, e.Label2[7]->text()}, {30, ItemText(e.Combo1[7], ch.DTMFPTTID)}});
+              {75, ListText(e.Combo1[11], ch.Squelch)}});
+    PrintRow({{10, e.Label2[7]->text()}, {30, ListText(e.Combo1[7], ch.DTMFPTTID)}});
     PrintRow({{10, e.Label2[13]->text()},
-              {30, ItemText(e.Combo1[13], ch.BusyLock)},
+              {30, ListText(e.Combo1[13], ch.BusyLock)},
               {55, e.Label2[6]->text()},
-              {75, ItemText(e.Combo1[6], ch.Scrambler)}});
+              {75, ListText(e.Combo1[6], ch.Scrambler)}});
     PrintRow({{10, e.Check1->text()},
               {30, OnOff(ch.TxProhibit)},
               {55, e.Check5->text()},
@@ -157,7 +152,7 @@ void PrintCHInfo(const std::vector<int>& list, int page, int count, int perPage)
               {75, OnOff(ch.TalkAround)}});
     // priority scan has no on/off text: it prints the editor's scan-skip entry
     PrintRow({{10, e.Label2[16]->text()},
-              {30, ch.ScanSkip == 2 ? ItemText(e.Combo1[16], 2) : OnOff(ch.ScanSkip)}});
+              {30, ch.ScanSkip == 2 ? ListText(e.Combo1[16], 2) : OnOff(ch.ScanSkip)}});
   }
 }
 
