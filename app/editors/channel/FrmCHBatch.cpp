@@ -41,11 +41,6 @@ constexpr int kLastChannel = MaxChannels;
 
 QString Text(int id) { return kit::LangText(id); }
 
-// Texts that the channel editor shows as well; its language fragment holds them.
-QString SharedText(int id) { return kit::LangText(id); }
-constexpr int kTextCustomTone = 4030;   // the custom CTCSS tone
-constexpr int kTextScanSkip = 4027;     // scan skip
-constexpr int kTextSquelchFirst = 4075; // the five squelch modes follow one another
 
 std::string Std(const QString& s) { return s.toLatin1().toStdString(); }
 
@@ -418,7 +413,7 @@ void FrmCHBatch::InitShowList() {
   tones.reserve(1 + ModToneTable::CTCSSToneCount + 1 + 2 * ModToneTable::DCSCodeCount);
   tones << Text(LangId(4070));
   for (const char* t : ModToneTable::CTCSSToneText) tones << QString::fromLatin1(t);
-  tones << SharedText(kTextCustomTone);
+  tones << Text(LangId(4030));
   for (const char* mark : {"N", "I"})
     for (int c = 0; c < ModToneTable::DCSCodeCount; ++c)
       tones << "D" + QString::fromStdString(ModPubFun::ValueToOctText(c, 3)) + mark;
@@ -430,9 +425,8 @@ void FrmCHBatch::InitShowList() {
   fill(Combo1[4], {Text(LangId(4072)), Text(LangId(4073)) + "1", Text(LangId(4073)) + "2",
                    Text(LangId(4074))});
   fill(Combo1[5], {Text(LangId(4070)), "DTMF", "2Tone", "5Tone"});
-  QStringList squelch;
-  for (int id = kTextSquelchFirst; id < kTextSquelchFirst + 5; ++id) squelch << SharedText(id);
-  fill(Combo1[6], squelch);
+  fill(Combo1[6], {Text(LangId(4075)), Text(LangId(4076)), Text(LangId(4077)), Text(LangId(4078)),
+                   Text(LangId(4079))});
   fill(Combo1[7], {Text(LangId(4071)), Text(LangId(4080)), Text(LangId(4081)), Text(LangId(4082))});
   fill(Combo1[8], {"FM", "AM"});
   QStringList scrambler{Text(LangId(4071))};
@@ -474,12 +468,12 @@ void FrmCHBatch::ChangShowByLanguage() {
   Check4->setText(Text(LangId(4099)));
 
   // item captions follow one another from text 4010; Check1 from text 4025
-  for (int i = 0; i <= 14; ++i) Label3[i]->setText(SharedText(4010 + i));
-  Label3[15]->setText(SharedText(kTextScanSkip));
+  for (int i = 0; i <= 14; ++i) Label3[i]->setText(Text(4010 + i));
+  Label3[15]->setText(Text(LangId(4027)));
   for (QLabel* l : Label3) l->adjustSize();
-  for (int j = 0; j <= 4; ++j) Check1[j]->setText(SharedText(4025 + j));
-  for (int k = 0; k <= 4; ++k) Check2[k]->setText(SharedText(4010 + k));
-  for (int k = 5; k <= 18; ++k) Check2[k]->setText(SharedText(4011 + k));  // text 4015 skipped
+  for (int j = 0; j <= 4; ++j) Check1[j]->setText(Text(4025 + j));
+  for (int k = 0; k <= 4; ++k) Check2[k]->setText(Text(4010 + k));
+  for (int k = 5; k <= 18; ++k) Check2[k]->setText(Text(4011 + k));  // text 4015 skipped
 
   for (auto* pair : {&Option2, &Option5, &Option7, &Option8, &Option9, &Option10}) {
     (*pair)[0]->setText(Text(LangId(4040)));
@@ -507,9 +501,9 @@ void FrmCHBatch::ChangShowByLanguage() {
   Label4[8]->setText(Text(LangId(4060)));
   Label4[9]->setText(Text(LangId(4056)));
 
-  Label5->setText(SharedText(kTextCustomTone));
+  Label5->setText(Text(LangId(4030)));
   Label5->adjustSize();
-  Check2[20]->setText(SharedText(kTextCustomTone));
+  Check2[20]->setText(Text(LangId(4030)));
 
   const std::pair<QLabel*, QWidget*> aligned[] = {
       {Label4[0], Text2[0]},  {Label4[1], Text2[1]}, {Label4[2], Text2[4]},
@@ -908,7 +902,7 @@ void FrmCHBatch::CommandApply_Click() {
                         Whole(Text2[6]->text())};
   const bool encodeAsDecode = Checked(Check3[2]);
   std::vector<std::string> decodeTexts, encodeTexts;
-  const std::string customText = ModFunLang::GetLangText(kTextCustomTone);
+  const std::string customText = ModFunLang::GetLangText(4030);
   if (Selected(UseRxTone)) decodeTexts = Entries(Combo1[0]);
   if (Selected(UseTxTone) && !encodeAsDecode) encodeTexts = Entries(Combo1[1]);
 

@@ -19,9 +19,6 @@ BatchItemRecord BatchItemFlags{};
 
 namespace {
 
-// The language text of the tone list's custom-tone entry.
-constexpr int kCustomToneTextId = 4030;
-
 class ClockRandom : public RandomSource {
  public:
   void Seed() override {
@@ -108,7 +105,7 @@ bool ScaledHalfEven(const std::string& text, int decimals, std::int64_t& value) 
 
 void ParseToneText(const std::string& text, int position, Integer& toneType, Integer& ctcss,
                    Integer& dcs, Integer& dcsInvert) {
-  ParseToneText(text, position, ModFunLang::GetLangText(kCustomToneTextId), toneType, ctcss, dcs,
+  ParseToneText(text, position, ModFunLang::GetLangText(4030), toneType, ctcss, dcs,
                 dcsInvert);
 }
 

@@ -305,6 +305,14 @@ class FrmCHBatchTest : public QObject {
     QVERIFY(!d_->Combo1[11]->isHidden());
     QVERIFY(!d_->Check1[4]->isVisible() && !d_->Check1[5]->isVisible() && !d_->Text2[10]->isVisible());
     QCOMPARE(d_->Check1[5]->text(), QString("SM/AM Auto"));
+    // every caption has its text in the language file
+    for (QLabel* l : d_->Label3) QVERIFY(!l->text().isEmpty());
+    for (QCheckBox* c : d_->Check1) QVERIFY(!c->text().isEmpty());
+    for (QCheckBox* c : d_->Check2) QVERIFY(!c->text().isEmpty());
+    for (int i = 0; i < 15; ++i)
+      for (const QString& item : Items(d_->Combo1[i])) QVERIFY(!item.isEmpty());
+    QCOMPARE(d_->Check2[14]->text(), QString("Tx Inhibit"));
+    QCOMPARE(d_->Check2[17]->text(), QString("Reverse"));
 
     // captions end 100 twips before their inputs
     const std::pair<QLabel*, QWidget*> aligned[] = {{d_->Label4[0], d_->Text2[0]},
