@@ -2,6 +2,7 @@
 
 #include "app/editors/channel/FrmCHBatch.h"
 #include "app/editors/channel/FrmCHEdit.h"
+#include "app/editors/fivetone/Frm5Tone.h"
 #include "app/editors/settings/Frm2Tone.h"
 #include "app/editors/settings/FrmAlert.h"
 #include "app/editors/settings/FrmOption.h"
@@ -678,7 +679,12 @@ void frmMain::MnuView2Tone_Click() {
   Frm2Tone dlg(this);
   dlg.Show();
 }
-void frmMain::MnuView5Tone_Click() {}
+void frmMain::MnuView5Tone_Click() {
+  // one dialog for the process, shown modal without an owner; OK re-points channels and redraws
+  // the list, so a cell still being edited is written first
+  CommitPendingEdits();
+  Frm5Tone::Default().Show();
+}
 void frmMain::MnuViewScan_Click() {
   FrmScan dlg(this);
   dlg.Show();

@@ -17,6 +17,10 @@ namespace ModFunLang {
 std::string GetLangText(int id);
 // Same lookup in another section ("MSG", "OPTION").
 std::string GetSectionText(const std::string& section, int id);
+// A key that is not a plain number ("900C" of section "MSG"), read into a buffer of bufferSize
+// characters (a longer value is cut to bufferSize - 1).
+std::string GetSectionText(const std::string& section, const std::string& key,
+                           std::size_t bufferSize = 255);
 
 extern std::array<std::string, 3> CloseCaption;  // [1] English, [2] Chinese
 extern std::array<std::string, 3> HelpCaption;
