@@ -1,6 +1,8 @@
 #include "app/shell/frmMain.h"
 
 #include "app/editors/settings/Frm2Tone.h"
+#include "app/editors/settings/FrmCommuBook.h"
+#include "app/editors/settings/FrmNote.h"
 #include "app/editors/settings/FrmAlert.h"
 #include "app/editors/settings/FrmOption.h"
 #include "app/editors/settings/FrmScan.h"
@@ -676,8 +678,15 @@ void frmMain::MnuViewAlert_Click() {
   FrmAlert dlg(this);
   dlg.Show();
 }
-void frmMain::MnuCommBook_Click() {}
-void frmMain::MnuViewNote_Click() {}
+void frmMain::MnuCommBook_Click() {
+  // modal, without an owner window; its close sorts the working book
+  FrmCommuBook dlg;
+  dlg.Show();
+}
+void frmMain::MnuViewNote_Click() {
+  FrmNote dlg;
+  dlg.Show();
+}
 void frmMain::MnuEMg_Click() { ReadRMGDataFromRadio(); }
 void frmMain::mnuTestData_Click() {
   FrmTestData dlg(this);
