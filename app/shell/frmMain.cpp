@@ -1,5 +1,6 @@
 #include "app/shell/frmMain.h"
 
+#include "app/editors/channel/FrmCHEdit.h"
 #include "app/editors/settings/Frm2Tone.h"
 #include "app/editors/settings/FrmCommuBook.h"
 #include "app/editors/settings/FrmNote.h"
@@ -9,6 +10,7 @@
 #include "app/editors/settings/FrmDTMF.h"
 #include "app/link/FrmTestData.h"
 #include "app/kit/FlexGrid.h"
+#include "app/print/FrmPrintList.h"
 #include "app/shell/FrmLanguage.h"
 #include "app/shell/FrmModel.h"
 #include "app/kit/ModRidTextMenu.h"
@@ -89,6 +91,11 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
   BuildStatusBar();
   BuildClient();
   ModShowFreFun::ReShowListByData = [this] { ReShowListByData(); };
+  OpenChannelEditor = [this] {
+    FrmCHEdit dlg(this);
+    dlg.ReShowGrid = [this](int grid, int row, int col) { ReShowGrid(grid, row, col); };
+    dlg.Show();
+  };
   AttachRadioLink();
   Form_Load();
 }
@@ -631,7 +638,10 @@ void frmMain::SetListKind(int kind) {
   GridDblClick(0);
 }
 
-void frmMain::mnuFilePrint_Click() {}
+void frmMain::mnuFilePrint_Click() {
+  FrmPrintList dlg(this);
+  dlg.Show();
+}
 void frmMain::mnuFileExit_Click() { close(); }
 
 // Model
