@@ -4,6 +4,8 @@
 #include "app/editors/channel/FrmCHEdit.h"
 #include "app/editors/fivetone/Frm5Tone.h"
 #include "app/editors/settings/Frm2Tone.h"
+#include "app/editors/settings/FrmCommuBook.h"
+#include "app/editors/settings/FrmNote.h"
 #include "app/editors/settings/FrmAlert.h"
 #include "app/editors/settings/FrmOption.h"
 #include "app/editors/settings/FrmScan.h"
@@ -693,8 +695,15 @@ void frmMain::MnuViewAlert_Click() {
   FrmAlert dlg(this);
   dlg.Show();
 }
-void frmMain::MnuCommBook_Click() {}
-void frmMain::MnuViewNote_Click() {}
+void frmMain::MnuCommBook_Click() {
+  // modal, without an owner window; its close sorts the working book
+  FrmCommuBook dlg;
+  dlg.Show();
+}
+void frmMain::MnuViewNote_Click() {
+  FrmNote dlg;
+  dlg.Show();
+}
 void frmMain::MnuEMg_Click() { ReadRMGDataFromRadio(); }
 void frmMain::mnuTestData_Click() {
   FrmTestData dlg(this);

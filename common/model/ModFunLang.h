@@ -1,7 +1,12 @@
 #pragma once
 // Texts of the user interface, looked up by numeric id in the current language file.
 #include <array>
+#include <cstddef>
 #include <string>
+
+namespace ModGlobeV {
+extern int LangIndex;  // 1 English, 2 Chinese (ModGlobeV.h)
+}  // namespace ModGlobeV
 
 namespace ModMain {
 extern std::string LangFileName;  // "english.ini" or "chinese.ini"
@@ -25,5 +30,14 @@ std::string GetSectionText(const std::string& section, const std::string& key,
 extern std::array<std::string, 3> CloseCaption;  // [1] English, [2] Chinese
 extern std::array<std::string, 3> HelpCaption;
 void InitButtonCaptions();
+
+// Sets the captions of the window's CommandClose and CommandHelp buttons: "&Close" and "&Help"
+// in English (language 1), "关闭(&C)" and "帮助(&H)" otherwise.
+template <class Window>
+void SetCloseHelpCaptions(Window& window) {
+  const std::size_t i = ModGlobeV::LangIndex == 1 ? 1 : 2;
+  window.CommandClose->setText(CloseCaption[i].c_str());
+  window.CommandHelp->setText(HelpCaption[i].c_str());
+}
 
 }  // namespace ModFunLang
