@@ -110,7 +110,11 @@ QAction* ShellWindow::AddMenuSeparator(QMenu* m, const char* name) {
 }
 
 QAction* ShellWindow::AddToolButton(const char* key, int tipId, QStyle::StandardPixmap picture) {
-  QAction* a = tbToolBar->addAction(style()->standardIcon(picture), QString());
+  return AddToolButton(key, tipId, style()->standardIcon(picture));
+}
+
+QAction* ShellWindow::AddToolButton(const char* key, int tipId, const QIcon& picture) {
+  QAction* a = tbToolBar->addAction(picture, QString());
   a->setObjectName(key);
   a->setData(QString(key));
   if (tipId > 0) a->setToolTip(QString::number(tipId));  // the id; the language applier swaps it

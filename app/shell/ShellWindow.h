@@ -73,6 +73,7 @@ class ShellWindow : public QMainWindow {
   QAction* AddMenuSeparator(QMenu* menu, const char* name);
   // A tool-bar button selected by its key; its tool tip is a text id (0 for none).
   QAction* AddToolButton(const char* key, int tipId, QStyle::StandardPixmap picture);
+  QAction* AddToolButton(const char* key, int tipId, const QIcon& picture);
   QAction* AddToolSeparator();
   QTreeWidgetItem* AddNode(QTreeWidgetItem* parent, const QString& key, const QString& text);
 

@@ -12,6 +12,10 @@
 namespace Model2::ModGlobeV {
 
 using ::ModGlobeV::LangIndex;
+// Row and column of the channel-list cell the channel editor was last opened from (shared with
+// the first program's list cursor, which the start-up resets).
+using ::ModGlobeV::CurGridCol;
+using ::ModGlobeV::CurGridRow;
 
 extern RadioDataRecord WorkingRadioData;
 extern RadioDataRecord SavedRadioData;     // the data as last saved or opened

@@ -1,11 +1,146 @@
 #pragma once
-#include <QMainWindow>
+// The second program's main window: the navigation tree on the left, the channel list of the 200
+// memory channels and PA, PB, CALL and VFO on the right, menu bar, tool bar and status bar. The
+// list holds no data of its own: every text is built from the channel table. Its current cell is
+// the row the channel editor and the clipboard commands act on.
+#include "app/shell/ShellWindow.h"
+
+#include <array>
+#include <string>
+
+class FlexGrid;
+class QAction;
+class QComboBox;
+class QMenu;
+class QTreeWidgetItem;
 
 namespace Model2 {
-// The second program's main window.
-class frmMain : public QMainWindow {
+
+struct ChannelRecord;
+
+class frmMain : public ShellWindow {
   Q_OBJECT
  public:
   explicit frmMain(QWidget* parent = nullptr);
+  ~frmMain() override;
+
+  // The one main window while it exists.
+  static frmMain* Instance();
+
+  // Layout constants (twips).
+  static constexpr double SplitterWidth = 40;  // the grid starts right after the splitter
+  static constexpr double InitialSplitter = 2400;
+  static constexpr double MinGridWidth = 11438;
+  static constexpr int GridRows = 205;  // header row and the rows 1-204
+  static constexpr int GridCols = 12;   // label column, ten data columns, an empty one
+
+  // ---- public operations ----
+  void LoadShowTree();    // rebuilds the tree and sets the file-dialog filter
+  void ShowListByData();  // tree root text, window caption and the whole list
+  void InitShowListContent();
+  void LoadShowList();
+  // Redraws row rRow of grid rIndex from the channel table (grid 0 only); rCol is not used.
+  void ReShowGrid(int rIndex, int rRow, int rCol);
+  // The clipboard commands on the current row of grid rIndex: "X" cut, "C" copy, "V" paste,
+  // "D" delete; any other text does nothing.
+  void SetCHEdit(const QString& rType, int rIndex);
+
+  // ---- controls ----
+  std::array<FlexGrid*, 3> MSFlexGrid1{};  // 0 the channel list; 1 and 2 are never shown
+  QComboBox* Combo1 = nullptr;      // step texts of the band in force (hidden)
+  QComboBox* ComboCTCSS = nullptr;  // CTCSS tone texts (hidden)
+  QComboBox* ComboDCS = nullptr;    // DCS code texts (hidden)
+
+  QMenu *mnuFile = nullptr, *MnuModel = nullptr, *MnuCHEdit = nullptr, *mnuEdit = nullptr,
+        *MnuSet = nullptr, *mnuPro = nullptr, *MnuView = nullptr, *MnuHelp = nullptr;
+  QAction *mnuFileNew = nullptr, *mnuFileOpen = nullptr, *mnuFileSave = nullptr,
+          *mnuFileSaveAs = nullptr, *mnuFileBar0 = nullptr, *mnuFilePrint = nullptr,
+          *mnuFileBar1 = nullptr, *mnuFileExit = nullptr;
+  QAction* MnuModelInfo = nullptr;
+  QAction *MnuCHCut = nullptr, *MnuCHCopy = nullptr, *MnuCHPaste = nullptr,
+          *MnuCHDelete = nullptr;
+  QAction *mnuEditCH = nullptr, *MnuViewSetMode = nullptr, *MnuViewDTMF = nullptr,
+          *MnuView2Tone = nullptr, *MnuView5Tone = nullptr, *MnuViewScan = nullptr,
+          *MnuViewAlert = nullptr, *MnuCommBook = nullptr, *MnuEMg = nullptr,
+          *mnuTestData = nullptr;
+  QAction *MnuSetCom = nullptr, *MnuSetInit = nullptr;
+  QAction *mnuProRead = nullptr, *MnuProWrite = nullptr, *MnuProPassWord = nullptr;
+  QAction *MnuViewToolBar = nullptr, *MnuViewStatusBar = nullptr;
+  QAction *MnuHelpAbout = nullptr, *MnuHelpAutoTest = nullptr;
+
+  // The file dialog's filter, "Data File (*.dat)|*.dat".
+  std::string FileFilter;
+
+ public slots:
+  // File
+  void mnuFileNew_Click();
+  void mnuFileOpen_Click();
+  void mnuFileSave_Click();
+  void mnuFileSaveAs_Click();
+  void mnuFilePrint_Click();
+  void mnuFileExit_Click();
+  // Model
+  void MnuModelInfo_Click();
+  // Channel
+  void MnuCHCut_Click();
+  void MnuCHCopy_Click();
+  void MnuCHPaste_Click();
+  void MnuCHDelete_Click();
+  // Edit
+  void mnuEditCH_Click();
+  void MnuViewSetMode_Click();
+  void MnuViewDTMF_Click();
+  void MnuView2Tone_Click();
+  void MnuView5Tone_Click();
+  void MnuViewScan_Click();
+  void MnuViewAlert_Click();
+  void MnuCommBook_Click();
+  void MnuEMg_Click();
+  void mnuTestData_Click();
+  // Set
+  void MnuSetCom_Click();
+  void MnuSetInit_Click();
+  // Program
+  void mnuProRead_Click();
+  void MnuProWrite_Click();
+  void MnuProPassWord_Click();
+  // View
+  void MnuViewToolBar_Click();
+  void MnuViewStatusBar_Click();
+  // Help
+  void MnuHelpAbout_Click();
+  void MnuHelpAutoTest_Click();
+
+  void tvTreeView_NodeClick(QTreeWidgetItem* node);
+  void tbToolBar_ButtonClick(QAction* button);
+
+  // The channel list: a double-click, and Enter (character code 13), open the channel editor on
+  // the current cell.
+  void MSFlexGrid1_DblClick(int Index);
+  void MSFlexGrid1_KeyPress(int Index, int KeyAscii);
+
+ protected:
+  void PlaceGrids(double left, double top, double height) override;
+  bool Form_Unload() override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
+ private:
+  void BuildMenus();
+  void BuildToolBar();
+  void BuildClient();
+  void Form_Load();
+  // Shows the channel editor modal on ModGlobeV::EditChannelNo; its OK redraws the row.
+  void ShowChannelEditor();
+  // Columns 1-10 of a row from a channel, or emptied.
+  void ShowChannelRow(int row, const ChannelRecord& ch);
+  void ClearChannelRow(int row);
+  QString ToneText(int type, int ctcss, int dcs, int invert) const;
+
+  // Language texts a row needs, read once per redraw (the language file is read from disk).
+  struct RowTexts {
+    QString spare0, spare1, high, mid, low, off;
+  } rowTexts_;
+  void LoadRowTexts();
 };
+
 }  // namespace Model2
