@@ -3,6 +3,7 @@
 #include "app/kit/FlexGrid.h"
 #include "app/shell/ModMainApp.h"
 #include "app/shell/frmMain.h"
+#include "bench/BareGridFill.h"
 #include "bench/RatioReporter.h"
 #include "common/model/ModDataDefine.h"
 #include "common/model/ModFreDataFun.h"
@@ -87,26 +88,8 @@ BENCHMARK(BM_ReShowGrid)->Unit(benchmark::kMicrosecond);
 
 void BM_BareGridFill(benchmark::State& state) {
   // the texts the redraw wrote, copied out of the main window's grid
-  FlexGrid* src = g_main->MSFlexGrid1[0];
   g_main->ReShowListByData();
-  std::vector<QString> texts;
-  for (int r = 1; r < src->Rows(); ++r)
-    for (int c = 1; c <= 10; ++c) texts.push_back(src->TextMatrix(r, c));
-  QTableWidget bare(MaxChannels, 13);
-  bare.resize(1200, 800);
-  bare.show();
-  for (auto _ : state) {
-    state.PauseTiming();
-    bare.clearContents();
-    state.ResumeTiming();
-    std::size_t k = 0;
-    for (int r = 0; r < MaxChannels; ++r)
-      for (int c = 1; c <= 10; ++c) {
-        const QString& t = texts[k++];
-        if (!t.isEmpty()) bare.setItem(r, c, new QTableWidgetItem(t));
-      }
-    QCoreApplication::processEvents();
-  }
+  BareGridFill(state, *g_main->MSFlexGrid1[0], 13);
 }
 BENCHMARK(BM_BareGridFill)->Unit(benchmark::kMillisecond);
 
