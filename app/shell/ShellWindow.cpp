@@ -123,6 +123,42 @@ QAction* ShellWindow::AddToolButton(const char* key, int tipId, const QIcon& pic
 
 QAction* ShellWindow::AddToolSeparator() { return tbToolBar->addSeparator(); }
 
+void ShellWindow::AddFileAndRadioButtons() {
+  using Module1::LangId;
+  AddToolButton("TNewFile", LangId(1001), QStyle::SP_FileIcon);
+  AddToolButton("TOpenFile", LangId(1002), QStyle::SP_DialogOpenButton);
+  AddToolButton("TSaveFile", LangId(1003), QStyle::SP_DialogSaveButton);
+  AddToolSeparator();
+  AddToolButton("TCommRead", LangId(1041), QStyle::SP_ArrowDown);
+  AddToolButton("TCommPort", 0, QStyle::SP_ComputerIcon);
+  AddToolButton("TCommWrite", LangId(1042), QStyle::SP_ArrowUp);
+  AddToolSeparator();
+}
+
+void ShellWindow::AddViewMenu() {
+  using Module1::LangId;
+  MnuView = AddMenu(nullptr, "MnuView", LangId(1020));
+  MnuViewToolBar =
+      AddMenuItem(MnuView, "MnuViewToolBar", LangId(1026), [this] { MnuViewToolBar_Click(); });
+  MnuViewStatusBar =
+      AddMenuItem(MnuView, "MnuViewStatusBar", LangId(1027), [this] { MnuViewStatusBar_Click(); });
+  MnuViewToolBar->setCheckable(true);
+  MnuViewStatusBar->setCheckable(true);
+  MnuViewToolBar->setChecked(true);
+  MnuViewStatusBar->setChecked(true);
+}
+
+void ShellWindow::MnuViewToolBar_Click() {
+  // the item toggles its own check mark when triggered
+  tbToolBar->setVisible(MnuViewToolBar->isChecked());
+  SizeControls(splitterLeft_);
+}
+
+void ShellWindow::MnuViewStatusBar_Click() {
+  sbStatusBar->setVisible(MnuViewStatusBar->isChecked());
+  SizeControls(splitterLeft_);
+}
+
 QTreeWidgetItem* ShellWindow::AddNode(QTreeWidgetItem* parentNode, const QString& key,
                                       const QString& text) {
   auto* it = parentNode ? new QTreeWidgetItem(parentNode) : new QTreeWidgetItem(tvTreeView);

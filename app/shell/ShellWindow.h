@@ -59,7 +59,15 @@ class ShellWindow : public QMainWindow {
   std::array<QLabel*, 3> sbPanels{};  // "Status", date, time
   bool SplitterDragging = false;
 
+  // The View menu: tool bar and status bar shown or hidden, both checked when the window opens.
+  QMenu* MnuView = nullptr;
+  QAction* MnuViewToolBar = nullptr;
+  QAction* MnuViewStatusBar = nullptr;
+
  public slots:
+  void MnuViewToolBar_Click();
+  void MnuViewStatusBar_Click();
+
   // Splitter mouse events; x is the pointer's offset from the splitter's left edge in twips.
   void imgSplitter_MouseDown();
   void imgSplitter_MouseMove(double x);
@@ -75,6 +83,11 @@ class ShellWindow : public QMainWindow {
   QAction* AddToolButton(const char* key, int tipId, QStyle::StandardPixmap picture);
   QAction* AddToolButton(const char* key, int tipId, const QIcon& picture);
   QAction* AddToolSeparator();
+  // The buttons of the file and radio commands: "TNewFile", "TOpenFile", "TSaveFile", a
+  // separator, "TCommRead", "TCommPort", "TCommWrite" and a separator.
+  void AddFileAndRadioButtons();
+  // The View menu at this place of the menu bar.
+  void AddViewMenu();
   QTreeWidgetItem* AddNode(QTreeWidgetItem* parent, const QString& key, const QString& text);
 
   // Runs a command; a failure inside it ends the command, never the program.

@@ -153,12 +153,7 @@ void frmMain::BuildMenus() {
   MnuProWrite = item(mnuPro, "MnuProWrite", LangId(1042), &frmMain::MnuProWrite_Click);
   MnuProPassWord = item(mnuPro, "MnuProPassWord", LangId(1043), &frmMain::MnuProPassWord_Click);
 
-  MnuView = menu(nullptr, "MnuView", LangId(1020));
-  MnuViewToolBar = item(MnuView, "MnuViewToolBar", LangId(1026), &frmMain::MnuViewToolBar_Click);
-  MnuViewStatusBar =
-      item(MnuView, "MnuViewStatusBar", LangId(1027), &frmMain::MnuViewStatusBar_Click);
-  MnuViewToolBar->setCheckable(true);
-  MnuViewStatusBar->setCheckable(true);
+  AddViewMenu();
 
   MnuHelp = menu(nullptr, "MnuHelp", LangId(1050));
   MnuHelpContent = item(MnuHelp, "MnuHelpContent", LangId(1051), &frmMain::MnuHelpContent_Click);
@@ -166,14 +161,7 @@ void frmMain::BuildMenus() {
 }
 
 void frmMain::BuildToolBar() {
-  AddToolButton("TNewFile", LangId(1001), QStyle::SP_FileIcon);
-  AddToolButton("TOpenFile", LangId(1002), QStyle::SP_DialogOpenButton);
-  AddToolButton("TSaveFile", LangId(1003), QStyle::SP_DialogSaveButton);
-  AddToolSeparator();
-  AddToolButton("TCommRead", LangId(1041), QStyle::SP_ArrowDown);
-  AddToolButton("TCommPort", 0, QStyle::SP_ComputerIcon);
-  AddToolButton("TCommWrite", LangId(1042), QStyle::SP_ArrowUp);
-  AddToolSeparator();
+  AddFileAndRadioButtons();
   AddToolButton("TAbout", LangId(1052), QStyle::SP_MessageBoxInformation);
   connect(tbToolBar, &QToolBar::actionTriggered, this, &frmMain::tbToolBar_ButtonClick);
 }
@@ -237,8 +225,6 @@ void frmMain::Form_Load() {
 
   Module1::ApplyFormLanguage(this);
 
-  MnuViewToolBar->setChecked(true);
-  MnuViewStatusBar->setChecked(true);
 
   // Window position of the last run, in twips; the first run fills the screen.
   ReadWindowPosition();
@@ -477,16 +463,6 @@ void frmMain::MnuSetLanguage_Click() {
 // Program: read, write and the radio password are in frmMainRadio.cpp.
 
 // View
-void frmMain::MnuViewToolBar_Click() {
-  // the item toggles its own check mark when triggered
-  tbToolBar->setVisible(MnuViewToolBar->isChecked());
-  SizeControls(splitterLeft_);
-}
-
-void frmMain::MnuViewStatusBar_Click() {
-  sbStatusBar->setVisible(MnuViewStatusBar->isChecked());
-  SizeControls(splitterLeft_);
-}
 
 // Help
 void frmMain::MnuHelpContent_Click() {}  // help files are switched off in this program

@@ -78,7 +78,7 @@ class frmMain : public ShellWindow {
   QComboBox* ComboCTCSS;                     // CTCSS tone texts (hidden)
   QComboBox* ComboDCS;                       // DCS code texts (hidden)
 
-  QMenu *mnuFile, *MnuModel, *mnuEdit, *mnuEditCH, *MnuSet, *mnuPro, *MnuView, *MnuHelp;
+  QMenu *mnuFile, *MnuModel, *mnuEdit, *mnuEditCH, *MnuSet, *mnuPro, *MnuHelp;
   QAction *mnuFileNew, *mnuFileOpen, *mnuFileSave, *mnuFileSaveAs, *mnuFileBar0, *mnuFilePrint,
       *mnuFileBar1, *mnuFileExit;
   QAction* MnuModelInfo;
@@ -88,7 +88,6 @@ class frmMain : public ShellWindow {
       *mnuEditBar0, *MnuCHBatch;
   QAction *MnuSetCom, *MnuSetLanguage, *MnuSetInit;
   QAction *mnuProRead, *MnuProWrite, *MnuProPassWord;
-  QAction *MnuViewToolBar, *MnuViewStatusBar;
   QAction *MnuHelpContent, *MnuHelpAbout;
 
   // The file dialog's filter, "Data File (*.dat)|*.dat" in the language in force.
@@ -144,9 +143,6 @@ class frmMain : public ShellWindow {
   void mnuProRead_Click();
   void MnuProWrite_Click();
   void MnuProPassWord_Click();
-  // View
-  void MnuViewToolBar_Click();
-  void MnuViewStatusBar_Click();
   // Help
   void MnuHelpContent_Click();
   void MnuHelpAbout_Click();

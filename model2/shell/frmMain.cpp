@@ -163,12 +163,7 @@ void frmMain::BuildMenus() {
   MnuProWrite = item(mnuPro, "MnuProWrite", LangId(1042), &frmMain::MnuProWrite_Click);
   MnuProPassWord = item(mnuPro, "MnuProPassWord", LangId(1043), &frmMain::MnuProPassWord_Click);
 
-  MnuView = AddMenu(nullptr, "MnuView", LangId(1020));
-  MnuViewToolBar = item(MnuView, "MnuViewToolBar", LangId(1026), &frmMain::MnuViewToolBar_Click);
-  MnuViewStatusBar =
-      item(MnuView, "MnuViewStatusBar", LangId(1027), &frmMain::MnuViewStatusBar_Click);
-  MnuViewToolBar->setCheckable(true);
-  MnuViewStatusBar->setCheckable(true);
+  AddViewMenu();
 
   // No help contents and no language command in this program.
   MnuHelp = AddMenu(nullptr, "MnuHelp", LangId(1050));
@@ -179,14 +174,7 @@ void frmMain::BuildMenus() {
 
 void frmMain::BuildToolBar() {
   AddToolSeparator();
-  AddToolButton("TNewFile", LangId(1001), QStyle::SP_FileIcon);
-  AddToolButton("TOpenFile", LangId(1002), QStyle::SP_DialogOpenButton);
-  AddToolButton("TSaveFile", LangId(1003), QStyle::SP_DialogSaveButton);
-  AddToolSeparator();
-  AddToolButton("TCommRead", LangId(1041), QStyle::SP_ArrowDown);
-  AddToolButton("TCommPort", 0, QStyle::SP_ComputerIcon);
-  AddToolButton("TCommWrite", LangId(1042), QStyle::SP_ArrowUp);
-  AddToolSeparator();
+  AddFileAndRadioButtons();
   AddToolButton("CHCut", LangId(1071), ClipboardIcon('X'));
   AddToolButton("CHCopy", LangId(1072), ClipboardIcon('C'));
   AddToolButton("CHPaste", LangId(1073), ClipboardIcon('V'));
@@ -240,8 +228,6 @@ void frmMain::Form_Load() {
 
   Module1::ApplyFormLanguage(this);
 
-  MnuViewToolBar->setChecked(true);
-  MnuViewStatusBar->setChecked(true);
 
   ReadWindowPosition();
 
@@ -396,16 +382,6 @@ void frmMain::MnuProPassWord_Click() {
   dlg.exec();
 }
 
-void frmMain::MnuViewToolBar_Click() {
-  // the item toggles its own check mark when triggered
-  tbToolBar->setVisible(MnuViewToolBar->isChecked());
-  SizeControls(splitterLeft_);
-}
-
-void frmMain::MnuViewStatusBar_Click() {
-  sbStatusBar->setVisible(MnuViewStatusBar->isChecked());
-  SizeControls(splitterLeft_);
-}
 
 void frmMain::MnuHelpAbout_Click() {
   frmAbout dlg(this);

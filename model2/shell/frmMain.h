@@ -52,7 +52,7 @@ class frmMain : public ShellWindow {
   QComboBox* ComboDCS = nullptr;    // DCS code texts (hidden)
 
   QMenu *mnuFile = nullptr, *MnuModel = nullptr, *MnuCHEdit = nullptr, *mnuEdit = nullptr,
-        *MnuSet = nullptr, *mnuPro = nullptr, *MnuView = nullptr, *MnuHelp = nullptr;
+        *MnuSet = nullptr, *mnuPro = nullptr, *MnuHelp = nullptr;
   QAction *mnuFileNew = nullptr, *mnuFileOpen = nullptr, *mnuFileSave = nullptr,
           *mnuFileSaveAs = nullptr, *mnuFileBar0 = nullptr, *mnuFilePrint = nullptr,
           *mnuFileBar1 = nullptr, *mnuFileExit = nullptr;
@@ -65,7 +65,6 @@ class frmMain : public ShellWindow {
           *mnuTestData = nullptr;
   QAction *MnuSetCom = nullptr, *MnuSetInit = nullptr;
   QAction *mnuProRead = nullptr, *MnuProWrite = nullptr, *MnuProPassWord = nullptr;
-  QAction *MnuViewToolBar = nullptr, *MnuViewStatusBar = nullptr;
   QAction *MnuHelpAbout = nullptr, *MnuHelpAutoTest = nullptr;
 
   // The file dialog's filter, "Data File (*.dat)|*.dat".
@@ -104,9 +103,6 @@ class frmMain : public ShellWindow {
   void mnuProRead_Click();
   void MnuProWrite_Click();
   void MnuProPassWord_Click();
-  // View
-  void MnuViewToolBar_Click();
-  void MnuViewStatusBar_Click();
   // Help
   void MnuHelpAbout_Click();
   void MnuHelpAutoTest_Click();
@@ -134,7 +130,6 @@ class frmMain : public ShellWindow {
   // Columns 1-10 of a row from a channel, or emptied.
   void ShowChannelRow(int row, const ChannelRecord& ch);
   void ClearChannelRow(int row);
-  QString ToneText(int type, int ctcss, int dcs, int invert) const;
 
   // Language texts a row needs, read once per redraw (the language file is read from disk).
   struct RowTexts {

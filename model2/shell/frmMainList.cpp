@@ -2,9 +2,9 @@
 // redraw, the channel editor opened on the current cell, and the channel clipboard commands.
 #include "app/kit/FlexGrid.h"
 #include "app/kit/Module1.h"
+#include "app/shell/ModListText.h"
 #include "common/model/Frequency.h"
 #include "common/model/ModFunLang.h"
-#include "common/model/ModPubFun.h"
 #include "model2/data/ModDataDefine.h"
 #include "model2/data/ModFreDataFun.h"
 #include "model2/data/ModGlobeV.h"
@@ -33,7 +33,6 @@ const QColor kLabelText(0, 0, 255);
 const QColor kEvenRowBack(250, 250, 240);
 
 constexpr int kLastCtcss = 50;  // index of the last tone of ComboCTCSS
-constexpr int kLastDcs = 511;
 
 std::string ShownModelName() {
   return ModModel::GetShowModelName(ModMain::RadioModel, ModMain::BandType);
@@ -130,16 +129,6 @@ void frmMain::LoadShowList() {
 
 // ---------------------------------------------------------------- rows
 
-QString frmMain::ToneText(int type, int ctcss, int dcs, int invert) const {
-  if (type == 1) return ::ModPubFun::GetComboItem(*ComboCTCSS, ctcss > kLastCtcss ? 0 : ctcss);
-  if (type == 2) {
-    QString t = "D" + ::ModPubFun::GetComboItem(*ComboDCS, dcs > kLastDcs ? 0 : dcs);
-    if (invert >= 1 && !t.isEmpty()) t[t.size() - 1] = 'I';
-    return t;
-  }
-  return rowTexts_.off;
-}
-
 void frmMain::ShowChannelRow(int row, const ChannelRecord& ch) {
   FlexGrid* g = MSFlexGrid1[0];
 
@@ -164,17 +153,15 @@ void frmMain::ShowChannelRow(int row, const ChannelRecord& ch) {
   g->SetTextMatrix(row, 6, ch.Spare1 == 1 ? rowTexts_.spare1 : rowTexts_.spare0);
   const int power = ch.TxPower == 1 || ch.TxPower == 2 ? ch.TxPower : 0;
   g->SetTextMatrix(row, 7, power == 1 ? rowTexts_.mid : power == 2 ? rowTexts_.low : rowTexts_.high);
-  g->SetTextMatrix(row, 8, ToneText(ch.RxToneType, ch.RxCTCSS, ch.RxDCS, ch.RxDCSInvert));
-  g->SetTextMatrix(row, 9, ToneText(ch.TxToneType, ch.TxCTCSS, ch.TxDCS, ch.TxDCSInvert));
-
-  QString sig;
-  switch (ch.Signalling) {
-    case 1: sig = QString("DTMF M%1").arg(ch.DTMFCodeNo + 1); break;
-    case 2: sig = QString("2tone %1").arg(ch.TwoToneNo); break;
-    case 3: sig = QString("5tone %1").arg(ch.FiveToneNo); break;
-    default: sig = rowTexts_.off; break;
-  }
-  g->SetTextMatrix(row, 10, sig);
+  // tones above 50 have no item in the tone list
+  auto tone = [&](int type, int ctcss, int dcs, int invert) {
+    return ModListText::ToneText(*ComboCTCSS, *ComboDCS, type, ctcss, dcs, invert, kLastCtcss,
+                                 rowTexts_.off);
+  };
+  g->SetTextMatrix(row, 8, tone(ch.RxToneType, ch.RxCTCSS, ch.RxDCS, ch.RxDCSInvert));
+  g->SetTextMatrix(row, 9, tone(ch.TxToneType, ch.TxCTCSS, ch.TxDCS, ch.TxDCSInvert));
+  g->SetTextMatrix(row, 10, ModListText::SignallingText(ch.Signalling, ch.DTMFCodeNo, ch.TwoToneNo,
+                                                        ch.FiveToneNo, rowTexts_.off));
 }
 
 void frmMain::ClearChannelRow(int row) {

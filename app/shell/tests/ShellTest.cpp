@@ -19,6 +19,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Profile.h"
 #include "platform/System.h"
+#include "tests/support/ShellProbe.h"
 #include "tests/support/TestEnv.h"
 
 #include <QAction>
@@ -45,6 +46,8 @@
 #include <memory>
 
 using testenv::ReadBytes;
+using testenv::TreeKeys;
+using testenv::VisibleItems;
 using testenv::ScriptedFileDialog;
 using testenv::ScriptedMsgBox;
 using testenv::TempProgramDir;
@@ -61,19 +64,6 @@ void CloseMain() {
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
-}
-
-QStringList VisibleItems(const QMenu* m) {
-  QStringList out;
-  for (QAction* a : m->actions())
-    if (a->isVisible()) out << (a->isSeparator() ? QString("-") : a->objectName());
-  return out;
-}
-
-QStringList TreeKeys(QTreeWidget* tree) {
-  QStringList out;
-  for (QTreeWidgetItemIterator it(tree); *it; ++it) out << (*it)->data(0, Qt::UserRole).toString();
-  return out;
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Profile.h"
 #include "platform/System.h"
+#include "tests/support/ShellProbe.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,6 +37,8 @@
 #include <functional>
 
 using testenv::ReadBytes;
+using testenv::TreeKeys;
+using testenv::VisibleItems;
 
 namespace Model2 {
 
@@ -43,19 +46,6 @@ namespace {
 
 std::string SetupKey(const std::string& key) {
   return platform::GetPrivateProfileString("language", key, "<none>", ::ModMain::SetupFilePath());
-}
-
-QStringList VisibleItems(const QMenu* m) {
-  QStringList out;
-  for (QAction* a : m->actions())
-    if (a->isVisible()) out << (a->isSeparator() ? QString("-") : a->objectName());
-  return out;
-}
-
-QStringList TreeKeys(QTreeWidget* tree) {
-  QStringList out;
-  for (QTreeWidgetItemIterator it(tree); *it; ++it) out << (*it)->data(0, Qt::UserRole).toString();
-  return out;
 }
 
 // Runs action while a poll answers the modal dialog of type D that it opens: check sees the
