@@ -135,6 +135,43 @@ void ShellWindow::AddFileAndRadioButtons() {
   AddToolSeparator();
 }
 
+void ShellWindow::AddFileMenu() {
+  using Module1::LangId;
+  auto item = [this](const char* name, int id, void (ShellWindow::*slot)()) {
+    return AddMenuItem(mnuFile, name, id, [this, slot] { (this->*slot)(); });
+  };
+  mnuFile = AddMenu(nullptr, "mnuFile", LangId(1000));
+  mnuFileNew = item("mnuFileNew", LangId(1001), &ShellWindow::mnuFileNew_Click);
+  mnuFileOpen = item("mnuFileOpen", LangId(1002), &ShellWindow::mnuFileOpen_Click);
+  mnuFileSave = item("mnuFileSave", LangId(1003), &ShellWindow::mnuFileSave_Click);
+  mnuFileSaveAs = item("mnuFileSaveAs", LangId(1004), &ShellWindow::mnuFileSaveAs_Click);
+  mnuFileBar0 = AddMenuSeparator(mnuFile, "mnuFileBar0");
+  mnuFilePrint = item("mnuFilePrint", LangId(1005), &ShellWindow::mnuFilePrint_Click);
+  mnuFileBar1 = AddMenuSeparator(mnuFile, "mnuFileBar1");
+  mnuFileExit = item("mnuFileExit", LangId(1006), &ShellWindow::mnuFileExit_Click);
+  mnuFileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  mnuFileOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  mnuFileSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+}
+
+void ShellWindow::AddModelMenu() {
+  using Module1::LangId;
+  MnuModel = AddMenu(nullptr, "MnuModel", LangId(1060));
+  MnuModelInfo =
+      AddMenuItem(MnuModel, "MnuModelInfo", LangId(1061), [this] { MnuModelInfo_Click(); });
+}
+
+void ShellWindow::AddProgramMenu() {
+  using Module1::LangId;
+  mnuPro = AddMenu(nullptr, "mnuPro", LangId(1040));
+  mnuProRead = AddMenuItem(mnuPro, "mnuProRead", LangId(1041), [this] { mnuProRead_Click(); });
+  MnuProWrite = AddMenuItem(mnuPro, "MnuProWrite", LangId(1042), [this] { MnuProWrite_Click(); });
+  MnuProPassWord =
+      AddMenuItem(mnuPro, "MnuProPassWord", LangId(1043), [this] { MnuProPassWord_Click(); });
+}
+
+void ShellWindow::mnuFileExit_Click() { close(); }
+
 void ShellWindow::AddViewMenu() {
   using Module1::LangId;
   MnuView = AddMenu(nullptr, "MnuView", LangId(1020));

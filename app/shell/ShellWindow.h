@@ -59,12 +59,31 @@ class ShellWindow : public QMainWindow {
   std::array<QLabel*, 3> sbPanels{};  // "Status", date, time
   bool SplitterDragging = false;
 
+  // The menus both programs have: File, Model, Program and View.
+  QMenu* mnuFile = nullptr;
+  QAction *mnuFileNew = nullptr, *mnuFileOpen = nullptr, *mnuFileSave = nullptr,
+          *mnuFileSaveAs = nullptr, *mnuFileBar0 = nullptr, *mnuFilePrint = nullptr,
+          *mnuFileBar1 = nullptr, *mnuFileExit = nullptr;
+  QMenu* MnuModel = nullptr;
+  QAction* MnuModelInfo = nullptr;
+  QMenu* mnuPro = nullptr;
+  QAction *mnuProRead = nullptr, *MnuProWrite = nullptr, *MnuProPassWord = nullptr;
   // The View menu: tool bar and status bar shown or hidden, both checked when the window opens.
   QMenu* MnuView = nullptr;
   QAction* MnuViewToolBar = nullptr;
   QAction* MnuViewStatusBar = nullptr;
 
  public slots:
+  virtual void mnuFileNew_Click() = 0;
+  virtual void mnuFileOpen_Click() = 0;
+  virtual void mnuFileSave_Click() = 0;
+  virtual void mnuFileSaveAs_Click() = 0;
+  virtual void mnuFilePrint_Click() = 0;
+  void mnuFileExit_Click();  // closes the window, which ends the program
+  virtual void MnuModelInfo_Click() = 0;
+  virtual void mnuProRead_Click() = 0;
+  virtual void MnuProWrite_Click() = 0;
+  virtual void MnuProPassWord_Click() = 0;
   void MnuViewToolBar_Click();
   void MnuViewStatusBar_Click();
 
@@ -86,7 +105,12 @@ class ShellWindow : public QMainWindow {
   // The buttons of the file and radio commands: "TNewFile", "TOpenFile", "TSaveFile", a
   // separator, "TCommRead", "TCommPort", "TCommWrite" and a separator.
   void AddFileAndRadioButtons();
-  // The View menu at this place of the menu bar.
+  // The File menu (New Ctrl+N, Open Ctrl+O, Save Ctrl+S, Save As, a separator, Print, a
+  // separator, Exit), the Model menu (band information), the Program menu (Read, Write, Radio
+  // Password) and the View menu, each at this place of the menu bar.
+  void AddFileMenu();
+  void AddModelMenu();
+  void AddProgramMenu();
   void AddViewMenu();
   QTreeWidgetItem* AddNode(QTreeWidgetItem* parent, const QString& key, const QString& text);
 

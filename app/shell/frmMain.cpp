@@ -99,23 +99,11 @@ void frmMain::BuildMenus() {
   };
   auto separator = [this](QMenu* m, const char* name) { return AddMenuSeparator(m, name); };
 
-  mnuFile = menu(nullptr, "mnuFile", LangId(1000));
-  mnuFileNew = item(mnuFile, "mnuFileNew", LangId(1001), &frmMain::mnuFileNew_Click);
-  mnuFileOpen = item(mnuFile, "mnuFileOpen", LangId(1002), &frmMain::mnuFileOpen_Click);
-  mnuFileSave = item(mnuFile, "mnuFileSave", LangId(1003), &frmMain::mnuFileSave_Click);
-  mnuFileSaveAs = item(mnuFile, "mnuFileSaveAs", LangId(1004), &frmMain::mnuFileSaveAs_Click);
-  mnuFileBar0 = separator(mnuFile, "mnuFileBar0");
-  mnuFilePrint = item(mnuFile, "mnuFilePrint", LangId(1005), &frmMain::mnuFilePrint_Click);
-  mnuFileBar1 = separator(mnuFile, "mnuFileBar1");
-  mnuFileExit = item(mnuFile, "mnuFileExit", LangId(1006), &frmMain::mnuFileExit_Click);
-  mnuFileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-  mnuFileOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-  mnuFileSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  AddFileMenu();
   mnuFileBar0->setVisible(false);
   mnuFilePrint->setVisible(false);  // printing is not offered in this program
 
-  MnuModel = menu(nullptr, "MnuModel", LangId(1060));
-  MnuModelInfo = item(MnuModel, "MnuModelInfo", LangId(1061), &frmMain::MnuModelInfo_Click);
+  AddModelMenu();
 
   mnuEdit = menu(nullptr, "mnuEdit", LangId(1010));
   mnuEditCH = menu(mnuEdit, "mnuEditCH", LangId(1011));
@@ -148,10 +136,7 @@ void frmMain::BuildMenus() {
   MnuSetInit = item(MnuSet, "MnuSetInit", LangId(1033), &frmMain::MnuSetInit_Click);
   MnuSetLanguage->setVisible(false);
 
-  mnuPro = menu(nullptr, "mnuPro", LangId(1040));
-  mnuProRead = item(mnuPro, "mnuProRead", LangId(1041), &frmMain::mnuProRead_Click);
-  MnuProWrite = item(mnuPro, "MnuProWrite", LangId(1042), &frmMain::MnuProWrite_Click);
-  MnuProPassWord = item(mnuPro, "MnuProPassWord", LangId(1043), &frmMain::MnuProPassWord_Click);
+  AddProgramMenu();
 
   AddViewMenu();
 
@@ -399,7 +384,6 @@ void frmMain::SetListKind(int kind) {
 }
 
 void frmMain::mnuFilePrint_Click() {}
-void frmMain::mnuFileExit_Click() { close(); }
 
 // Model
 void frmMain::MnuModelInfo_Click() {

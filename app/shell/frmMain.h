@@ -78,16 +78,12 @@ class frmMain : public ShellWindow {
   QComboBox* ComboCTCSS;                     // CTCSS tone texts (hidden)
   QComboBox* ComboDCS;                       // DCS code texts (hidden)
 
-  QMenu *mnuFile, *MnuModel, *mnuEdit, *mnuEditCH, *MnuSet, *mnuPro, *MnuHelp;
-  QAction *mnuFileNew, *mnuFileOpen, *mnuFileSave, *mnuFileSaveAs, *mnuFileBar0, *mnuFilePrint,
-      *mnuFileBar1, *mnuFileExit;
-  QAction* MnuModelInfo;
+  QMenu *mnuEdit, *mnuEditCH, *MnuSet, *MnuHelp;
   QAction *mnuEditCH_Normal, *mnuEditCH_Limit, *mnuEditCH_Hyper1, *mnuEditCH_Hyper2;
   QAction *MnuViewRadio, *MnuViewSetMode, *MnuViewDTMF, *MnuView2Tone, *MnuView5Tone,
       *MnuViewScan, *MnuViewAlert, *MnuCommBook, *MnuViewNote, *MnuEMg, *mnuTestData,
       *mnuEditBar0, *MnuCHBatch;
   QAction *MnuSetCom, *MnuSetLanguage, *MnuSetInit;
-  QAction *mnuProRead, *MnuProWrite, *MnuProPassWord;
   QAction *MnuHelpContent, *MnuHelpAbout;
 
   // The file dialog's filter, "Data File (*.dat)|*.dat" in the language in force.
@@ -110,14 +106,13 @@ class frmMain : public ShellWindow {
 
  public slots:
   // File
-  void mnuFileNew_Click();
-  void mnuFileOpen_Click();
-  void mnuFileSave_Click();
-  void mnuFileSaveAs_Click();
-  void mnuFilePrint_Click();
-  void mnuFileExit_Click();
+  void mnuFileNew_Click() override;
+  void mnuFileOpen_Click() override;
+  void mnuFileSave_Click() override;
+  void mnuFileSaveAs_Click() override;
+  void mnuFilePrint_Click() override;
   // Model
-  void MnuModelInfo_Click();
+  void MnuModelInfo_Click() override;
   // Edit
   void mnuEditCH_Normal_Click();
   void mnuEditCH_Limit_Click();
@@ -140,9 +135,9 @@ class frmMain : public ShellWindow {
   void MnuSetLanguage_Click();
   void MnuSetInit_Click();
   // Program
-  void mnuProRead_Click();
-  void MnuProWrite_Click();
-  void MnuProPassWord_Click();
+  void mnuProRead_Click() override;
+  void MnuProWrite_Click() override;
+  void MnuProPassWord_Click() override;
   // Help
   void MnuHelpContent_Click();
   void MnuHelpAbout_Click();

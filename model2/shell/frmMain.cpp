@@ -115,21 +115,9 @@ void frmMain::BuildMenus() {
     return AddMenuItem(m, name, id, [this, slot] { (this->*slot)(); });
   };
 
-  mnuFile = AddMenu(nullptr, "mnuFile", LangId(1000));
-  mnuFileNew = item(mnuFile, "mnuFileNew", LangId(1001), &frmMain::mnuFileNew_Click);
-  mnuFileOpen = item(mnuFile, "mnuFileOpen", LangId(1002), &frmMain::mnuFileOpen_Click);
-  mnuFileSave = item(mnuFile, "mnuFileSave", LangId(1003), &frmMain::mnuFileSave_Click);
-  mnuFileSaveAs = item(mnuFile, "mnuFileSaveAs", LangId(1004), &frmMain::mnuFileSaveAs_Click);
-  mnuFileBar0 = AddMenuSeparator(mnuFile, "mnuFileBar0");
-  mnuFilePrint = item(mnuFile, "mnuFilePrint", LangId(1005), &frmMain::mnuFilePrint_Click);
-  mnuFileBar1 = AddMenuSeparator(mnuFile, "mnuFileBar1");
-  mnuFileExit = item(mnuFile, "mnuFileExit", LangId(1006), &frmMain::mnuFileExit_Click);
-  mnuFileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-  mnuFileOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-  mnuFileSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  AddFileMenu();
 
-  MnuModel = AddMenu(nullptr, "MnuModel", LangId(1060));
-  MnuModelInfo = item(MnuModel, "MnuModelInfo", LangId(1061), &frmMain::MnuModelInfo_Click);
+  AddModelMenu();
 
   // The channel clipboard commands; their shortcuts act wherever the focus is in the window.
   MnuCHEdit = AddMenu(nullptr, "MnuCHEdit", LangId(1070));
@@ -158,10 +146,7 @@ void frmMain::BuildMenus() {
   MnuSetCom = item(MnuSet, "MnuSetCom", LangId(1031), &frmMain::MnuSetCom_Click);
   MnuSetInit = item(MnuSet, "MnuSetInit", LangId(1033), &frmMain::MnuSetInit_Click);
 
-  mnuPro = AddMenu(nullptr, "mnuPro", LangId(1040));
-  mnuProRead = item(mnuPro, "mnuProRead", LangId(1041), &frmMain::mnuProRead_Click);
-  MnuProWrite = item(mnuPro, "MnuProWrite", LangId(1042), &frmMain::MnuProWrite_Click);
-  MnuProPassWord = item(mnuPro, "MnuProPassWord", LangId(1043), &frmMain::MnuProPassWord_Click);
+  AddProgramMenu();
 
   AddViewMenu();
 
@@ -342,7 +327,6 @@ void frmMain::mnuFileOpen_Click() {}
 void frmMain::mnuFileSave_Click() {}
 void frmMain::mnuFileSaveAs_Click() {}
 void frmMain::mnuFilePrint_Click() {}
-void frmMain::mnuFileExit_Click() { close(); }
 
 // Dialogs opened from the main window are modal and have no owner; only the About box is owned
 // by the main window.

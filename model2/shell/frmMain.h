@@ -51,12 +51,7 @@ class frmMain : public ShellWindow {
   QComboBox* ComboCTCSS = nullptr;  // CTCSS tone texts (hidden)
   QComboBox* ComboDCS = nullptr;    // DCS code texts (hidden)
 
-  QMenu *mnuFile = nullptr, *MnuModel = nullptr, *MnuCHEdit = nullptr, *mnuEdit = nullptr,
-        *MnuSet = nullptr, *mnuPro = nullptr, *MnuHelp = nullptr;
-  QAction *mnuFileNew = nullptr, *mnuFileOpen = nullptr, *mnuFileSave = nullptr,
-          *mnuFileSaveAs = nullptr, *mnuFileBar0 = nullptr, *mnuFilePrint = nullptr,
-          *mnuFileBar1 = nullptr, *mnuFileExit = nullptr;
-  QAction* MnuModelInfo = nullptr;
+  QMenu *MnuCHEdit = nullptr, *mnuEdit = nullptr, *MnuSet = nullptr, *MnuHelp = nullptr;
   QAction *MnuCHCut = nullptr, *MnuCHCopy = nullptr, *MnuCHPaste = nullptr,
           *MnuCHDelete = nullptr;
   QAction *mnuEditCH = nullptr, *MnuViewSetMode = nullptr, *MnuViewDTMF = nullptr,
@@ -64,7 +59,6 @@ class frmMain : public ShellWindow {
           *MnuViewAlert = nullptr, *MnuCommBook = nullptr, *MnuEMg = nullptr,
           *mnuTestData = nullptr;
   QAction *MnuSetCom = nullptr, *MnuSetInit = nullptr;
-  QAction *mnuProRead = nullptr, *MnuProWrite = nullptr, *MnuProPassWord = nullptr;
   QAction *MnuHelpAbout = nullptr, *MnuHelpAutoTest = nullptr;
 
   // The file dialog's filter, "Data File (*.dat)|*.dat".
@@ -72,14 +66,13 @@ class frmMain : public ShellWindow {
 
  public slots:
   // File
-  void mnuFileNew_Click();
-  void mnuFileOpen_Click();
-  void mnuFileSave_Click();
-  void mnuFileSaveAs_Click();
-  void mnuFilePrint_Click();
-  void mnuFileExit_Click();
+  void mnuFileNew_Click() override;
+  void mnuFileOpen_Click() override;
+  void mnuFileSave_Click() override;
+  void mnuFileSaveAs_Click() override;
+  void mnuFilePrint_Click() override;
   // Model
-  void MnuModelInfo_Click();
+  void MnuModelInfo_Click() override;
   // Channel
   void MnuCHCut_Click();
   void MnuCHCopy_Click();
@@ -100,9 +93,9 @@ class frmMain : public ShellWindow {
   void MnuSetCom_Click();
   void MnuSetInit_Click();
   // Program
-  void mnuProRead_Click();
-  void MnuProWrite_Click();
-  void MnuProPassWord_Click();
+  void mnuProRead_Click() override;
+  void MnuProWrite_Click() override;
+  void MnuProPassWord_Click() override;
   // Help
   void MnuHelpAbout_Click();
   void MnuHelpAutoTest_Click();
