@@ -3,7 +3,7 @@
 #include "app/kit/FlexGrid.h"
 #include "app/shell/ModMainApp.h"
 #include "app/shell/frmMain.h"
-#include "bench/BareGridFill.h"
+#include "bench/ListBench.h"
 #include "bench/RatioReporter.h"
 #include "common/model/ModDataDefine.h"
 #include "common/model/ModFreDataFun.h"
@@ -96,25 +96,17 @@ BENCHMARK(BM_BareGridFill)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
   QTemporaryDir dir;
-  qputenv("VQ_PROGRAM_DIR", dir.path().toUtf8());
-  qputenv("VQ_LANG", "1");
+  PrepareOffscreen(dir);
   QApplication app(argc, argv);
-  platform::SetMsgBoxHandler([](const platform::MsgBoxRequest&) { return platform::vbOK; });
+  AnswerMessagesOK();
   if (!ModMain::Main()) return 1;
   g_main = frmMain::Instance();
   FillChannels();
   g_main->ShowListByData();
 
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double bare = reporter.ns["BM_BareGridFill"];
-  if (bare > 0 && reporter.ns.count("BM_ReShowListByData"))
-    std::printf("ReShowListByData (758 channels) / bare grid fill: %.2f\n",
-                reporter.ns["BM_ReShowListByData"] / bare);
-  benchmark::Shutdown();
+  RunWithRatio(argc, argv, "BM_ReShowListByData", "BM_BareGridFill",
+               "ReShowListByData (758 channels) / bare grid fill");
   ModGlobeV::SavedRadioData = ModGlobeV::WorkingRadioData;
   ModDataDefine::SavedChannels = ModDataDefine::WorkingChannels;
   delete g_main;

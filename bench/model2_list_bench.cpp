@@ -1,7 +1,7 @@
 // The second program's channel list: the whole-list redraw (frmMain.ShowListByData: captions,
 // colours, labels of three 205 x 12 grids and the texts of 204 channels) against filling the same
 // texts into a bare table widget. Prints the time of each and the ratio.
-#include "bench/BareGridFill.h"
+#include "bench/ListBench.h"
 #include "bench/RatioReporter.h"
 #include "model2/data/ModDataDefine.h"
 #include "model2/data/ModGlobeV.h"
@@ -67,23 +67,16 @@ BENCHMARK(BM_BareGridFill)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
   QTemporaryDir dir;
-  qputenv("VQ_PROGRAM_DIR", dir.path().toUtf8());
+  PrepareOffscreen(dir);
   QApplication app(argc, argv);
-  platform::SetMsgBoxHandler([](const platform::MsgBoxRequest&) { return platform::vbOK; });
+  AnswerMessagesOK();
   if (!platform::InitProgramDir("VQ_MB72", "model2") || !Model2::ModMain::Main()) return 1;
   g_main = Model2::frmMain::Instance();
   FillChannels();
 
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double bare = reporter.ns["BM_BareGridFill"];
-  if (bare > 0 && reporter.ns.count("BM_ShowListByData"))
-    std::printf("frmMain.ShowListByData (204 channels) / bare grid fill: %.2f\n",
-                reporter.ns["BM_ShowListByData"] / bare);
-  benchmark::Shutdown();
+  RunWithRatio(argc, argv, "BM_ShowListByData", "BM_BareGridFill",
+               "frmMain.ShowListByData (204 channels) / bare grid fill");
   delete g_main;
   return 0;
 }

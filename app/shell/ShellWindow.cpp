@@ -52,6 +52,7 @@ ShellWindow::ShellWindow(const Profile& profile, QWidget* parent)
   tbToolBar->toggleViewAction()->setVisible(false);
   tbToolBar->setContextMenuPolicy(Qt::PreventContextMenu);
   addToolBar(Qt::TopToolBarArea, tbToolBar);
+  connect(tbToolBar, &QToolBar::actionTriggered, this, &ShellWindow::tbToolBar_ButtonClick);
 
   BuildStatusBar();
 
@@ -240,6 +241,23 @@ QAction* ShellWindow::ToolButton(const QString& key) const {
     if (a->data().toString() == key) return a;
   return nullptr;
 }
+
+void ShellWindow::tbToolBar_ButtonClick(QAction* button) {
+  if (!button) return;
+  const QString key = button->data().toString();
+  RunCommand([this, key] {
+    if (key == "TNewFile") mnuFileNew_Click();
+    else if (key == "TOpenFile") mnuFileOpen_Click();
+    else if (key == "TSaveFile") mnuFileSave_Click();
+    else if (key == "TCommRead") mnuProRead_Click();
+    else if (key == "TCommPort") MnuSetCom_Click();
+    else if (key == "TCommWrite") MnuProWrite_Click();
+    else if (key == "TAbout") MnuHelpAbout_Click();
+    else OtherToolButton(key);
+  });
+}
+
+void ShellWindow::OtherToolButton(const QString&) {}
 
 void ShellWindow::RunCommand(const std::function<void()>& command) {
   try {

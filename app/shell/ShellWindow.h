@@ -84,6 +84,10 @@ class ShellWindow : public QMainWindow {
   virtual void mnuProRead_Click() = 0;
   virtual void MnuProWrite_Click() = 0;
   virtual void MnuProPassWord_Click() = 0;
+  virtual void MnuSetCom_Click() = 0;
+  virtual void MnuHelpAbout_Click() = 0;
+  // A tool-bar button runs the command of its menu item; a failure inside it is swallowed.
+  void tbToolBar_ButtonClick(QAction* button);
   void MnuViewToolBar_Click();
   void MnuViewStatusBar_Click();
 
@@ -113,6 +117,9 @@ class ShellWindow : public QMainWindow {
   void AddProgramMenu();
   void AddViewMenu();
   QTreeWidgetItem* AddNode(QTreeWidgetItem* parent, const QString& key, const QString& text);
+
+  // The command of a program's own tool-bar button (a key the shared buttons do not have).
+  virtual void OtherToolButton(const QString& key);
 
   // Runs a command; a failure inside it ends the command, never the program.
   void RunCommand(const std::function<void()>& command);

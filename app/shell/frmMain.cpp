@@ -148,7 +148,6 @@ void frmMain::BuildMenus() {
 void frmMain::BuildToolBar() {
   AddFileAndRadioButtons();
   AddToolButton("TAbout", LangId(1052), QStyle::SP_MessageBoxInformation);
-  connect(tbToolBar, &QToolBar::actionTriggered, this, &frmMain::tbToolBar_ButtonClick);
 }
 
 void frmMain::BuildClient() {
@@ -309,20 +308,6 @@ bool frmMain::eventFilter(QObject* watched, QEvent* e) {
 }
 
 // ---------------------------------------------------------------- commands
-
-void frmMain::tbToolBar_ButtonClick(QAction* button) {
-  if (!button) return;
-  const QString key = button->data().toString();
-  RunCommand([this, key] {
-    if (key == "TNewFile") mnuFileNew_Click();
-    else if (key == "TOpenFile") mnuFileOpen_Click();
-    else if (key == "TSaveFile") mnuFileSave_Click();
-    else if (key == "TCommRead") mnuProRead_Click();
-    else if (key == "TCommPort") MnuSetCom_Click();
-    else if (key == "TCommWrite") MnuProWrite_Click();
-    else if (key == "TAbout") MnuHelpAbout_Click();
-  });
-}
 
 void frmMain::tvTreeView_NodeClick(QTreeWidgetItem* node) {
   Text2->hide();

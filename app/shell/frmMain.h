@@ -131,7 +131,7 @@ class frmMain : public ShellWindow {
   void mnuTestData_Click();
   void MnuCHBatch_Click();
   // Set
-  void MnuSetCom_Click();
+  void MnuSetCom_Click() override;
   void MnuSetLanguage_Click();
   void MnuSetInit_Click();
   // Program
@@ -140,10 +140,9 @@ class frmMain : public ShellWindow {
   void MnuProPassWord_Click() override;
   // Help
   void MnuHelpContent_Click();
-  void MnuHelpAbout_Click();
+  void MnuHelpAbout_Click() override;
 
   void tvTreeView_NodeClick(QTreeWidgetItem* node);
-  void tbToolBar_ButtonClick(QAction* button);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override;

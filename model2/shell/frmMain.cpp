@@ -166,7 +166,6 @@ void frmMain::BuildToolBar() {
   AddToolButton("CHDelete", LangId(1074), ClipboardIcon('D'));
   AddToolSeparator();
   AddToolButton("TAbout", LangId(1052), QStyle::SP_MessageBoxInformation);
-  connect(tbToolBar, &QToolBar::actionTriggered, this, &frmMain::tbToolBar_ButtonClick);
 }
 
 void frmMain::BuildClient() {
@@ -288,22 +287,11 @@ void frmMain::tvTreeView_NodeClick(QTreeWidgetItem* node) {
   else if (key == "N14") mnuTestData_Click();
 }
 
-void frmMain::tbToolBar_ButtonClick(QAction* button) {
-  if (!button) return;
-  const QString key = button->data().toString();
-  RunCommand([this, key] {
-    if (key == "TNewFile") mnuFileNew_Click();
-    else if (key == "TOpenFile") mnuFileOpen_Click();
-    else if (key == "TSaveFile") mnuFileSave_Click();
-    else if (key == "TCommRead") mnuProRead_Click();
-    else if (key == "TCommPort") MnuSetCom_Click();
-    else if (key == "TCommWrite") MnuProWrite_Click();
-    else if (key == "TAbout") MnuHelpAbout_Click();
-    else if (key == "CHCut") MnuCHCut_Click();
-    else if (key == "CHCopy") MnuCHCopy_Click();
-    else if (key == "CHPaste") MnuCHPaste_Click();
-    else if (key == "CHDelete") MnuCHDelete_Click();
-  });
+void frmMain::OtherToolButton(const QString& key) {
+  if (key == "CHCut") MnuCHCut_Click();
+  else if (key == "CHCopy") MnuCHCopy_Click();
+  else if (key == "CHPaste") MnuCHPaste_Click();
+  else if (key == "CHDelete") MnuCHDelete_Click();
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* e) {

@@ -90,18 +90,17 @@ class frmMain : public ShellWindow {
   void MnuEMg_Click();
   void mnuTestData_Click();
   // Set
-  void MnuSetCom_Click();
+  void MnuSetCom_Click() override;
   void MnuSetInit_Click();
   // Program
   void mnuProRead_Click() override;
   void MnuProWrite_Click() override;
   void MnuProPassWord_Click() override;
   // Help
-  void MnuHelpAbout_Click();
+  void MnuHelpAbout_Click() override;
   void MnuHelpAutoTest_Click();
 
   void tvTreeView_NodeClick(QTreeWidgetItem* node);
-  void tbToolBar_ButtonClick(QAction* button);
 
   // The channel list: a double-click, and Enter (character code 13), open the channel editor on
   // the current cell.
@@ -110,6 +109,7 @@ class frmMain : public ShellWindow {
 
  protected:
   void PlaceGrids(double left, double top, double height) override;
+  void OtherToolButton(const QString& key) override;
   bool Form_Unload() override;
   bool eventFilter(QObject* watched, QEvent* e) override;
 

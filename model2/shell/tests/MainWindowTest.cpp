@@ -300,40 +300,11 @@ class MainWindowTest : public QObject {
       if (!g->isColumnHidden(c)) others += g->columnWidth(c);
     QCOMPARE(g->columnWidth(11), std::max(0, g->viewport()->width() - others));
 
-    // dragging the splitter: far left stops at 30, far right at half the window
+    // the drag bar is half the splitter's width
     w->imgSplitter_MouseDown();
-    QVERIFY(w->picSplitter->isVisible());
     QVERIFY(qAbs(tw(w->picSplitter->width()) - 20) <= tpp);
-    w->imgSplitter_MouseMove(-5000);
-    QCOMPARE(w->DragBarLeft(), 30.0);
     w->imgSplitter_MouseUp();
-    QVERIFY(!w->picSplitter->isVisible());
-    QCOMPARE(w->SplitterLeft(), 30.0);
-    QVERIFY(qAbs(tw(g->x()) - 70) <= tpp);
-    w->imgSplitter_MouseDown();
-    w->imgSplitter_MouseMove(100000);
-    w->imgSplitter_MouseUp();
-    QCOMPARE(w->SplitterLeft(), tw(w->width()) / 2);
-
-    // a window narrower than 3000 springs back; the grid keeps its minimum width
-    w->SizeControls(2400);
-    w->resize(Module1::TwipsToPixels(1000), w->height());
-    QApplication::processEvents();
-    QVERIFY(tw(w->width()) >= 3000 - tpp);
-    QVERIFY(tw(g->width()) >= 11438 - tpp);
-
-    // hiding the tool bar and the status bar gives their height to tree and grid
-    w->resize(Module1::TwipsToPixels(15000), Module1::TwipsToPixels(9000));
-    QApplication::processEvents();
-    const int treeHeight = w->tvTreeView->height();
-    const int barHeights = w->tbToolBar->height() + w->statusBar()->height();
-    w->MnuViewToolBar->trigger();
-    w->MnuViewStatusBar->trigger();
-    QApplication::processEvents();
-    QVERIFY(w->tbToolBar->isHidden() && w->statusBar()->isHidden());
-    QCOMPARE(w->tvTreeView->y(), 0);
-    QVERIFY(qAbs(w->tvTreeView->height() - (treeHeight + barHeights)) <= 1);
-    QCOMPARE(g->y(), 0);
+    testenv::CheckShellLayout(w, g, 40, 11438);
   }
 
   void windowPositionKeptPerUser() {

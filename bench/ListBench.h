@@ -1,15 +1,30 @@
 #pragma once
-// The yardstick of the list benchmarks: the texts of columns 1-10 that a program's list shows,
-// filled into a bare table widget of the same size, as plain items.
+// What the channel-list benchmarks of both programs share: an offscreen run against a temporary
+// program folder, and their yardstick, the texts of columns 1-10 that a program's list shows,
+// filled into a bare table widget of the same size as plain items.
 #include "app/kit/FlexGrid.h"
+#include "platform/MsgBox.h"
 
 #include <QCoreApplication>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
+
+// Before the application exists: offscreen, in English, with the program folder in dir.
+inline void PrepareOffscreen(const QTemporaryDir& dir) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("VQ_PROGRAM_DIR", dir.path().toUtf8());
+  qputenv("VQ_LANG", "1");
+}
+
+// Every message box is answered OK.
+inline void AnswerMessagesOK() {
+  platform::SetMsgBoxHandler([](const platform::MsgBoxRequest&) { return platform::vbOK; });
+}
 
 inline void BareGridFill(benchmark::State& state, const FlexGrid& src, int cols) {
   const int rows = src.Rows() - 1;
