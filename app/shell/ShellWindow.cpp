@@ -259,6 +259,20 @@ void ShellWindow::tbToolBar_ButtonClick(QAction* button) {
 
 void ShellWindow::OtherToolButton(const QString&) {}
 
+bool ShellWindow::RunSharedNodeCommand(const QString& key) {
+  if (key == "N4") MnuViewSetMode_Click();
+  else if (key == "N5") MnuViewDTMF_Click();
+  else if (key == "N6") MnuView2Tone_Click();
+  else if (key == "N7") MnuView5Tone_Click();
+  else if (key == "N10") MnuViewScan_Click();
+  else if (key == "N11") MnuViewAlert_Click();
+  else if (key == "N8") MnuCommBook_Click();
+  else if (key == "N9") MnuEMg_Click();
+  else if (key == "N14") mnuTestData_Click();
+  else return false;
+  return true;
+}
+
 void ShellWindow::RunCommand(const std::function<void()>& command) {
   try {
     command();

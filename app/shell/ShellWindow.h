@@ -84,6 +84,15 @@ class ShellWindow : public QMainWindow {
   virtual void mnuProRead_Click() = 0;
   virtual void MnuProWrite_Click() = 0;
   virtual void MnuProPassWord_Click() = 0;
+  virtual void MnuViewSetMode_Click() = 0;
+  virtual void MnuViewDTMF_Click() = 0;
+  virtual void MnuView2Tone_Click() = 0;
+  virtual void MnuView5Tone_Click() = 0;
+  virtual void MnuViewScan_Click() = 0;
+  virtual void MnuViewAlert_Click() = 0;
+  virtual void MnuCommBook_Click() = 0;
+  virtual void MnuEMg_Click() = 0;
+  virtual void mnuTestData_Click() = 0;
   virtual void MnuSetCom_Click() = 0;
   virtual void MnuHelpAbout_Click() = 0;
   // A tool-bar button runs the command of its menu item; a failure inside it is swallowed.
@@ -118,6 +127,10 @@ class ShellWindow : public QMainWindow {
   void AddViewMenu();
   QTreeWidgetItem* AddNode(QTreeWidgetItem* parent, const QString& key, const QString& text);
 
+  // The command of a tree node both programs have: "N4" options, "N5" DTMF, "N6" two-tone, "N7"
+  // five-tone, "N10" scan, "N11" alarm, "N8" book, "N9" radio information, "N14" calibration data.
+  // False for any other key.
+  bool RunSharedNodeCommand(const QString& key);
   // The command of a program's own tool-bar button (a key the shared buttons do not have).
   virtual void OtherToolButton(const QString& key);
 

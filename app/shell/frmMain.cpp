@@ -322,16 +322,8 @@ void frmMain::tvTreeView_NodeClick(QTreeWidgetItem* node) {
   else if (key == "N101") mnuEditCH_Limit_Click();
   else if (key == "N102") mnuEditCH_Hyper1_Click();
   else if (key == "N103") mnuEditCH_Hyper2_Click();
-  else if (key == "N4") MnuViewSetMode_Click();
-  else if (key == "N5") MnuViewDTMF_Click();
-  else if (key == "N6") MnuView2Tone_Click();
-  else if (key == "N7") MnuView5Tone_Click();
-  else if (key == "N10") MnuViewScan_Click();
-  else if (key == "N11") MnuViewAlert_Click();
-  else if (key == "N8") MnuCommBook_Click();
   else if (key == "N15") MnuViewNote_Click();
-  else if (key == "N9") MnuEMg_Click();
-  else if (key == "N14") mnuTestData_Click();
+  else RunSharedNodeCommand(key);
 }
 
 void frmMain::ShowGridView(int view) {

@@ -119,16 +119,16 @@ class frmMain : public ShellWindow {
   void mnuEditCH_Hyper1_Click();
   void mnuEditCH_Hyper2_Click();
   void MnuViewRadio_Click();
-  void MnuViewSetMode_Click();
-  void MnuViewDTMF_Click();
-  void MnuView2Tone_Click();
-  void MnuView5Tone_Click();
-  void MnuViewScan_Click();
-  void MnuViewAlert_Click();
-  void MnuCommBook_Click();
+  void MnuViewSetMode_Click() override;
+  void MnuViewDTMF_Click() override;
+  void MnuView2Tone_Click() override;
+  void MnuView5Tone_Click() override;
+  void MnuViewScan_Click() override;
+  void MnuViewAlert_Click() override;
+  void MnuCommBook_Click() override;
   void MnuViewNote_Click();
-  void MnuEMg_Click();
-  void mnuTestData_Click();
+  void MnuEMg_Click() override;
+  void mnuTestData_Click() override;
   void MnuCHBatch_Click();
   // Set
   void MnuSetCom_Click() override;

@@ -276,15 +276,9 @@ void frmMain::tvTreeView_NodeClick(QTreeWidgetItem* node) {
     MSFlexGrid1[0]->show();
     MSFlexGrid1[1]->hide();
     MSFlexGrid1[2]->hide();
-  } else if (key == "N4") MnuViewSetMode_Click();
-  else if (key == "N5") MnuViewDTMF_Click();
-  else if (key == "N6") MnuView2Tone_Click();
-  else if (key == "N7") MnuView5Tone_Click();
-  else if (key == "N10") MnuViewScan_Click();
-  else if (key == "N11") MnuViewAlert_Click();
-  else if (key == "N8") MnuCommBook_Click();
-  else if (key == "N9") MnuEMg_Click();
-  else if (key == "N14") mnuTestData_Click();
+  } else {
+    RunSharedNodeCommand(key);
+  }
 }
 
 void frmMain::OtherToolButton(const QString& key) {
