@@ -1,5 +1,7 @@
 #include "app/shell/frmMain.h"
 
+#include "app/editors/channel/FrmCHBatch.h"
+#include "app/editors/channel/FrmCHEdit.h"
 #include "app/editors/settings/Frm2Tone.h"
 #include "app/editors/settings/FrmAlert.h"
 #include "app/editors/settings/FrmOption.h"
@@ -7,6 +9,7 @@
 #include "app/editors/settings/FrmDTMF.h"
 #include "app/link/FrmTestData.h"
 #include "app/kit/FlexGrid.h"
+#include "app/print/FrmPrintList.h"
 #include "app/shell/FrmLanguage.h"
 #include "app/shell/FrmModel.h"
 #include "app/kit/ModRidTextMenu.h"
@@ -76,6 +79,11 @@ frmMain::frmMain(QWidget* parent)
   BuildToolBar();
   BuildClient();
   ModShowFreFun::ReShowListByData = [this] { ReShowListByData(); };
+  OpenChannelEditor = [this] {
+    FrmCHEdit dlg(this);
+    dlg.ReShowGrid = [this](int grid, int row, int col) { ReShowGrid(grid, row, col); };
+    dlg.Show();
+  };
   AttachRadioLink();
   Form_Load();
 }
@@ -360,7 +368,10 @@ void frmMain::SetListKind(int kind) {
   GridDblClick(0);
 }
 
-void frmMain::mnuFilePrint_Click() {}
+void frmMain::mnuFilePrint_Click() {
+  FrmPrintList dlg(this);
+  dlg.Show();
+}
 
 // Model
 void frmMain::MnuModelInfo_Click() {
@@ -413,7 +424,12 @@ void frmMain::mnuTestData_Click() {
   FrmTestData dlg(this);
   dlg.exec();
 }
-void frmMain::MnuCHBatch_Click() {}
+void frmMain::MnuCHBatch_Click() {
+  // each Apply redraws the list, so a cell still being edited is written first
+  CommitPendingEdits();
+  FrmCHBatch dlg(this);
+  dlg.Show();
+}
 
 // Set
 void frmMain::MnuSetLanguage_Click() {

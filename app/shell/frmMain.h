@@ -89,8 +89,8 @@ class frmMain : public ShellWindow {
   // The file dialog's filter, "Data File (*.dat)|*.dat" in the language in force.
   std::string FileFilter;
 
-  // Opens the channel editor dialog on ModGlobeV::EditChannelNo (the ">>" column); set by the
-  // channel editor once it is part of the program, until then the column opens nothing.
+  // Opens the channel editor dialog FrmCHEdit on ModGlobeV::EditChannelNo (the ">>" column),
+  // modal; tests may replace it.
   std::function<void()> OpenChannelEditor;
 
   ChannelRecord RowChannel;  // the channel ShowCHInfoByList formats

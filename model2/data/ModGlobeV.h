@@ -12,6 +12,9 @@
 namespace Model2::ModGlobeV {
 
 using ::ModGlobeV::LangIndex;
+// Packing failure flag: the caller sets it before a pack, a failing unit clears it (one flag for
+// both models, as each program packs only its own image).
+using ::ModGlobeV::CommDataOK;
 // Row and column of the channel-list cell the channel editor was last opened from (shared with
 // the first program's list cursor, which the start-up resets).
 using ::ModGlobeV::CurGridCol;
