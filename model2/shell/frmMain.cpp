@@ -11,6 +11,8 @@
 #include "common/model/ModMainStart.h"
 #include "common/model/ModTestData.h"
 #include "common/model/ModToneTable.h"
+#include "model2/codec/Mod_AutoTest.h"
+#include "model2/codec/Mod_CommSpeed.h"
 #include "model2/data/ModGlobeV.h"
 #include "model2/data/ModMain.h"
 #include "model2/data/ModModel.h"
@@ -201,6 +203,10 @@ void frmMain::BuildClient() {
 }
 
 void frmMain::Form_Load() {
+  // The image packers work for the radio until the production-export dialog opens.
+  Mod_AutoTest::ExportDialogOpen = false;
+  Mod_CommSpeed::PackForRadio = true;
+
   mnuTestData->setVisible(::ModTestData::FactoryMode);
   MnuHelpAutoTest->setVisible(::ModTestData::FactoryMode);
   MnuView5Tone->setVisible(ModGlobeV::FeatureFlags[0] != 0);

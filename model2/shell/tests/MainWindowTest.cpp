@@ -9,6 +9,8 @@
 #include "common/model/ModGlobeV.h"
 #include "common/model/ModMainStart.h"
 #include "common/model/ModTestData.h"
+#include "model2/codec/Mod_AutoTest.h"
+#include "model2/codec/Mod_CommSpeed.h"
 #include "model2/data/ModDataDefine.h"
 #include "model2/data/ModGlobeV.h"
 #include "model2/data/ModMain.h"
@@ -122,12 +124,15 @@ class MainWindowTest : public QObject {
   void modelConstantsAndEnglishWhateverTheSystem() {
     qputenv("VQ_LANG", "2");  // a Chinese system
     f_.Prepare();
+    Mod_AutoTest::ExportDialogOpen = true;
+    Mod_CommSpeed::PackForRadio = false;
     ModMain::BandType = 20;
     ModGlobeV::EditChannelNo = 9;
     ::ModGlobeV::CurGridRow = 5;
     frmMain* w = f_.Start();
     QVERIFY(w);
     QCOMPARE(::ModGlobeV::LangIndex, 1);
+    QVERIFY(!Mod_AutoTest::ExportDialogOpen && Mod_CommSpeed::PackForRadio);
     QCOMPARE(ModMain::RadioModel, std::string("VQMB72"));
     QCOMPARE(ModMain::RadioVersion, std::string("V100"));
     QCOMPARE(int(ModMain::BandType), 3);
