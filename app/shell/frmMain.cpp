@@ -1,5 +1,6 @@
 #include "app/shell/frmMain.h"
 
+#include "app/editors/channel/FrmCHBatch.h"
 #include "app/editors/channel/FrmCHEdit.h"
 #include "app/editors/settings/Frm2Tone.h"
 #include "app/editors/settings/FrmAlert.h"
@@ -693,7 +694,12 @@ void frmMain::mnuTestData_Click() {
   FrmTestData dlg(this);
   dlg.exec();
 }
-void frmMain::MnuCHBatch_Click() {}
+void frmMain::MnuCHBatch_Click() {
+  // each Apply redraws the list, so a cell still being edited is written first
+  CommitPendingEdits();
+  FrmCHBatch dlg(this);
+  dlg.Show();
+}
 
 // Set
 void frmMain::MnuSetLanguage_Click() {
