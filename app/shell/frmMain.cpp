@@ -2,7 +2,10 @@
 
 #include "app/editors/channel/FrmCHBatch.h"
 #include "app/editors/channel/FrmCHEdit.h"
+#include "app/editors/fivetone/Frm5Tone.h"
 #include "app/editors/settings/Frm2Tone.h"
+#include "app/editors/settings/FrmCommuBook.h"
+#include "app/editors/settings/FrmNote.h"
 #include "app/editors/settings/FrmAlert.h"
 #include "app/editors/settings/FrmOption.h"
 #include "app/editors/settings/FrmScan.h"
@@ -678,7 +681,12 @@ void frmMain::MnuView2Tone_Click() {
   Frm2Tone dlg(this);
   dlg.Show();
 }
-void frmMain::MnuView5Tone_Click() {}
+void frmMain::MnuView5Tone_Click() {
+  // one dialog for the process, shown modal without an owner; OK re-points channels and redraws
+  // the list, so a cell still being edited is written first
+  CommitPendingEdits();
+  Frm5Tone::Default().Show();
+}
 void frmMain::MnuViewScan_Click() {
   FrmScan dlg(this);
   dlg.Show();
@@ -687,8 +695,15 @@ void frmMain::MnuViewAlert_Click() {
   FrmAlert dlg(this);
   dlg.Show();
 }
-void frmMain::MnuCommBook_Click() {}
-void frmMain::MnuViewNote_Click() {}
+void frmMain::MnuCommBook_Click() {
+  // modal, without an owner window; its close sorts the working book
+  FrmCommuBook dlg;
+  dlg.Show();
+}
+void frmMain::MnuViewNote_Click() {
+  FrmNote dlg;
+  dlg.Show();
+}
 void frmMain::MnuEMg_Click() { ReadRMGDataFromRadio(); }
 void frmMain::mnuTestData_Click() {
   FrmTestData dlg(this);

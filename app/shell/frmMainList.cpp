@@ -2,7 +2,7 @@
 // records, the hyper panel, editing in the grids, and the File commands around the data files.
 // The grids hold no data of their own: every edit writes the records and redraws from them.
 #include "app/kit/FlexGrid.h"
-#include "app/shell/ModGrid.h"
+#include "app/kit/ModGrid.h"
 #include "app/kit/ModRidTextMenu.h"
 #include "app/kit/Module1.h"
 #include "app/shell/frmMain.h"

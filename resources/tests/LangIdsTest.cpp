@@ -12,13 +12,13 @@
 namespace fs = std::filesystem;
 
 namespace {
-struct Use { std::string section; int id; std::string where; };
+struct Use { std::string section; std::string id; std::string where; };
 
 std::vector<Use> collectUses() {
-  // GetLangText(2001), GetSectionText("MSG", 9001), LangId(2300) for ids set on controls,
-  // kit::LangText(1101) and kit::OptionText(60024)
+  // GetLangText(2001), GetSectionText("MSG", 9001) or GetSectionText("MSG", "900C"),
+  // LangId(2300) for ids set on controls, kit::LangText(1101) and kit::OptionText(60024)
   const std::regex lang(R"(GetLangText\(\s*(\d+)\s*\))");
-  const std::regex section(R"re(GetSectionText\(\s*"(\w+)"\s*,\s*(\d+)\s*\))re");
+  const std::regex section(R"re(GetSectionText\(\s*"(\w+)"\s*,\s*(\d+|"\w+")\s*[,)])re");
   const std::regex marker(R"(\bLang(?:Id|Text)\(\s*(\d+)\s*\))");
   const std::regex option(R"(\bOptionText\(\s*(\d+)\s*\))");
   std::vector<Use> uses;
@@ -34,13 +34,16 @@ std::vector<Use> collectUses() {
       ss << in.rdbuf();
       const std::string text = ss.str();
       for (std::sregex_iterator it(text.begin(), text.end(), lang), end; it != end; ++it)
-        uses.push_back({"OTHER", std::stoi((*it)[1]), e.path().string()});
+        uses.push_back({"OTHER", (*it)[1], e.path().string()});
       for (std::sregex_iterator it(text.begin(), text.end(), marker), end; it != end; ++it)
-        uses.push_back({"OTHER", std::stoi((*it)[1]), e.path().string()});
+        uses.push_back({"OTHER", (*it)[1], e.path().string()});
       for (std::sregex_iterator it(text.begin(), text.end(), option), end; it != end; ++it)
-        uses.push_back({"OPTION", std::stoi((*it)[1]), e.path().string()});
-      for (std::sregex_iterator it(text.begin(), text.end(), section), end; it != end; ++it)
-        uses.push_back({(*it)[1], std::stoi((*it)[2]), e.path().string()});
+        uses.push_back({"OPTION", (*it)[1], e.path().string()});
+      for (std::sregex_iterator it(text.begin(), text.end(), section), end; it != end; ++it) {
+        std::string key = (*it)[2];
+        if (key.front() == '"') key = key.substr(1, key.size() - 2);
+        uses.push_back({(*it)[1], key, e.path().string()});
+      }
     }
   }
   return uses;
@@ -53,7 +56,7 @@ TEST(LanguageFiles, EveryIdTheCodeUsesHasTextInBothLanguages) {
     const std::string path = std::string(VQ_LANG_DIR) + "/" + file;
     ASSERT_TRUE(fs::exists(path)) << path;
     for (const auto& u : uses)
-      EXPECT_FALSE(platform::GetPrivateProfileString(u.section, std::to_string(u.id), "", path)
+      EXPECT_FALSE(platform::GetPrivateProfileString(u.section, u.id, "", path)
                        .empty())
           << file << " has no text for [" << u.section << "] " << u.id << " used in " << u.where;
   }
