@@ -50,7 +50,7 @@ const Section kSections[] = {
     {5, Prt_2Tone},
     {6, nullptr},  // five-tone section
     {7, Prt_CommBook},
-    {8, nullptr},  // embedded-message section
+    {8, Prt_EMG},
     {9, Prt_Alert},
 };
 

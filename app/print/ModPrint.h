@@ -128,6 +128,8 @@ void Prt_DTMF();
 void Prt_2Tone();
 // Item 7: the communication book on one page.
 void Prt_CommBook();
+// Item 8: the radio's embedded information on one page, from the hidden information dialog.
+void Prt_EMG();
 // Item 9: the emergency alarm with the lone-worker settings on one page, from the hidden alarm
 // dialog.
 void Prt_Alert();

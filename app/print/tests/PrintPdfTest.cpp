@@ -176,16 +176,16 @@ class PrintPdfTest : public QObject {
     printtest::FillChannels({1, 2});
     FrmPrintList d;
     d.Load();
-    QVERIFY(PrintToPdf(d, Pdf("every.pdf"), {9, 7, 5, 4, 3, 0}));
-    QCOMPARE(PdfPages(Pdf("every.pdf")), 6);
+    QVERIFY(PrintToPdf(d, Pdf("every.pdf"), {9, 8, 7, 5, 4, 3, 0}));
+    QCOMPARE(PdfPages(Pdf("every.pdf")), 7);
     // the CJK font maps some glyphs to their radical forms: compare compatibility-normalized
     const auto plain = [](const QString& t) { return t.normalized(QString::NormalizationForm_KC); };
     const QString text = plain(PdfText(Pdf("every.pdf")));
     const QString order[] = {Lang(3009), QString::fromUtf8("功能设置"), "DTMF",
                              QString::fromUtf8("两音"), QString::fromUtf8("通信簿"),
-                             QString::fromUtf8("紧急报警")};
+                             QString::fromUtf8("嵌入信息"), QString::fromUtf8("紧急报警")};
     qsizetype at = 0;
-    for (int k = 0; k < 6; ++k) {
+    for (int k = 0; k < 7; ++k) {
       const qsizetype next = text.indexOf(plain(order[k]), at);
       QVERIFY2(next >= 0, qPrintable(order[k]));
       // each heading on the page of its own number
@@ -193,7 +193,8 @@ class PrintPdfTest : public QObject {
       QVERIFY(footer > next);
       at = footer;
     }
-    for (const QString& caption : {Lang(1742), Lang(1612), Opt(60044), Lang(2612), Lang(1620)}) {
+    for (const QString& caption : {Lang(1742), Lang(1612), Opt(60044), Lang(2612), Lang(1620),
+                                   QString::fromUtf8("维修原因"), QString::fromUtf8("经手人")}) {
       QVERIFY2(std::any_of(caption.begin(), caption.end(),
                            [](QChar c) { return c.unicode() >= 0x4e00 && c.unicode() <= 0x9fff; }),
                qPrintable(caption));

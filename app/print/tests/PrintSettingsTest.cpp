@@ -1,7 +1,9 @@
-// The sections printed from the settings dialogs (option, DTMF, two-tone, alarm) on the recording
-// printer: their rows, columns and texts as the dialogs word and show them, in both languages.
+// The sections printed from the settings dialogs (option, DTMF, two-tone, embedded information,
+// alarm) on the recording printer: their rows, columns and texts as the dialogs word and show
+// them, in both languages.
 #include "app/editors/settings/FrmAlert.h"
 #include "app/editors/settings/FrmDTMF.h"
+#include "app/editors/settings/FrmEMG.h"
 #include "app/editors/settings/Frm2Tone.h"
 #include "app/editors/settings/FrmOption.h"
 #include "app/print/ModPrint.h"
@@ -86,6 +88,12 @@ int Living() {
   for (QWidget* w : QApplication::allWidgets())
     if (qobject_cast<Form*>(w)) ++n;
   return n;
+}
+
+// The dialogs the sections load, as many as exist.
+int Hidden() {
+  return Living<FrmOption>() + Living<FrmDTMF>() + Living<Frm2Tone>() + Living<FrmEMG>() +
+         Living<FrmAlert>();
 }
 
 OptionRecord& Option() { return ModGlobeV::WorkingRadioData.Signal.Option; }
@@ -405,6 +413,74 @@ class PrintSettingsTest : public QObject {
     QVERIFY(!f_.last->Find("7"));
   }
 
+  // ---- embedded information ---------------------------------------------------------------
+
+  void emgPage_data() {
+    QTest::addColumn<int>("lang");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QStringList>("labels");
+    QTest::newRow("English") << 1 << "Embedded Message"
+                             << QStringList{"Area Code",       "Manufacture Code",
+                                            "User Code",       "Radio Type",
+                                            "Frequency",       "Serial Number",
+                                            "Producted Date",  "Maintained Date",
+                                            "Version",         "Maintained Description",
+                                            "Dealer Code",     "Stock Date",
+                                            "Sell Date",       "Seller"};
+    QTest::newRow("Chinese") << 2 << QString::fromUtf8("嵌入信息")
+                             << QString::fromUtf8(
+                                    "销售区号|生产批号|客户代码|机型|频段|序列号|出厂日期|"
+                                    "维修日期|固件版本|维修原因 |经销商代码|入库时间|销售时间|"
+                                    "经手人")
+                                    .split('|');
+  }
+  void emgPage() {
+    QFETCH(int, lang);
+    QFETCH(QString, heading);
+    QFETCH(QStringList, labels);
+    ModMain::SetLanguage(lang);
+    RadioInfoRecord& r = ModGlobeV::RadioInfo;
+    r.AreaCode = "0755";
+    r.LotNo = "L123";
+    r.CustomerCode = "C9";
+    r.Band = 7;                             // outside the list: its first entry
+    r.SerialNo = std::string("\0SN42", 5);  // starts with a NUL: nothing
+    r.ProduceDate = "2023-01-02";
+    r.RepairDate = "";
+    r.FirmwareVersion = "V1.02";
+    r.RepairReason = "Screen replaced";
+    r.DealerCode = "D-77";
+    r.StockDate = "2023-02-03";
+    r.SellDate = "2023-04-05";
+    r.Seller = "Lee";
+    const auto before = printtest::Snapshot();
+    const auto lines = PrintPage(8, heading);
+    QCOMPARE(lines.size(), std::size_t(15));
+    std::vector<int> steps(14, 1);
+    steps[0] = 3;
+    QCOMPARE(Steps(lines), steps);
+    const QString values[14] = {"0755",       "L123", "C9",         "<model>",
+                                "Band 1",     "",     "2023-01-02", "",
+                                "V1.02",      "Screen replaced",    "D-77",
+                                "2023-02-03", "2023-04-05",         "Lee"};
+    for (int k = 0; k < 14; ++k) {
+      const Line& l = lines[k + 1];
+      QVERIFY(At(l.cells[0], 10));
+      QCOMPARE(l.cells[0].text, labels[k]);
+      const QString value = k == 3 ? QString::fromStdString(ModMain::ModelName) : values[k];
+      if (value.isEmpty()) {
+        QCOMPARE(l.cells.size(), std::size_t(1));
+      } else {
+        QCOMPARE(l.cells.size(), std::size_t(2));
+        QVERIFY(At(l.cells[1], 35));
+        QCOMPARE(l.cells[1].text, value);
+      }
+    }
+    // the dealer frame's caption is not printed
+    QVERIFY(!f_.last->Find(lang == 1 ? "Dealer Information" : QString::fromUtf8("经销商信息")));
+    QVERIFY(printtest::Snapshot() == before);
+  }
+
   // ---- alarm ------------------------------------------------------------------------------
 
   void alertPage_data() {
@@ -460,11 +536,11 @@ class PrintSettingsTest : public QObject {
   // no hidden dialog outlives the run, printed or failed.
   void sectionsFollowTheChannels() {
     printtest::FillChannels({1, 2, 3, 4, 5, 6});
-    QVERIFY(f_.Print({9, 5, 3, 0, 4}));
+    QVERIFY(f_.Print({9, 5, 8, 3, 0, 4}));
     const RecordingPrinter& p = *f_.last;
-    QCOMPARE(p.pagesBegun, 6);
-    const QString headings[] = {Lang(1701), "DTMF", Opt(60051), Lang(2600)};
-    for (int k = 0; k < 4; ++k) {
+    QCOMPARE(p.pagesBegun, 7);
+    const QString headings[] = {Lang(1701), "DTMF", Opt(60051), "Embedded Message", Lang(2600)};
+    for (int k = 0; k < 5; ++k) {
       const Item* h = p.Find(headings[k]);
       QVERIFY(h);
       QCOMPARE(h->page, 3 + k);
@@ -472,15 +548,13 @@ class PrintSettingsTest : public QObject {
       QCOMPARE(p.OnPage(3 + k).back().text, "- " + QString::number(3 + k) + " -");
     }
     printtest::CheckFooterClear(p);
-    QCOMPARE(Living<FrmOption>() + Living<FrmDTMF>() + Living<Frm2Tone>() + Living<FrmAlert>(),
-             0);
+    QCOMPARE(Hidden(), 0);
 
-    for (int page = 3; page <= 6; ++page) {
+    for (int page = 3; page <= 7; ++page) {
       f_.failOnPage = page;
-      QVERIFY(!f_.Print({0, 3, 4, 5, 9}));
+      QVERIFY(!f_.Print({0, 3, 4, 5, 8, 9}));
       QVERIFY(f_.last->killed);
-      QCOMPARE(Living<FrmOption>() + Living<FrmDTMF>() + Living<Frm2Tone>() + Living<FrmAlert>(),
-               0);
+      QCOMPARE(Hidden(), 0);
     }
   }
 };
