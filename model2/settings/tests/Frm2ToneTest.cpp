@@ -42,11 +42,7 @@ RadioDataRecord& Data() { return ModGlobeV::WorkingRadioData; }
 TwoToneEntry& Working(int code) { return Data().Signal.TwoTone.Entries[code]; }
 TwoToneEntry& Edited(int code) { return ModDataDefine::SignalEditCopy.TwoTone.Entries[code]; }
 
-Bytes HeaderBytes(int from, int to) {
-  Bytes b;
-  for (int i = from; i <= to; ++i) b.push_back(Data().Signal.TwoTone.Header[i]);
-  return b;
-}
+Bytes HeaderBytes(int from, int to) { return twotonetest::HeaderBytes(Data().Signal.TwoTone.Header, from, to); }
 
 }  // namespace
 
@@ -86,7 +82,7 @@ class Frm2ToneTest : public QObject {
  private slots:
   void initTestCase() {
     vqInitBuiltinResources();
-    dir_ = std::make_unique<testenv::TempProgramDir>(true);
+    dir_ = std::make_unique<testenv::TempProgramDir>(true, "model2");
     ::ModMain::SetLanguage(1);
     ModShowFreFun::ReShowListByData = [this] { ++redraws_; };
     ::ModShowFreFun::ReShowListByData = [] { QFAIL("the first model's list is not redrawn"); };

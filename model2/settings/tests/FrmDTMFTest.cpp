@@ -6,7 +6,6 @@
 
 #include "app/editors/settings/FrmDTMFSpecial.h"
 #include "app/editors/settings/tests/DTMFTestSupport.h"
-#include "app/kit/Kit.h"
 #include "app/kit/Module1.h"
 #include "common/model/ModFunLang.h"
 #include "common/model/ModGlobeV.h"
@@ -52,7 +51,7 @@ class FrmDTMFTest : public QObject {
  private slots:
   void initTestCase() {
     vqInitBuiltinResources();
-    dir_ = std::make_unique<testenv::TempProgramDir>(true);
+    dir_ = std::make_unique<testenv::TempProgramDir>(true, "model2");
     platform::SetAppTitle("VQ_MB72");
   }
   void init() {
@@ -71,10 +70,11 @@ class FrmDTMFTest : public QObject {
     QCOMPARE(d->Label1[19]->text(), QString("Remote stun code"));
     QCOMPARE(d->Label1[17]->text(), QString("PTT-ID end code"));
     QCOMPARE(d->Frame1->title(), QString("DTMF code memories"));
-    QCOMPARE(d->Label3[1]->text(), kit::LangText(1740));
-    QCOMPARE(d->Label3[2]->text(), kit::LangText(1741));
-    QCOMPARE(d->Frame2->title(), kit::LangText(1601));
-    QCOMPARE(d->Combo1[3]->itemText(1), kit::LangText(1765));
+    QCOMPARE(d->Label3[0]->text(), QString("DTMF memory"));
+    QCOMPARE(d->Label3[1]->text(), QString("ANI"));
+    QCOMPARE(d->Label3[2]->text(), QString("Digit duration"));
+    QCOMPARE(d->Label3[3]->text(), QString("PTT-ID"));
+    QCOMPARE(d->Frame2->title(), QString("Code input"));
     QCOMPARE(d->CommandCancel->text(), QString("Cancel"));
 
     // six digit times with the unit; position 3 is 200 ms
@@ -91,7 +91,9 @@ class FrmDTMFTest : public QObject {
       QCOMPARE(d->Combo1[l.list]->itemText(0), QString(l.first));
       QCOMPARE(d->Combo1[l.list]->itemText(l.count - 1), QString(l.last));
     }
-    QCOMPARE(d->Combo1[3]->count(), 4);
+    QStringList ptt;
+    for (int i = 0; i < d->Combo1[3]->count(); ++i) ptt << d->Combo1[3]->itemText(i);
+    QCOMPARE(ptt, (QStringList{"Off", "BOT", "EOT", "Both"}));
 
     // the ANI list heads the left column; the PTT-ID mode and the memory list stay hidden
     QVERIFY(d->Combo1[1]->isVisible() && d->Label3[1]->isVisible());

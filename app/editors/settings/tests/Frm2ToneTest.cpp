@@ -36,11 +36,7 @@ using twotonetest::Bytes;
 using twotonetest::Code;
 using twotonetest::Pair;
 
-Bytes HeaderBytes(int from, int to) {
-  Bytes b;
-  for (int i = from; i <= to; ++i) b.push_back(WorkingRadioData.Signal.TwoTone.Header[i]);
-  return b;
-}
+Bytes HeaderBytes(int from, int to) { return twotonetest::HeaderBytes(WorkingRadioData.Signal.TwoTone.Header, from, to); }
 
 }  // namespace
 
