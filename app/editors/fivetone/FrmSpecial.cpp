@@ -96,10 +96,10 @@ FrmSpecial::FrmSpecial(Frm5Tone& owner) : KitDialog(&owner), owner_(owner) {
   for (QLineEdit* t : Text1) {
     t->setText("12345");
     kit::SetCharFilter(t, kit::Chars("0123456789A", /*raiseCase=*/true), 5);
+    ModFiveToneInput::DropCtrlCVX(t);
     t->installEventFilter(this);
   }
   for (QLineEdit* t : {Text1[0], Text1[1], Text2}) {
-    ModFiveToneInput::DropCtrlCVX(t);
     kit::EnterAsTab(t);
     kit::SelectAllOnFocus(t);
   }
@@ -152,6 +152,7 @@ void FrmSpecial::Form_Load() {
   // a PTT-ID code has room for fewer message characters than a list row
   const int messageMax = mode == 0 ? ListMessageMax : owner_.Profile().PttMessageMax;
   kit::SetCharFilter(Text2, kit::Chars("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ", true), messageMax);
+  ModFiveToneInput::DropCtrlCVX(Text2);  // before the filter's own paste keys
 
   {
     const QSignalBlocker quiet(Combo3);

@@ -67,18 +67,17 @@ inline void TypeInto(QLineEdit* box, const QString& text) {
   QTest::keyClicks(box, text);
 }
 
-// Runs act on the modal dialog of type D as soon as it is open; a dialog the act leaves open is
-// cancelled. Counts the openings.
+// Runs act once, on the next modal dialog of type D as soon as it is open and active; a dialog
+// the act leaves open is cancelled. opened tells whether it ran.
 template <class D>
 class ModalDriver : public QObject {
  public:
   explicit ModalDriver(std::function<void(D*)> act) : act_(std::move(act)) {
     connect(&poll_, &QTimer::timeout, this, [this] {
       auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
-      if (!d || d == seen_) return;
-      seen_ = d;
+      if (!d || !d->isActiveWindow()) return;
+      poll_.stop();
       ++opened;
-      if (!QTest::qWaitForWindowActive(d)) qWarning("dialog not active");
       act_(d);
       if (d->isVisible()) d->reject();
     });
@@ -89,7 +88,6 @@ class ModalDriver : public QObject {
  private:
   std::function<void(D*)> act_;
   QTimer poll_;
-  D* seen_ = nullptr;
 };
 
 // New data of band type 0 with own ID 12345 and an empty message script for every test; the
