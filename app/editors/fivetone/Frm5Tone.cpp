@@ -527,7 +527,7 @@ void Frm5Tone::ShowToneData() {
   for (int k = 0; k < 2; ++k) {
     FiveToneEntry& e = EditPttEntry(k);
     if (e.CodeLen > static_cast<int>(ModFiveTone::MaxCodeLen)) e.CodeLen = 0;
-    if (e.Standard > 15) e.Standard = 0;
+    if (e.Standard >= profile_.Standards) e.Standard = 0;
     Text4[k]->setText(Ansi(ModFiveTone::ShownCode(e.Code.raw(), e.CodeLen)));
     SetIndexQuietly(Combo4[k], e.Standard);
     Combo4_Click(k);
@@ -538,7 +538,7 @@ void Frm5Tone::ShowToneData() {
 void Frm5Tone::ShowGridRow(int row, FiveToneEntry& e) {
   FlexGrid* g = MSHFlexGrid1;
   if (e.CodeLen > static_cast<int>(ModFiveTone::MaxCodeLen)) e.CodeLen = 0;
-  if (e.Standard > 15) e.Standard = 0;
+  if (e.Standard >= profile_.Standards) e.Standard = 0;
   if (e.ToneLen < 30 || e.ToneLen > 100) e.ToneLen = 70;
   if (e.IsEmpty != 0) {
     for (int c : {1, 2, 5}) g->SetTextMatrix(row, c, QString());
@@ -680,7 +680,8 @@ void Frm5Tone::SelectText(QComboBox* list, const QString& text) {
 }
 
 QString Frm5Tone::StandardPreset(const QString& name) const {
-  const std::string len = ModFiveTone::StandardToneLen(name.toStdString(), profile_.NamedStandards());
+  const std::string len =
+      ModFiveTone::StandardToneLen(name.toStdString(), profile_.NamedStandards());
   if (!len.empty()) return QString::fromStdString(len);
   return profile_.UserStandard() ? QString("70") : QString();
 }
@@ -761,7 +762,7 @@ void Frm5Tone::SaveInfoCode(int rIDIndex) {
 void Frm5Tone::Combo7_Click(int index) {
   if (index != 0) return;
   QComboBox* response = Combo7[1];
-  // the response texts, the first items of them, and the position chosen
+  // the response list refilled with its first `items` texts, `select` chosen
   auto fill = [response](int items, int select) {
     const QSignalBlocker quiet(response);
     const QString texts[] = {kit::OptionText(60057), kit::OptionText(60058),

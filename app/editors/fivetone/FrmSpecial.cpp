@@ -223,7 +223,8 @@ void FrmSpecial::CommandOK_Click() {
   using ModFiveTone::CallKind;
   // the separator is kept first, whatever follows
   const int sep = Combo3->currentIndex();
-  owner_.EditSeparator() = static_cast<Integer>(sep > 0 ? Combo3->currentText().toInt(nullptr, 16) : 0);
+  owner_.EditSeparator() =
+      static_cast<Integer>(sep > 0 ? Combo3->currentText().toInt(nullptr, 16) : 0);
 
   const int kind = std::max(0, Combo1[1]->currentIndex());
   if (kind == 0 || kind == 1) {

@@ -194,7 +194,8 @@ class FiveToneSubDialogsTest : public QObject, fivetonetest::Fixture {
 
     // ANI with separator B, then without one
     struct Ani { int code; int separator; const char* stored; int len; const char* cell; };
-    const Ani calls[] = {{20, 2, "12345BSelfID", 12, "12345B"}, {21, 0, "12345SelfID", 11, "12345"}};
+    const Ani calls[] = {{20, 2, "12345BSelfID", 12, "12345B"},
+                         {21, 0, "12345SelfID", 11, "12345"}};
     for (const Ani& a : calls) {
       ModalDriver<FrmSpecial> ani([&a](FrmSpecial* s) {
         Step(s->Combo1[0], a.code);
