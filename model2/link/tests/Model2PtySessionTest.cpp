@@ -54,11 +54,17 @@ class Model2Pty : public Model2LinkData {
   // read when it returns.
   bool Run(int mode) {
     pty = std::make_unique<sim::PtyRadio>(radio);
-    if (!pty->ok()) return false;
+    if (!pty->ok()) {
+      ADD_FAILURE() << "no pseudo-terminal";
+      return false;
+    }
     port = std::make_unique<platform::QtCommPort>(
         [this](int no) { return no == 1 ? pty->devicePath() : std::string(); });
     Link::AttachLink(port.get(), &timer, &host, nullptr, &ModCommFun::LinkProfile());
-    if (!Prepare(mode)) return false;
+    if (!Prepare(mode)) {
+      ADD_FAILURE() << pty->devicePath() << " did not open";
+      return false;
+    }
     ::ModComm::StartComm();
     const bool ended = SpinUntil([] { return Link::CommMode == 0; }, 120000);
     pty->Stop();

@@ -1,0 +1,139 @@
+// The second program's radio commands: read from the radio, write to the radio, the information
+// read, the radio password and the port dialog; and the serial-port control and response timer
+// that the link's session engine drives with the second model's link profile.
+#include "app/editors/settings/FrmEMG.h"
+#include "app/link/FrmComSet.h"
+#include "app/link/FrmPassWord.h"
+#include "app/link/RadioCommands.h"
+#include "app/link/WindowLink.h"
+#include "common/link/ModCommFun.h"
+#include "model2/codec/ModComm.h"
+#include "model2/codec/Mod_CommSpeed.h"
+#include "model2/data/ModGlobeV.h"
+#include "model2/data/ModModel.h"
+#include "model2/data/ModPreFile.h"
+#include "model2/link/ModCommFun.h"
+#include "model2/shell/frmMain.h"
+
+#include <QAction>
+#include <QTreeWidgetItem>
+
+#include <memory>
+
+namespace Model2 {
+
+namespace {
+
+namespace Link = ::ModCommFun;
+
+bool SessionRunning() { return Link::CommMode != Link::ModeIdle; }
+
+// The information display of the second model: its information record, the model through the
+// display name, the band by the band table's texts.
+FrmEMG::Profile InformationDisplay() {
+  static const std::vector<int> bands = [] {
+    std::vector<int> codes;
+    for (int base : {0, 16, 32, 48})
+      for (int k = 0; k < 8; ++k) codes.push_back(base + k);
+    return codes;
+  }();
+  FrmEMG::Profile p;
+  p.Info = []() -> const RadioInfoRecord& { return ModGlobeV::RadioInfo; };
+  p.ModelText = [](const RadioInfoRecord& info) {
+    return QString::fromStdString(ModModel::GetShowModelName(info.ModelCode, info.Band));
+  };
+  for (int code : bands) p.BandTexts << QString::fromStdString(ModPreFile::GetBandText(code));
+  p.BandItem = [](int band) {
+    const auto at = std::find(bands.begin(), bands.end(), band);
+    return at == bands.end() ? 0 : static_cast<int>(at - bands.begin());
+  };
+  p.HelpShown = false;
+  return p;
+}
+
+// What the session asks of the main window.
+class MainSessionHost : public WindowSessionHost {
+ public:
+  explicit MainSessionHost(frmMain* w) : WindowSessionHost(w, ModCommFun::CheckPassWord), w_(w) {}
+
+  bool CheckRadioModel() override { return ModCommFun::CheckRadioModel(); }
+  void ApplyRadioBand() override { ModComm::ApplyRadioBand(); }
+  void GetCommData() override { ModComm::GetCommData(); }
+  void ReShowListByData() override { w_->ShowListByData(); }
+  void GetRadioInfoFromComm() override { ModComm::GetRadioInfoFromComm(); }
+  void ShowEmbeddedInfo() override {
+    FrmEMG dlg(InformationDisplay());
+    dlg.Show();
+  }
+  void ShowFeatureItems() override { w_->ShowFeatureItems(); }
+  void SessionEnded() override { w_->ShowSessionCommands(); }
+
+ private:
+  frmMain* w_;
+};
+
+std::unique_ptr<WindowLink> g_link;
+
+// The second program's commands: a Read whose save was asked for goes on only once the data are
+// saved; a write packs its data inside the session, after the radio's checks; the progress
+// dialog has no Cancel button.
+RadioCommands::Profile Commands() {
+  RadioCommands::Profile p;
+  p.IsDataModified = [] { return false; };
+  p.Save = [] { return true; };
+  p.ReadNeedsSave = true;
+  p.InitCommData = [] { ModComm::InitCommData(); };
+  p.InitPlan = [](int mode) { Mod_CommSpeed::InitBlockMap(mode); };
+  p.PrepareWrite = [] {
+    ModGlobeV::CommDataOK = true;
+    return true;
+  };
+  p.ProgressCancel = false;
+  return p;
+}
+
+}  // namespace
+
+void frmMain::AttachRadioLink() {
+  g_link = std::make_unique<WindowLink>(std::make_unique<MainSessionHost>(this), nullptr,
+                                        &ModCommFun::LinkProfile());
+}
+
+void frmMain::DetachRadioLink() { g_link.reset(); }
+
+void frmMain::ShowSessionCommands() {
+  const bool idle = !SessionRunning();
+  for (QAction* a : {mnuProRead, MnuProWrite, MnuEMg, MnuSetCom, MnuHelpAutoTest})
+    if (a) a->setEnabled(idle);
+  for (const char* key : {"TCommRead", "TCommWrite", "TCommPort"})
+    if (QAction* b = ToolButton(key)) b->setEnabled(idle);
+  if (QTreeWidgetItem* n9 = NodeByKey("N9")) n9->setDisabled(!idle);
+}
+
+void frmMain::mnuProRead_Click() {
+  if (SessionRunning()) return;
+  RadioCommands::Read(this, Commands());
+  ShowSessionCommands();
+}
+
+void frmMain::MnuProWrite_Click() {
+  if (SessionRunning()) return;
+  RadioCommands::Write(this, Commands());
+  ShowSessionCommands();
+}
+
+void frmMain::MnuEMg_Click() { ReadRMGDataFromRadio(); }
+
+void frmMain::ReadRMGDataFromRadio() {
+  if (SessionRunning()) return;
+  RadioCommands::InformationRead(Commands());
+  ShowSessionCommands();  // the window stays usable while the information read runs
+}
+
+void frmMain::MnuSetCom_Click() {
+  if (SessionRunning()) return;
+  FrmComSet dlg;
+  dlg.exec();
+}
+
+}  // namespace Model2
