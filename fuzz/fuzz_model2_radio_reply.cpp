@@ -20,6 +20,7 @@
 #include "model2/link/ModCommFun.h"
 #include "platform/MsgBox.h"
 #include "platform/ProgramDir.h"
+#include "fuzz/FuzzLink.h"
 #include "platform/SerialPort.h"
 
 #include <array>
@@ -32,41 +33,8 @@ namespace Link = ::ModCommFun;
 namespace M = Model2;
 using platform::Bytes;
 
-class FuzzPort : public platform::CommPort {
- public:
-  bool SetCommPort(int) override { return true; }
-  bool SetSettings(const std::string&) override { return true; }
-  void SetHandshaking(int) override {}
-  void SetRThreshold(int) override {}
-  bool Open() override { open_ = true; return true; }
-  void Close() override { open_ = false; }
-  bool IsOpen() const override { return open_; }
-  void ClearBuffers() override { pending.clear(); }
-  bool Output(const Bytes& bytes) override {
-    if (!open_) return false;
-    if (!bytes.empty() && bytes[0] == 0x57 && Link::CommMode != Link::ModeWrite) __builtin_trap();
-    return true;
-  }
-  Bytes Input() override {
-    Bytes b;
-    b.swap(pending);
-    return b;
-  }
-  Bytes pending;
-
- private:
-  bool open_ = false;
-};
-
-class FuzzTimer : public platform::OneShotTimer {
- public:
-  void Start(int) override { active_ = true; }
-  void Stop() override { active_ = false; }
-  bool IsActive() const override { return active_; }
-
- private:
-  bool active_ = false;
-};
+using fuzzlink::FuzzPort;
+using fuzzlink::FuzzTimer;
 
 // The program's own checks and data routines; the password dialog "types" a fixed password.
 class FuzzHost : public Link::SessionHost {
@@ -135,6 +103,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   });
   M::ModMain::InitMessageTexts();
   M::ModGlobeV::SkipFirstRunInit = true;
+  port.OnOutput = [](const Bytes& b) {
+    if (!b.empty() && b[0] == 0x57 && Link::CommMode != Link::ModeWrite) __builtin_trap();
+  };
   Link::AttachLink(&port, &timer, &host, nullptr, &M::ModCommFun::LinkProfile());
   return 0;
 }

@@ -15,38 +15,38 @@ bool IsVersionCompatible(const std::string& programVersion, const std::string& r
   return false;
 }
 
-bool CheckRadioModel(const RadioCheck& c) {
+bool CheckRadioModel(const RadioCheck& c, const RadioReport& r) {
   if (WaitTimer()) WaitTimer()->Stop();
   const std::string crlf = "\r\n";
-  const std::string& model = *c.radioModel;
+  const std::string& model = *r.model;
   // the radio's texts are single-byte characters; shown as the code page reads them
   auto details = [&](const std::string& program, const std::string& radio) {
     return c.showModels ? crlf + "PC is " + program + crlf + "Radio is " + platform::AnsiToUtf8(radio)
                         : std::string();
   };
   bool passed = false;
-  if (model == c.programModel && c.versionAccepted(c.radioVersion)) {
+  if (model == c.programModel && c.versionAccepted(r.version)) {
     passed = true;
   } else if (!c.alternateModel.empty() && model == c.alternateModel) {
-    *c.radioModel = c.programModel;
+    *r.model = c.programModel;
     passed = true;
   } else if (model != c.programModel) {
     ShowSessionMessage(ModMain::LangText(ModMain::ModelErrorText) + details(c.programModel, model),
                        platform::vbOKOnly);
   } else {
     ShowSessionMessage(
-        ModMain::LangText(ModMain::VersionErrorText) + details(c.programVersion, c.radioVersion),
+        ModMain::LangText(ModMain::VersionErrorText) + details(c.programVersion, r.version),
         platform::vbOKOnly);
   }
-  if (CommMode == ModeWrite && !c.sameBand(c.radioBand, c.dataBand)) {
+  if (CommMode == ModeWrite && !c.sameBand(r.band, r.dataBand)) {
     ShowSessionMessage(ModMain::LangText(ModMain::BandErrorText), platform::vbExclamation);
     passed = false;
   }
   if (passed && CommMode == ModeWrite) {
-    if (c.killed) {
+    if (r.killed) {
       ShowSessionMessage(ModMain::LangText(ModMain::RadioKilledText), platform::vbOKOnly);
       passed = false;
-    } else if (c.stunned) {
+    } else if (r.stunned) {
       ShowSessionMessage(ModMain::LangText(ModMain::RadioStunnedText), platform::vbOKOnly);
       passed = false;
     }
@@ -55,20 +55,13 @@ bool CheckRadioModel(const RadioCheck& c) {
 }
 
 bool CheckRadioModel() {
-  RadioCheck c;
-  c.programModel = ProgramModel;
-  c.programVersion = ProgramVersion;
-  c.versionAccepted = [](const std::string& v) { return IsVersionCompatible(ProgramVersion, v); };
-  c.alternateModel = AlternateModel;
-  c.showModels = true;
-  c.sameBand = [](int radio, int data) { return radio == data; };
-  c.radioModel = &ModMain::RadioModel;
-  c.radioVersion = ModMain::RadioVersion;
-  c.radioBand = ModMain::RadioBand;
-  c.dataBand = ModMain::BandType;
-  c.killed = ModGlobeV::RadioKilled;
-  c.stunned = ModGlobeV::RadioStunned;
-  return CheckRadioModel(c);
+  static const RadioCheck firstModel{
+      ProgramModel, ProgramVersion,
+      [](const std::string& v) { return IsVersionCompatible(ProgramVersion, v); }, AlternateModel,
+      true, [](int radio, int data) { return radio == data; }};
+  return CheckRadioModel(firstModel, {&ModMain::RadioModel, ModMain::RadioVersion, ModMain::RadioBand,
+                                      ModMain::BandType, ModGlobeV::RadioKilled,
+                                      ModGlobeV::RadioStunned});
 }
 
 }  // namespace ModCommFun

@@ -16,7 +16,7 @@ inline constexpr char AlternateModel[] = "QV471UV";
 // program is V101 and the radio V100.
 bool IsVersionCompatible(const std::string& programVersion, const std::string& radioVersion);
 
-// What a model's check compares: the program's side, and what the identify reply left.
+// What a model's check compares on the program's side.
 struct RadioCheck {
   std::string programModel;
   std::string programVersion;
@@ -24,18 +24,22 @@ struct RadioCheck {
   std::string alternateModel;  // a model text taken as the program's model; empty: none
   bool showModels = false;     // the model and version messages add "PC is" and "Radio is" lines
   std::function<bool(int radioBand, int dataBand)> sameBand;
-  std::string* radioModel = nullptr;  // an alternate model text is replaced here
-  std::string radioVersion;
-  int radioBand = 0;
-  int dataBand = 0;  // the band of the edited data
-  bool killed = false;
-  bool stunned = false;
+};
+
+// What the identify reply left, and the band of the edited data.
+struct RadioReport {
+  std::string* model;  // an alternate model text is replaced here
+  std::string version;
+  int band;
+  int dataBand;
+  bool killed;
+  bool stunned;
 };
 
 // The model and version (a wrong one shows the model, else the version message); in a write,
 // whatever that gave, the band (message "Frequencys is wrong!"); and, in a write that passed
 // both, killed or else stunned. True when the session may go on.
-bool CheckRadioModel(const RadioCheck& check);
+bool CheckRadioModel(const RadioCheck& check, const RadioReport& radio);
 
 // The first model's check on what ModCommFun::ParseIdentify stored; true when the session may go on.
 bool CheckRadioModel();

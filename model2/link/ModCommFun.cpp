@@ -82,21 +82,16 @@ void StoreIdentity(const Link::RadioIdentity& id) {
 }
 
 bool CheckRadioModel() {
-  Link::RadioCheck c;
-  c.programModel = ProgramModel;
-  c.programVersion = ProgramVersion;
-  c.versionAccepted = [](const std::string& v) { return v == ProgramVersion; };
-  c.sameBand = [](int radio, int data) {
-    auto either = [](int b) { return b == 3 || b == 7; };
-    return radio == data || (either(radio) && either(data));
-  };
-  c.radioModel = &ModMain::RadioModel;
-  c.radioVersion = ModMain::RadioVersion;
-  c.radioBand = ModMain::RadioBand;
-  c.dataBand = ModMain::BandType;
-  c.killed = ModGlobeV::RadioKilled;
-  c.stunned = ModGlobeV::RadioStunned;
-  return Link::CheckRadioModel(c);
+  // codes 3 and 7 stand for one band
+  static const Link::RadioCheck secondModel{
+      ProgramModel, ProgramVersion, [](const std::string& v) { return v == ProgramVersion; }, "",
+      false, [](int radio, int data) {
+        auto either = [](int b) { return b == 3 || b == 7; };
+        return radio == data || (either(radio) && either(data));
+      }};
+  return Link::CheckRadioModel(secondModel, {&ModMain::RadioModel, ModMain::RadioVersion,
+                                             ModMain::RadioBand, ModMain::BandType,
+                                             ModGlobeV::RadioKilled, ModGlobeV::RadioStunned});
 }
 
 bool CheckPassWord(const platform::Bytes& buffer) {

@@ -6,11 +6,7 @@
 #include "model2/data/ModPreFile.h"
 #include "platform/OneShotTimer.h"
 #include "platform/serial/QtCommPort.h"
-
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QTimer>
+#include "tests/support/EventLoop.h"
 
 #include <memory>
 
@@ -19,27 +15,12 @@ namespace {
 
 using namespace linktest2;
 
-QCoreApplication* App() {
-  static int argc = 1;
-  static char name[] = "model2_link_pty_tests";
-  static char* argv[] = {name, nullptr};
-  static QCoreApplication* app = new QCoreApplication(argc, argv);
-  return app;
-}
-
-bool SpinUntil(const std::function<bool()>& pred, int ms) {
-  QElapsedTimer t;
-  t.start();
-  QTimer tick;  // wakes the loop now and then to look at the clock
-  tick.start(5);
-  while (!pred() && t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-  return pred();
-}
+using testenv::SpinUntil;
 
 class Model2Pty : public Model2LinkData {
  protected:
   void SetUp() override {
-    App();
+    testenv::CoreApp();
     Model2LinkData::SetUp();
     radio.UseSecondModel();
   }
