@@ -399,6 +399,9 @@ class FrmOptionTest : public QObject {
   void captionsAndLists() {
     auto d = Open();
     QCOMPARE(d->windowTitle(), kit::LangText(1701));
+    // the second program's own texts
+    QCOMPARE(d->Label1[1]->text(), QString("Work Mode"));
+    QCOMPARE(d->Check1[4]->text(), QString("Key Lock"));
     QCOMPARE(d->Label1[15]->text(), kit::LangText(1700));
     QCOMPARE(d->Label1[16]->text(), kit::LangText(1718));
     QCOMPARE(d->Label2->text(), kit::LangText(1739));

@@ -1,6 +1,8 @@
 #pragma once
-// New second-model data of band code 3 in a temporary program folder with the built-in language
-// files, and message boxes answered by a script, for the second model's settings dialogs' tests.
+// New second-model data of band code 3 in a temporary program folder with the second program's
+// built-in language files, and message boxes answered by a script, for the second model's settings
+// dialogs' tests.
+#include "app/editors/settings/tests/SettingsTestData.h"
 #include "common/model/ModFunLang.h"
 #include "model2/data/ModDataDefine.h"
 #include "model2/data/ModGlobeV.h"
@@ -16,8 +18,6 @@
 #include <memory>
 #include <string>
 
-void vqInitBuiltinResources();
-
 namespace Model2::settingstest {
 
 class Data {
@@ -25,7 +25,7 @@ class Data {
   Data() {
     static const bool resources = (vqInitBuiltinResources(), true);
     (void)resources;
-    dir_ = std::make_unique<testenv::TempProgramDir>(true);
+    dir_ = std::make_unique<testenv::TempProgramDir>(true, "model2");
     msg_ = std::make_unique<testenv::ScriptedMsgBox>();
     ::ModMain::SetLanguage(1);
     ModMain::InitMessageTexts();
@@ -66,10 +66,6 @@ class Data {
   std::unique_ptr<testenv::ScriptedMsgBox> msg_;
 };
 
-inline QStringList Items(const QComboBox* list) {
-  QStringList l;
-  for (int i = 0; i < list->count(); ++i) l << list->itemText(i);
-  return l;
-}
+using ::settingstest::Items;
 
 }  // namespace Model2::settingstest
