@@ -9,6 +9,7 @@
 namespace Model2 {
 
 class FrmAlert : public ::FrmAlert {
+  Q_OBJECT
  public:
   // The working alarm, DTMF and five-tone records and the used memory channels 1-200, written as
   // numbering writes them.

@@ -9,6 +9,7 @@
 namespace Model2 {
 
 class FrmScan : public ::FrmScan {
+  Q_OBJECT
  public:
   // The working scan record and the used memory channels 1-200, written as numbering writes them.
   static Profile SecondModel(const ChannelNumbering& numbering);
