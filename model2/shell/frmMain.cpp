@@ -17,7 +17,9 @@
 #include "model2/data/ModMain.h"
 #include "model2/data/ModModel.h"
 #include "model2/data/ModShowFreFun.h"
+#include "model2/settings/Frm2Tone.h"
 #include "model2/settings/FrmAlert.h"
+#include "model2/settings/FrmDTMF.h"
 #include "model2/settings/FrmOption.h"
 #include "model2/settings/FrmScan.h"
 #include "model2/shell/FrmModel.h"
@@ -334,8 +336,16 @@ void frmMain::MnuViewSetMode_Click() {
   dlg.LoadShowTree = [this] { LoadShowTree(); };
   dlg.Show();
 }
-void frmMain::MnuViewDTMF_Click() {}
-void frmMain::MnuView2Tone_Click() {}
+void frmMain::MnuViewDTMF_Click() {
+  // a person's opening writes the record's range corrections
+  FrmDTMF dlg(FrmDTMF::Use::Edit);
+  dlg.Show();
+}
+void frmMain::MnuView2Tone_Click() {
+  // OK re-points the channels on emptied codes and redraws the list
+  Frm2Tone dlg;
+  dlg.Show();
+}
 void frmMain::MnuView5Tone_Click() {}
 void frmMain::MnuViewScan_Click() {
   // a person's opening writes the scan record's revert and beep corrections at once
