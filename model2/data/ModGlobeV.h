@@ -23,6 +23,7 @@ using ::ModGlobeV::CurGridRow;
 extern RadioDataRecord WorkingRadioData;
 extern RadioDataRecord SavedRadioData;     // the data as last saved or opened
 extern CommBookTable CommBookEditCopy;     // the book editor's copy
+extern OptionRecord OptionEditCopy;         // the option dialog's copy
 extern ChannelRecord EditChannel;          // the channel editor's working record
 extern ChannelRecord ChannelClipboard;     // Valid says whether it holds a channel
 extern int EditChannelNo;                  // the list row being edited

@@ -18,7 +18,10 @@
 #include "model2/data/ModModel.h"
 #include "model2/data/ModShowFreFun.h"
 #include "model2/settings/Frm2Tone.h"
+#include "model2/settings/FrmAlert.h"
 #include "model2/settings/FrmDTMF.h"
+#include "model2/settings/FrmOption.h"
+#include "model2/settings/FrmScan.h"
 #include "model2/shell/FrmModel.h"
 #include "platform/MsgBox.h"
 
@@ -325,6 +328,14 @@ void frmMain::MnuModelInfo_Click() {
   dlg.Show();
 }
 
+// The settings and signalling dialogs of the second model; those not yet part of the program
+// open nothing.
+void frmMain::MnuViewSetMode_Click() {
+  // OK rebuilds the tree, whose root names the model and whose nodes follow the options
+  FrmOption dlg;
+  dlg.LoadShowTree = [this] { LoadShowTree(); };
+  dlg.Show();
+}
 void frmMain::MnuViewDTMF_Click() {
   // a person's opening writes the record's range corrections
   FrmDTMF dlg(FrmDTMF::Use::Edit);
@@ -335,13 +346,16 @@ void frmMain::MnuView2Tone_Click() {
   Frm2Tone dlg;
   dlg.Show();
 }
-
-// The other settings and signalling dialogs of the second model; until they are part of the
-// program these commands open nothing.
-void frmMain::MnuViewSetMode_Click() {}
 void frmMain::MnuView5Tone_Click() {}
-void frmMain::MnuViewScan_Click() {}
-void frmMain::MnuViewAlert_Click() {}
+void frmMain::MnuViewScan_Click() {
+  // a person's opening writes the scan record's revert and beep corrections at once
+  FrmScan dlg;
+  dlg.Show();
+}
+void frmMain::MnuViewAlert_Click() {
+  FrmAlert dlg;
+  dlg.Show();
+}
 void frmMain::MnuCommBook_Click() {}
 
 // Radio and factory commands: the information read, read and write, the calibration data and the
