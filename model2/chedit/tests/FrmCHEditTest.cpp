@@ -142,7 +142,7 @@ class FrmCHEditTest : public QObject {
     QCOMPARE(d.Label1[3]->text(), QString("Tx Freq"));
     QCOMPARE(d.Label2[5]->text(), QString("CTCSS/DCS Decode"));
     QCOMPARE(d.Label2[6]->text(), QString("Scrambler"));
-    QCOMPARE(d.Label2[7]->text(), QString("DTMF PTT-ID"));
+    QCOMPARE(d.Label2[7]->text(), QString("PTT-ID"));
     QCOMPARE(d.Label2[8]->text(), QString("5Tone PTT-ID"));
     QCOMPARE(d.Label2[9]->text(), QString("Squelch Mode"));
     QCOMPARE(d.Label2[13]->text(), QString("Busy Lock"));
