@@ -5,6 +5,7 @@
 #include "app/shell/ModListText.h"
 #include "common/model/Frequency.h"
 #include "common/model/ModFunLang.h"
+#include "model2/chedit/FrmCHEdit.h"
 #include "model2/data/ModDataDefine.h"
 #include "model2/data/ModFreDataFun.h"
 #include "model2/data/ModGlobeV.h"
@@ -36,14 +37,6 @@ constexpr int kLastCtcss = 50;  // index of the last tone of ComboCTCSS
 
 std::string ShownModelName() {
   return ModModel::GetShowModelName(ModMain::RadioModel, ModMain::BandType);
-}
-
-// The step texts of a band code: 2.5 kHz only for the bands on the 2.5 kHz grid.
-QStringList StepTexts(int bandCode) {
-  QStringList steps;
-  if ((bandCode >= 2 && bandCode <= 7) || (bandCode >= 48 && bandCode <= 55)) steps << "2.5K";
-  steps << "5K" << "6.25K" << "8.33K" << "10K" << "12.5K" << "20K" << "25K" << "30K" << "50K";
-  return steps;
 }
 
 }  // namespace
@@ -120,7 +113,7 @@ void frmMain::LoadShowList() {
   for (const auto& [c, t] : headers) g->SetTextMatrix(0, c, t);
 
   Combo1->clear();
-  Combo1->addItems(StepTexts(ModMain::BandType));
+  for (const std::string& t : ModShowFreFun::StepTexts(ModMain::BandType)) Combo1->addItem(Q(t));
   Combo1->hide();
 
   MSFlexGrid1[2]->SetTextMatrix(0, 0, "ID");
@@ -197,8 +190,11 @@ void frmMain::MSFlexGrid1_KeyPress(int Index, int KeyAscii) {
 
 void frmMain::mnuEditCH_Click() { MSFlexGrid1_DblClick(0); }
 
-// The channel editor dialog opens here once it is part of the program.
-void frmMain::ShowChannelEditor() {}
+void frmMain::ShowChannelEditor() {
+  FrmCHEdit dlg(this);
+  dlg.ReShowGrid = [this](int grid, int row, int col) { ReShowGrid(grid, row, col); };
+  dlg.Show();
+}
 
 // ---------------------------------------------------------------- clipboard commands
 
