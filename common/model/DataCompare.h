@@ -11,12 +11,19 @@
 #include <algorithm>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace datacompare {
 
+// The field's text (trailing blanks removed, cut before the first NUL) followed by NULs, so two
+// fields compare equal exactly when their texts do ("AB" + blanks equals "AB", "AB " + NUL does not).
 template <std::size_t N>
-void AsText(FixedText<N>& t) { t = FixedText<N>(t.text()); }
+void AsText(FixedText<N>& t) {
+  const std::string text = t.text();
+  t.b.fill('\0');
+  std::copy(text.begin(), text.end(), t.b.begin());
+}
 
 // A code compared over its first len characters (all of them when len exceeds the field).
 template <std::size_t N, class Len>
