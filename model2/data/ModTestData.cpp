@@ -4,10 +4,8 @@
 
 namespace Model2::ModTestData {
 
-bool FactoryMode = false;
 TestDataBuffer TestData{};
 TestDataBuffer SavedTestData{};
-std::string TestDataFileName;
 
 std::string TestDataFileOf(const std::string& dataPath) {
   return ::ModPreFile::SideFileName(dataPath, ".ted");

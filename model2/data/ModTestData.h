@@ -14,10 +14,11 @@ constexpr int TestDataSize = 16;
 using TestDataBuffer = std::array<Byte, TestDataSize>;
 using ::ModTestData::FileResult;
 
-extern bool FactoryMode;              // set once at start-up from the factory marker file
+// Set once at start-up from the factory marker file; one flag for whichever program runs.
+using ::ModTestData::FactoryMode;
 extern TestDataBuffer TestData;       // working values
 extern TestDataBuffer SavedTestData;  // the copy that belongs to the data file
-extern std::string TestDataFileName;  // calibration file last loaded or saved
+using ::ModTestData::TestDataFileName;  // calibration file last loaded or saved
 
 // The calibration side file of a data file ("radio.dat" -> "radio.ted").
 std::string TestDataFileOf(const std::string& dataPath);
