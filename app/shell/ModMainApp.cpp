@@ -1,6 +1,7 @@
 #include "app/shell/ModMainApp.h"
 
 #include "app/editors/channel/ModBatch.h"
+#include "app/print/ModPrintEnglish.h"
 #include "app/shell/frmMain.h"
 #include "common/link/ModSetComm2.h"
 #include "common/model/ModDataDefine.h"
@@ -59,6 +60,7 @@ bool Main() {
   ModDataDefine::InitRadioInfo();
   InitMessageTexts();
   ModFunLang::InitButtonCaptions();
+  ModPrintEnglish::InitPrintCaption();
   ModFunEnable::InitFunctionFlags();
   ModTestComm::CheckFactoryMode();
   // Help files are switched off (ModFunEnable::HelpEnabled), so no help file is set.

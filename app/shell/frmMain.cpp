@@ -8,6 +8,7 @@
 #include "app/editors/settings/FrmDTMF.h"
 #include "app/link/FrmTestData.h"
 #include "app/kit/FlexGrid.h"
+#include "app/print/FrmPrintList.h"
 #include "app/shell/FrmLanguage.h"
 #include "app/shell/FrmModel.h"
 #include "app/kit/ModRidTextMenu.h"
@@ -635,7 +636,10 @@ void frmMain::SetListKind(int kind) {
   GridDblClick(0);
 }
 
-void frmMain::mnuFilePrint_Click() {}
+void frmMain::mnuFilePrint_Click() {
+  FrmPrintList dlg(this);
+  dlg.Show();
+}
 void frmMain::mnuFileExit_Click() { close(); }
 
 // Model

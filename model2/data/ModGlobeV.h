@@ -12,6 +12,9 @@
 namespace Model2::ModGlobeV {
 
 using ::ModGlobeV::LangIndex;
+// Packing failure flag: the caller sets it before a pack, a failing unit clears it (one flag for
+// both models, as each program packs only its own image).
+using ::ModGlobeV::CommDataOK;
 
 extern RadioDataRecord WorkingRadioData;
 extern RadioDataRecord SavedRadioData;     // the data as last saved or opened

@@ -2,10 +2,14 @@
 
 #include "platform/FileDialog.h"
 #include "platform/MsgBox.h"
+#include "platform/gui/PrintDialog.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QStringList>
 
 namespace platform {
@@ -77,11 +81,22 @@ std::string showFileDialog(const FileDialogRequest& r) {
   return dlg.selectedFiles().front().toStdString();
 }
 
+bool showPrintDialog(const PrintDialogRequest& r) {
+  if (!r.printer) return false;
+  if (r.kind == PrintDialogRequest::PageSetup) {
+    QPageSetupDialog dlg(r.printer, QApplication::activeWindow());
+    return dlg.exec() == QDialog::Accepted;
+  }
+  QPrintDialog dlg(r.printer, QApplication::activeWindow());
+  return dlg.exec() == QDialog::Accepted;
+}
+
 }  // namespace
 
 void InstallQtServices() {
   SetMsgBoxHandler(showMessage);
   SetFileDialogHandler(showFileDialog);
+  SetPrintDialogHandler(showPrintDialog);
 }
 
 }  // namespace platform

@@ -3,6 +3,8 @@
 #include "app/editors/channel/ModBatch.h"
 #include "app/editors/settings/FrmDTMF.h"
 #include "app/kit/FlexGrid.h"
+#include "app/print/FrmPrintList.h"
+#include "app/print/ModPrintEnglish.h"
 #include "app/shell/FrmLanguage.h"
 #include "app/shell/FrmModel.h"
 #include "app/shell/ModMainApp.h"
@@ -195,7 +197,29 @@ class ShellTest : public QObject {
     QCOMPARE(ModMain::RadioVersion, std::string("V200"));
     QCOMPARE(ModMain::FileErrorText[2], std::string("文件错误。"));
     QCOMPARE(ModFunLang::CloseCaption[1], std::string("&Close"));
+    QCOMPARE(ModPrintEnglish::PrintTitleText[2], std::string("VQ_471 对讲机编程信息"));
     QVERIFY(!ModPreFile::IsDataModified());  // new default data count as unchanged
+  }
+
+  // File > Print stays hidden; its handler shows the print-item dialog modal.
+  void filePrintShowsThePrintList() {
+    Prepare();
+    frmMain* w = Start();
+    QVERIFY(w);
+    QVERIFY(!w->mnuFilePrint->isVisible());
+    QString title;
+    bool modal = false;
+    QTimer::singleShot(0, [&] {
+      if (auto* d = qobject_cast<FrmPrintList*>(QApplication::activeModalWidget())) {
+        title = d->windowTitle();
+        modal = d->isModal() && d->Loaded();
+        d->Command2->click();
+      }
+    });
+    w->mnuFilePrint_Click();
+    QCOMPARE(title, QString::fromUtf8("打印列表"));
+    QVERIFY(modal);
+    QVERIFY(!QApplication::activeModalWidget());
   }
 
   // ---------------------------------------------------------------- "Setting.ini" and "BatchFun.ini"
