@@ -9,30 +9,25 @@
 #include "model2/data/ModPreFile.h"
 #include "model2/data/ModTestData.h"
 #include "model2/data/Mod_Matrix.h"
-#include "platform/AtomicFile.h"
-#include "platform/MsgBox.h"
-#include "platform/ProgramDir.h"
+#include "fuzz/FuzzFiles.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace M = Model2;
 
 namespace {
 
-std::string g_dir;
+using fuzzfiles::Cycle;
+using fuzzfiles::Put;
+
 int g_prompts = 0;
 std::string g_answer;  // what the password prompt answers with OK
-
-void Put(const std::string& path, const std::uint8_t* p, std::size_t n) {
-  std::filesystem::remove_all(path);
-  if (!platform::WriteFileAtomic(path, p, n)) std::abort();
-}
 
 struct Snapshot {
   M::RadioDataRecord work, saved;
@@ -49,19 +44,6 @@ Snapshot Take() {
           M::ModTestData::TestData,           M::ModTestData::SavedTestData,
           M::ModGlobeV::DataFileName,         M::Mod_Matrix::FilePassword,
           M::ModMain::BandType};
-}
-
-// Bytes cycled over a buffer of n bytes (zeros when there are none).
-std::vector<std::uint8_t> Cycle(const std::uint8_t* p, std::size_t size, std::size_t n) {
-  std::vector<std::uint8_t> out(n, 0);
-  if (size)
-    for (std::size_t i = 0; i < n; ++i) out[i] = p[i % size];
-  return out;
-}
-
-void RemoveDir() {
-  std::error_code ec;
-  if (!g_dir.empty()) std::filesystem::remove_all(g_dir, ec);
 }
 
 void CheckHeader(const std::uint8_t* data, std::size_t size) {
@@ -90,23 +72,17 @@ void CheckHeader(const std::uint8_t* data, std::size_t size) {
 //   content's first bytes (otherwise no header); bit 6: the prompt answers with that password
 //   (otherwise it cancels); bit 7: the data's password already is the file's.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (g_dir.empty()) {
-    std::error_code ec;
-    const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
-                                           ? std::filesystem::path("/dev/shm")
-                                           : std::filesystem::temp_directory_path();
-    g_dir = (base / ("vq_fuzz_m2datafile_" + std::to_string(::getpid()))).string();
-    std::filesystem::create_directories(g_dir);
-    std::atexit(RemoveDir);
-    platform::SetProgramDir(g_dir);
-    platform::SetMsgBoxHandler([](const platform::MsgBoxRequest&) { return platform::vbOK; });
+  static const bool ready = [] {
     M::ModMain::InitMessageTexts();
     M::Mod_Matrix::PasswordPrompt = [](const std::string&) -> std::optional<std::string> {
       // a wrong answer is asked again; give up after a few rounds
       if (++g_prompts > 3) return std::nullopt;
       return g_answer;
     };
-  }
+    return true;
+  }();
+  (void)ready;
+  const std::string& g_dir = fuzzfiles::Folder("vq_fuzz_m2datafile");
   CheckHeader(data, size);
   if (size < 3) return 0;
   const int control = data[0];
