@@ -181,8 +181,9 @@ void NewDataFile() {
   Redraw();
 }
 
-bool SaveDataFile() {
-  const std::string path = ModGlobeV::DataFileName;
+bool SaveDataFile() { return SaveDataFile(ModGlobeV::DataFileName); }
+
+bool SaveDataFile(const std::string& path) {
   // What the saved copy will hold once every file is written.
   ModGlobeV::WorkingRadioData.BandType = ModMain::BandType;
   const RadioDataRecord& rec = ModGlobeV::WorkingRadioData;
@@ -206,6 +207,7 @@ bool SaveDataFile() {
     return false;
   }
   SaveWorkToFileCopy();
+  ModGlobeV::DataFileName = path;
   ModGlobeV::FileUntitled = false;
   return true;
 }
