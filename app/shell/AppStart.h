@@ -4,6 +4,9 @@
 #include <string>
 
 namespace AppStart {
-// Returns false (after telling the person) when the program folder cannot be made.
-bool Prepare(const std::string& programName, const std::string& title);
+// Returns false (after telling the person) when the program folder cannot be made. A program whose
+// built-in language and band default files lie under a resource folder of their own names it in
+// resourceRoot (see platform::InitProgramDir).
+bool Prepare(const std::string& programName, const std::string& title,
+             const std::string& resourceRoot = "");
 }

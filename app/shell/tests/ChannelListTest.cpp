@@ -3,7 +3,7 @@
 // temporary program folder with scripted message boxes and file dialogs.
 #include "app/editors/settings/Frm2Tone.h"
 #include "app/kit/FlexGrid.h"
-#include "app/shell/ModGrid.h"
+#include "app/kit/ModGrid.h"
 #include "app/shell/ModMainApp.h"
 #include "app/shell/frmMain.h"
 #include "common/model/ModDataDefine.h"

@@ -21,6 +21,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Profile.h"
 #include "platform/System.h"
+#include "tests/support/ShellProbe.h"
 #include "tests/support/TestEnv.h"
 
 #include <QAction>
@@ -47,6 +48,8 @@
 #include <memory>
 
 using testenv::ReadBytes;
+using testenv::TreeKeys;
+using testenv::VisibleItems;
 using testenv::ScriptedFileDialog;
 using testenv::ScriptedMsgBox;
 using testenv::TempProgramDir;
@@ -63,19 +66,6 @@ void CloseMain() {
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
-}
-
-QStringList VisibleItems(const QMenu* m) {
-  QStringList out;
-  for (QAction* a : m->actions())
-    if (a->isVisible()) out << (a->isSeparator() ? QString("-") : a->objectName());
-  return out;
-}
-
-QStringList TreeKeys(QTreeWidget* tree) {
-  QStringList out;
-  for (QTreeWidgetItemIterator it(tree); *it; ++it) out << (*it)->data(0, Qt::UserRole).toString();
-  return out;
 }
 
 }  // namespace
@@ -427,36 +417,7 @@ class ShellTest : public QObject {
       QCOMPARE(g->columnWidth(12), std::max(0, g->viewport()->width() - others));
     }
 
-    // dragging: far left leaves a 30-twip tree, past the middle stops at half the window
-    w->imgSplitter_MouseDown();
-    QVERIFY(w->picSplitter->isVisible());
-    w->imgSplitter_MouseMove(-5000);
-    w->imgSplitter_MouseUp();
-    QVERIFY(!w->picSplitter->isVisible());
-    QCOMPARE(w->SplitterLeft(), 30.0);
-    w->imgSplitter_MouseDown();
-    w->imgSplitter_MouseMove(100000);
-    w->imgSplitter_MouseUp();
-    QCOMPARE(w->SplitterLeft(), tw(w->width()) / 2);
-
-    // a narrow window keeps the channel grid at its minimum width
-    w->SizeControls(2400);
-    w->resize(Module1::TwipsToPixels(1000), w->height());
-    QApplication::processEvents();
-    QVERIFY(tw(w->width()) >= 3000 - tpp);
-    QVERIFY(tw(w->MSFlexGrid1[0]->width()) >= 11438 - tpp);
-
-    // hiding the tool bar and the status bar gives their height to the tree
-    w->resize(Module1::TwipsToPixels(15000), Module1::TwipsToPixels(9000));
-    QApplication::processEvents();
-    const int treeHeight = w->tvTreeView->height();
-    const int barHeights = w->tbToolBar->height() + w->statusBar()->height();
-    w->MnuViewToolBar->trigger();
-    w->MnuViewStatusBar->trigger();
-    QApplication::processEvents();
-    QVERIFY(!w->MnuViewToolBar->isChecked() && w->tbToolBar->isHidden());
-    QCOMPARE(w->tvTreeView->y(), 0);
-    QVERIFY(qAbs(w->tvTreeView->height() - (treeHeight + barHeights)) <= 1);
+    testenv::CheckShellLayout(w, w->MSFlexGrid1[0], 30, 11438);
   }
 
   void windowPositionKeptPerUser() {
