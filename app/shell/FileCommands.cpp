@@ -105,7 +105,4 @@ void FileCommands::SaveCurrent() {
   if (p_.FileChanged) p_.FileChanged();
 }
 
-bool FileCommands::ConfirmExit() {
-  Commit();
-  return OfferSave(NewDataPrompt());
-}
+bool FileCommands::ConfirmExit() { return OfferSave(NewDataPrompt()); }

@@ -48,7 +48,8 @@ class FileCommands {
   // Unsaved changes before data are replaced: prompt with Yes, No and Cancel (exclamation). Yes
   // saves. False when the command must stop: Cancel, or a Yes whose save did not happen.
   bool OfferSave(const std::string& prompt);
-  // The main window is closing: the save prompt of File > New; false keeps the program running.
+  // The main window is closing (a value still being edited already joined the data): the save
+  // prompt of File > New; false keeps the program running.
   bool ConfirmExit();
 
  private:

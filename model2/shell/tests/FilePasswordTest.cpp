@@ -59,7 +59,7 @@ class FilePasswordTest : public QObject {
 
  private slots:
   void init() {
-    dir_ = std::make_unique<testenv::TempProgramDir>(true);
+    dir_ = std::make_unique<testenv::TempProgramDir>(true, "model2");
     msg_ = std::make_unique<testenv::ScriptedMsgBox>();
     M::ModMain::InitMessageTexts();
     M::ModGlobeV::SkipFirstRunInit = true;
