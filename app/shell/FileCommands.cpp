@@ -64,12 +64,16 @@ void FileCommands::Open() {
   OpenFile();
 }
 
-void FileCommands::OpenFile() {
+std::string FileCommands::ChooseFile(bool save) const {
   platform::FileDialogRequest r;
-  r.save = false;
+  r.save = save;
   r.filter = *p_.Filter;
   r.fileName = *p_.DataFileName;
-  const std::string path = platform::ShowFileDialog(r);
+  return platform::ShowFileDialog(r);
+}
+
+void FileCommands::OpenFile() {
+  const std::string path = ChooseFile(false);
   if (path.empty()) return;  // cancelled: nothing changes
   // A file that cannot be read leaves the data and the current file name as they were.
   p_.OpenDataFile(path);
@@ -89,11 +93,7 @@ void FileCommands::Save() {
 
 void FileCommands::SaveAs() {
   Commit();
-  platform::FileDialogRequest r;
-  r.save = true;
-  r.filter = *p_.Filter;
-  r.fileName = *p_.DataFileName;
-  const std::string path = platform::ShowFileDialog(r);
+  const std::string path = ChooseFile(true);
   if (path.empty()) return;  // cancelled: nothing changes
   // a file that could not be written does not become the file in force
   p_.SaveDataFile(ModPreFile::WithDataExtension(path));

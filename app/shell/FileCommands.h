@@ -55,5 +55,7 @@ class FileCommands {
  private:
   void Commit();
   std::string NewDataPrompt() const;
+  // The open or save dialog on the name in force; "" when cancelled.
+  std::string ChooseFile(bool save) const;
   Profile p_;
 };
