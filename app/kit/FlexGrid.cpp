@@ -105,6 +105,12 @@ QString FlexGrid::TextMatrix(int row, int col) const {
   return it ? it->text() : QString();
 }
 
+QString FlexGrid::TextArray(int index) const {
+  const int cols = Cols();
+  if (index < 0 || cols <= 0) return QString();
+  return TextMatrix(index / cols, index % cols);
+}
+
 void FlexGrid::SetTextMatrix(int row, int col, const QString& text) {
   QTableWidgetItem* it = Item(row, col, !text.isEmpty());
   if (!it) return;

@@ -25,6 +25,8 @@ class FlexGrid : public QTableWidget {
 
   QString TextMatrix(int row, int col) const;
   void SetTextMatrix(int row, int col, const QString& text);
+  // The text of a cell by its flat index, row x Cols() + column; empty outside the grid.
+  QString TextArray(int index) const;
   // Every cell text emptied (headers and labels included).
   void ClearTexts();
 

@@ -9,6 +9,7 @@
 #include "common/model/ModMainText.h"
 #include "platform/MsgBox.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLocale>
 
@@ -44,13 +45,13 @@ struct Section {
 };
 const Section kSections[] = {
     {0, Prt_UHFChannel},
-    {3, nullptr},  // option section
-    {4, nullptr},  // DTMF section
-    {5, nullptr},  // two-tone section
+    {3, Prt_Option},
+    {4, Prt_DTMF},
+    {5, Prt_2Tone},
     {6, nullptr},  // five-tone section
     {7, Prt_CommBook},
-    {8, nullptr},  // embedded-message section
-    {9, nullptr},  // alert section
+    {8, Prt_EMG},
+    {9, Prt_Alert},
 };
 
 // A print never changes the configuration. The dialogs that sections load hidden run their normal
@@ -237,6 +238,21 @@ void EndPage() {
 
 QString ListText(const QComboBox* list, int index) {
   return list && index >= 0 && index < list->count() ? list->itemText(index) : QString();
+}
+
+QString ShownText(const QComboBox* list) {
+  return list ? ListText(list, list->currentIndex()) : QString();
+}
+
+QString CheckText(const QCheckBox* box) {
+  if (!box) return QString();
+  int value = 0;
+  switch (box->checkState()) {
+    case Qt::Checked: value = 1; break;
+    case Qt::PartiallyChecked: value = 2; break;
+    default: break;
+  }
+  return QString::fromStdString(ModPrintEnglish::OnOff(value));
 }
 
 }  // namespace ModPrint

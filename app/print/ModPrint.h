@@ -27,6 +27,7 @@
 #include <memory>
 #include <vector>
 
+class QCheckBox;
 class QComboBox;
 class QPrinter;
 
@@ -107,13 +108,30 @@ void EndPage();
 // The entry of a dialog's list at a position, read as the report reads lists: an empty text where
 // the list has no entry at that position.
 QString ListText(const QComboBox* list, int index);
+// The entry a dialog's list shows: empty while none is selected.
+QString ShownText(const QComboBox* list);
+// The on/off text of a dialog's check box in the language in force: "OFF" unticked, "ON" ticked,
+// empty for a box in its grey state.
+QString CheckText(const QCheckBox* box);
 
 // ---- sections (each in its own file) ----------------------------------------------------------
 // Item 0: the used channels of the normal list, five to a page.
 void Prt_UHFChannel();
 // The channel blocks of one page of the channel section: list is the sorted channel numbers.
 void PrintCHInfo(const std::vector<int>& list, int page, int count, int perPage);
+// Item 3: the function options on one page, worded by the hidden option dialog.
+void Prt_Option();
+// Item 4: the DTMF settings and codes on one page, worded by the hidden DTMF dialog.
+void Prt_DTMF();
+// Item 5: the two-tone settings and the used two-tone codes on one page, from the hidden
+// two-tone dialog.
+void Prt_2Tone();
 // Item 7: the communication book on one page.
 void Prt_CommBook();
+// Item 8: the radio's embedded information on one page, from the hidden information dialog.
+void Prt_EMG();
+// Item 9: the emergency alarm with the lone-worker settings on one page, from the hidden alarm
+// dialog.
+void Prt_Alert();
 
 }  // namespace ModPrint

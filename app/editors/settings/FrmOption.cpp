@@ -257,6 +257,9 @@ void FrmOption::InitComboLists() {
   fill(0, texts({LangId(1750), LangId(1751), LangId(1752)}));
   fill(1, numbers(0, 20));
   fill(2, numbers(0, 20));
+  // the squelch levels have no field: nothing is selected until the user picks an entry
+  Combo1[1]->setCurrentIndex(-1);
+  Combo1[2]->setCurrentIndex(-1);
   fill(3, texts({LangId(1753), LangId(1754)}));
   fill(4, texts({LangId(1747), LangId(1748), LangId(1749)}));
   fill(5, texts({LangId(1758), LangId(1759)}));

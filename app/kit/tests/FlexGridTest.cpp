@@ -25,6 +25,12 @@ class FlexGridTest : public QObject {
     QCOMPARE(g.verticalHeaderItem(4)->text(), QString("4"));
     QCOMPARE(g.TextMatrix(5, 2), QString("928.1"));
     QCOMPARE(g.TextMatrix(25, 2), QString());  // outside the grid
+    // by flat index, row x Cols + column
+    QCOMPARE(g.TextArray(5 * 4 + 2), QString("928.1"));
+    QCOMPARE(g.TextArray(1), QString("Tone 1"));
+    QCOMPARE(g.TextArray(5 * 4), QString("4"));
+    QCOMPARE(g.TextArray(25 * 4 + 2), QString());
+    QCOMPARE(g.TextArray(-1), QString());
 
     g.SetCellForeColor(0, 2, QColor(0, 0, 155));
     g.SetCellForeColor(3, 0, QColor(0, 0, 255));

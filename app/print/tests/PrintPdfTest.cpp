@@ -18,11 +18,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 using printtest::PrintFixture;
 
 namespace {
 
 QString Lang(int id) { return QString::fromStdString(ModFunLang::GetLangText(id)); }
+QString Opt(int id) { return QString::fromStdString(ModFunLang::GetSectionText("OPTION", id)); }
 
 QString Run(const QString& program, const QStringList& args) {
   QProcess p;
@@ -164,6 +167,39 @@ class PrintPdfTest : public QObject {
     const QString text = PdfText(Pdf("letter.pdf"));
     QVERIFY(text.contains("Communication Book"));
     QVERIFY(text.contains("- 1 -"));
+  }
+
+  // Every section this program prints, in Chinese: one document, the sections' headings in the
+  // fixed order, each on its own page, with the dialogs' Chinese captions.
+  void everySectionInChinese() {
+    ModMain::SetLanguage(2);
+    printtest::FillChannels({1, 2});
+    FrmPrintList d;
+    d.Load();
+    QVERIFY(PrintToPdf(d, Pdf("every.pdf"), {9, 8, 7, 5, 4, 3, 0}));
+    QCOMPARE(PdfPages(Pdf("every.pdf")), 7);
+    // the CJK font maps some glyphs to their radical forms: compare compatibility-normalized
+    const auto plain = [](const QString& t) { return t.normalized(QString::NormalizationForm_KC); };
+    const QString text = plain(PdfText(Pdf("every.pdf")));
+    const QString order[] = {Lang(3009), QString::fromUtf8("功能设置"), "DTMF",
+                             QString::fromUtf8("两音"), QString::fromUtf8("通信簿"),
+                             QString::fromUtf8("嵌入信息"), QString::fromUtf8("紧急报警")};
+    qsizetype at = 0;
+    for (int k = 0; k < 7; ++k) {
+      const qsizetype next = text.indexOf(plain(order[k]), at);
+      QVERIFY2(next >= 0, qPrintable(order[k]));
+      // each heading on the page of its own number
+      const qsizetype footer = text.indexOf("- " + QString::number(k + 1) + " -", next);
+      QVERIFY(footer > next);
+      at = footer;
+    }
+    for (const QString& caption : {Lang(1742), Lang(1612), Opt(60044), Lang(2612), Lang(1620),
+                                   QString::fromUtf8("维修原因"), QString::fromUtf8("经手人")}) {
+      QVERIFY2(std::any_of(caption.begin(), caption.end(),
+                           [](QChar c) { return c.unicode() >= 0x4e00 && c.unicode() <= 0x9fff; }),
+               qPrintable(caption));
+      QVERIFY2(text.contains(plain(caption)), qPrintable(caption));
+    }
   }
 
   void unwritablePdfIsAFileError() {
