@@ -64,12 +64,7 @@ void Guarded(F&& command) {
 void Read(QWidget* window, const Profile& p) {
   Guarded([&] {
     if (p.CommitEdits) p.CommitEdits();  // a value still open belongs to the data asked about
-    if (p.IsDataModified()) {
-      const int answer = Ask(ModFunLang::GetSectionText("MSG", 9001),
-                             platform::vbYesNoCancel | platform::vbExclamation);
-      if (answer == platform::vbCancel) return;  // Cancel cancels the read
-      if (answer == platform::vbYes && !p.Save() && p.ReadNeedsSave) return;
-    }
+    if (!p.OfferSave()) return;  // nothing is sent
     if (!OpenForMode(ModCommFun::ModeRead)) return;
     if (!Confirmed(ModMain::ReadConfirmText)) return;
     p.InitCommData();

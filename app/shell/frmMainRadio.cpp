@@ -13,6 +13,7 @@
 #include "common/link/ModPassWord.h"
 #include "common/link/ModTestDataLink.h"
 #include "common/model/ModComm.h"
+#include "common/model/ModFunLang.h"
 #include "common/model/ModGlobeV.h"
 #include "common/model/ModPreFile.h"
 
@@ -47,14 +48,10 @@ std::unique_ptr<WindowLink> g_link;
 
 // The first program's commands: the save prompt's Yes saves and the Read goes on whatever the
 // save gave; the write packs before its session starts and skips what the records do not use.
-RadioCommands::Profile Commands(frmMain* w, std::function<void()> commitEdits) {
+RadioCommands::Profile Commands(std::function<void()> commitEdits, std::function<bool()> offerSave) {
   RadioCommands::Profile p;
   p.CommitEdits = std::move(commitEdits);
-  p.IsDataModified = [] { return ModPreFile::IsDataModified(); };
-  p.Save = [w] {
-    w->mnuFileSave_Click();
-    return true;
-  };
+  p.OfferSave = std::move(offerSave);
   p.InitCommData = [] { ModComm::InitCommData(); };
   p.InitPlan = [](int mode) {
     if (mode == ModCommFun::ModeRead) ModCommSpeed::InitReadSkipList(0);
@@ -84,14 +81,17 @@ void frmMain::DetachRadioLink() {
 }
 
 void frmMain::mnuProRead_Click() {
-  RadioCommands::Read(this, Commands(this, [this] { CommitPendingEdits(); }));
+  RadioCommands::Read(this, Commands([this] { CommitPendingEdits(); }, [this] {
+                        return files_->OfferSave(ModFunLang::GetSectionText("MSG", 9001),
+                                                 /*stopWhenUnsaved=*/false);
+                      }));
 }
 
 void frmMain::MnuProWrite_Click() {
-  RadioCommands::Write(this, Commands(this, [this] { CommitPendingEdits(); }));
+  RadioCommands::Write(this, Commands([this] { CommitPendingEdits(); }, nullptr));
 }
 
-void frmMain::ReadRMGDataFromRadio() { RadioCommands::InformationRead(Commands(this, nullptr)); }
+void frmMain::ReadRMGDataFromRadio() { RadioCommands::InformationRead(Commands(nullptr, nullptr)); }
 
 void frmMain::MnuProPassWord_Click() {
   FrmPassWord dlg(this);

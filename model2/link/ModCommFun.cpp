@@ -9,6 +9,7 @@
 #include "model2/data/ModGlobeV.h"
 #include "model2/data/ModMain.h"
 #include "model2/data/ModPreFile.h"
+#include "model2/data/Mod_Matrix.h"
 
 namespace Model2::ModCommFun {
 
@@ -48,9 +49,11 @@ class SecondModel : public Link::LinkProfile {
   // the plan is built again: a restarted read reads every block again, a restarted write packs
   // and writes everything again
   void OnRestart() override { Mod_CommSpeed::InitBlockMap(Link::CommMode); }
+  // the data read have no file yet, and no file password: it belonged to the data replaced
   void NameNewData() override {
     ModGlobeV::FileUntitled = true;
     ModGlobeV::DataFileName = "new.dat";
+    Mod_Matrix::FilePassword.clear();
   }
 };
 

@@ -7,6 +7,7 @@
 #include "app/link/RadioCommands.h"
 #include "app/link/WindowLink.h"
 #include "common/link/ModCommFun.h"
+#include "common/model/ModFunLang.h"
 #include "model2/codec/ModComm.h"
 #include "model2/codec/Mod_CommSpeed.h"
 #include "model2/data/ModGlobeV.h"
@@ -18,6 +19,7 @@
 #include <QAction>
 #include <QTreeWidgetItem>
 
+#include <functional>
 #include <memory>
 
 namespace Model2 {
@@ -59,6 +61,7 @@ class MainSessionHost : public WindowSessionHost {
   bool CheckRadioModel() override { return ModCommFun::CheckRadioModel(); }
   void ApplyRadioBand() override { ModComm::ApplyRadioBand(); }
   void GetCommData() override { ModComm::GetCommData(); }
+  void SaveWorkToFileCopy() override { ModPreFile::SaveWorkToFileCopy(); }
   void ReShowListByData() override { w_->ShowListByData(); }
   void GetRadioInfoFromComm() override { ModComm::GetRadioInfoFromComm(); }
   void ShowEmbeddedInfo() override {
@@ -77,11 +80,9 @@ std::unique_ptr<WindowLink> g_link;
 // The second program's commands: a Read whose save was asked for goes on only once the data are
 // saved; a write packs its data inside the session, after the radio's checks; the progress
 // dialog has no Cancel button.
-RadioCommands::Profile Commands() {
+RadioCommands::Profile Commands(std::function<bool()> offerSave) {
   RadioCommands::Profile p;
-  p.IsDataModified = [] { return false; };
-  p.Save = [] { return true; };
-  p.ReadNeedsSave = true;
+  p.OfferSave = std::move(offerSave);
   p.InitCommData = [] { ModComm::InitCommData(); };
   p.InitPlan = [](int mode) { Mod_CommSpeed::InitBlockMap(mode); };
   p.PrepareWrite = [] {
@@ -112,13 +113,15 @@ void frmMain::ShowSessionCommands() {
 
 void frmMain::mnuProRead_Click() {
   if (SessionRunning()) return;
-  RadioCommands::Read(this, Commands());
+  RadioCommands::Read(this, Commands([this] {
+                        return files_->OfferSave(::ModFunLang::GetSectionText("MSG", 9001));
+                      }));
   ShowSessionCommands();
 }
 
 void frmMain::MnuProWrite_Click() {
   if (SessionRunning()) return;
-  RadioCommands::Write(this, Commands());
+  RadioCommands::Write(this, Commands(nullptr));
   ShowSessionCommands();
 }
 
@@ -126,7 +129,7 @@ void frmMain::MnuEMg_Click() { ReadRMGDataFromRadio(); }
 
 void frmMain::ReadRMGDataFromRadio() {
   if (SessionRunning()) return;
-  RadioCommands::InformationRead(Commands());
+  RadioCommands::InformationRead(Commands(nullptr));
   ShowSessionCommands();  // the window stays usable while the information read runs
 }
 

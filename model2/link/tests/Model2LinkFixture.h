@@ -11,6 +11,7 @@
 #include "model2/data/ModDataDefine.h"
 #include "model2/data/ModGlobeV.h"
 #include "model2/data/ModMain.h"
+#include "model2/data/ModPreFile.h"
 #include "model2/data/tests/Model2TestFixture.h"
 #include "model2/link/ModCommFun.h"
 #include "tests/support/SimRadio.h"
@@ -58,6 +59,10 @@ struct Model2Host : ::linktest::RecordingHost {
   void GetCommData() override {
     calls.push_back("GetCommData");
     ModComm::GetCommData();
+  }
+  void SaveWorkToFileCopy() override {
+    calls.push_back("SaveWorkToFileCopy");
+    ModPreFile::SaveWorkToFileCopy();
   }
   void GetRadioInfoFromComm() override {
     calls.push_back("GetRadioInfoFromComm");

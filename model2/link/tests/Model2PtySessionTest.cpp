@@ -4,6 +4,7 @@
 #include "model2/link/tests/Model2LinkFixture.h"
 
 #include "model2/data/ModPreFile.h"
+#include "model2/data/Mod_Matrix.h"
 #include "platform/OneShotTimer.h"
 #include "platform/serial/QtCommPort.h"
 #include "tests/support/EventLoop.h"
@@ -83,8 +84,10 @@ TEST_F(Model2Pty, ReadOfChannels1And200FetchesTheFixedAreasThenTheChannelsInUse)
   LoadRadioFromWorkingData(radio);
   auto written = codectest::Capture();
   UseBand(3);  // the program holds other data when it reads
+  ModPreFile::SaveWorkToFileCopy();
   ModGlobeV::DataFileName = "other.dat";
   ModGlobeV::FileUntitled = false;
+  Mod_Matrix::FilePassword = "OLD";
   radio.band = 3;
 
   ASSERT_TRUE(Run(Link::ModeRead));
@@ -108,6 +111,8 @@ TEST_F(Model2Pty, ReadOfChannels1And200FetchesTheFixedAreasThenTheChannelsInUse)
   EXPECT_TRUE(codectest::Equal(written, read, &where)) << where;
   EXPECT_EQ(ModGlobeV::DataFileName, "new.dat");
   EXPECT_TRUE(ModGlobeV::FileUntitled);
+  EXPECT_TRUE(Mod_Matrix::FilePassword.empty());
+  EXPECT_FALSE(ModPreFile::IsDataModified());  // the data read count as saved
   EXPECT_EQ(host.calls, (std::vector<std::string>{"CheckRadioModel", "CheckPassWord",
                                                   "UnloadProgress", "ApplyRadioBand",
                                                   "GetCommData", "SaveWorkToFileCopy",

@@ -15,6 +15,7 @@
 #include "model2/data/ModDataDefine.h"
 #include "model2/data/ModGlobeV.h"
 #include "model2/data/ModMain.h"
+#include "model2/data/ModPreFile.h"
 #include "model2/shell/tests/Model2ShellFixture.h"
 #include "tests/support/DialogDriver.h"
 #include "tests/support/SimRadio.h"
@@ -154,8 +155,45 @@ class RadioCommandsTest : public QObject {
     QCOMPARE(ModMain::BandText, ModMain::RadioBandText);
     QCOMPARE(ModGlobeV::DataFileName, std::string("new.dat"));
     QVERIFY(ModGlobeV::FileUntitled);
+    QVERIFY(!ModPreFile::IsDataModified());
     QCOMPARE(Link::CommMode, 0);
     QVERIFY(StartsWith(Sent(), "PROGRAM\x02R"));
+  }
+
+  void readWithUnsavedChanges_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("reads");
+    QTest::newRow("Cancel cancels the read") << int(platform::vbCancel) << false;
+    QTest::newRow("Yes whose Save As is cancelled sends nothing") << int(platform::vbYes) << false;
+    QTest::newRow("No reads without saving") << int(platform::vbNo) << true;
+  }
+  void readWithUnsavedChanges() {
+    QFETCH(int, answer);
+    QFETCH(bool, reads);
+    radio_->MarkAllUnused();
+    radio_->memory[0x004C] = 0xFF;
+    ModPreFile::SaveWorkToFileCopy();
+    ModGlobeV::WorkingRadioData.Signal.Option.PowerOnText = "CHANGED";  // a change
+    QVERIFY(ModPreFile::IsDataModified());
+    QVERIFY(ModGlobeV::FileUntitled);  // Save goes to Save As, whose dialog is cancelled
+    testenv::ScriptedFileDialog files;
+    files.answer("");
+    fx_.msg->answer(answer);
+    fx_.msg->answer(platform::vbOK);  // the confirmation, if it comes
+    w_->ToolButton("TCommRead")->trigger();
+    QCOMPARE(fx_.msg->shown[0].text, ::ModFunLang::GetSectionText("MSG", 9001));
+    QCOMPARE(fx_.msg->shown[0].style, platform::vbYesNoCancel | platform::vbExclamation);
+    QCOMPARE(files.shown.size(), std::size_t(answer == platform::vbYes ? 1 : 0));
+    const auto sent = Sent();
+    if (reads) {
+      QCOMPARE(fx_.msg->shown.back().text, Lang(2004));
+      QVERIFY(!sent.empty());
+    } else {
+      QCOMPARE(fx_.msg->shown.size(), std::size_t(1));
+      QVERIFY(sent.empty());
+      QCOMPARE(Link::CommMode, 0);
+      QVERIFY(ModPreFile::IsDataModified());
+    }
   }
 
   void writeFromTheToolBarPutsThePackedBlocksIntoTheRadio() {
@@ -269,12 +307,13 @@ class RadioCommandsTest : public QObject {
   }
 
  private:
-  // Other data in the program than the radio holds.
+  // Other data in the program than the radio holds, saved.
   void UseDifferentData() {
     codectest::Install(codectest::RandomConfiguration(99));
     ModMain::BandType = 3;
     ModGlobeV::DataFileName = "old.dat";
     ModGlobeV::FileUntitled = false;
+    ModPreFile::SaveWorkToFileCopy();  // saved: no save prompt
   }
 };
 
