@@ -53,6 +53,9 @@ class LinkProfile {
   // The port is closed while the Retry/Cancel question of an exhausted step of this state is
   // open (the calibration steps close it in every model).
   virtual bool ClosePortForQuestion(int /*state*/) const { return false; }
+  // A frame the port refuses to send shows text 2002 and ends the session as failed (else the
+  // frame counts as sent and unanswered).
+  virtual bool PortFailureEndsSession() const { return false; }
 
   // Stores what the identify reply says into the model's globals.
   virtual void StoreIdentity(const RadioIdentity& identity) = 0;

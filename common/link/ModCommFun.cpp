@@ -253,6 +253,17 @@ bool IsResendReply(const Bytes& b) { return IsResendReply(b, EchoLen); }
 
 // ---- sending ----
 
+namespace {
+// A frame the port refused: where the profile says so, text 2002 and the session's failed end;
+// true when the session was ended.
+bool EndOnRefusedFrame() {
+  if (!gProfile->PortFailureEndsSession() || CommMode == ModeIdle) return false;
+  Show(ModFunLang::GetLangText(2002), platform::vbOKOnly);
+  EndComm(false);
+  return true;
+}
+}  // namespace
+
 bool SendCommand(const Bytes& bytes, int replyLen) {
   if (!gPort) return false;
   EchoLen = static_cast<int>(bytes.size());
@@ -260,7 +271,9 @@ bool SendCommand(const Bytes& bytes, int replyLen) {
   ArmTimer();
   gPort->SetRThreshold(EchoLen + replyLen);
   gPort->ClearBuffers();
-  return gPort->Output(bytes);
+  if (gPort->Output(bytes)) return true;
+  EndOnRefusedFrame();
+  return false;
 }
 
 bool OpenCommPort() {
@@ -310,7 +323,7 @@ void SendEnd() {
   EchoLen = static_cast<int>(LastCommand.size());
   gPort->ClearBuffers();
   gPort->SetRThreshold(EchoLen + 1);
-  gPort->Output(LastCommand);
+  if (!gPort->Output(LastCommand) && EndOnRefusedFrame()) return;
   ArmTimer();
 }
 
@@ -650,7 +663,7 @@ void SendWakeUp(const std::string& word) {
   CommState = StateWakeUp;
   // a refused write counts as an attempt that got no answer: the message stops the response
   // timer, so it is armed again afterwards and its tick repeats the wake-up or asks
-  if (!SendCommand(Bytes(word.begin(), word.end()), 3)) {
+  if (!SendCommand(Bytes(word.begin(), word.end()), 3) && CommMode != ModeIdle) {
     ShowSessionMessage(ModFunLang::GetLangText(2002), platform::vbOKOnly);
     if (CommState == StateWakeUp && WaitTimer()) WaitTimer()->Start(ResponseTimeout);
   }

@@ -42,6 +42,7 @@ class SecondModel : public Link::LinkProfile {
   bool ClosePortForQuestion(int state) const override {
     return state == Link::StateWakeUp || state == Link::StateIdentify;
   }
+  bool PortFailureEndsSession() const override { return true; }
 
   void StoreIdentity(const Link::RadioIdentity& id) override { ModCommFun::StoreIdentity(id); }
   void ReadNextBlock() override { ModCommFun::ReadNextBlock(); }

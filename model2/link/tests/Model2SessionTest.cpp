@@ -109,6 +109,23 @@ TEST_F(Model2Session, UnansweredWakeUpClosesThePortForTheQuestion) {
   EXPECT_EQ(kinds, start);
 }
 
+TEST_F(Model2Session, FrameThePortRefusesEndsTheSession) {
+  link.port.failOutput = true;  // from the wake-up on
+  ASSERT_TRUE(Run(Link::ModeRead));
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"port", "read failed"}));
+  EXPECT_TRUE(link.radio.commands.empty());
+
+  // in the middle of a write
+  msg->shown.clear();
+  SetChannels({1, 2, 3});
+  link.port.failOutput = false;
+  link.clock.Schedule(link.clock.now() + 150'000, [this] { link.port.failOutput = true; });
+  ASSERT_TRUE(Run(Link::ModeWrite));
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"port", "write failed"}));
+  EXPECT_GT(Count("write"), 0);
+  EXPECT_FALSE(link.port.IsOpen());
+}
+
 TEST_F(Model2Session, ResendRequestSendsTheSameWriteFrameAgain) {
   SetChannels({1});
   link.radio.faults.resendAt = {{0x2000, 2}};
