@@ -17,6 +17,7 @@
 #include "model2/data/ModMain.h"
 #include "model2/data/ModModel.h"
 #include "model2/data/ModShowFreFun.h"
+#include "model2/settings/FrmCommuBook.h"
 #include "model2/shell/FrmModel.h"
 #include "platform/MsgBox.h"
 
@@ -331,7 +332,12 @@ void frmMain::MnuView2Tone_Click() {}
 void frmMain::MnuView5Tone_Click() {}
 void frmMain::MnuViewScan_Click() {}
 void frmMain::MnuViewAlert_Click() {}
-void frmMain::MnuCommBook_Click() {}
+
+void frmMain::MnuCommBook_Click() {
+  // modal, without an owner window; its close sorts the working book
+  ::FrmCommuBook dlg(CommBookProfile());
+  dlg.Show();
+}
 
 // Radio and factory commands: the information read, read and write, the calibration data and the
 // production export; until they are part of the program these commands do nothing.
