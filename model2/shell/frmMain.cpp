@@ -18,6 +18,8 @@
 #include "model2/data/ModModel.h"
 #include "model2/data/ModShowFreFun.h"
 #include "model2/settings/FrmCommuBook.h"
+#include "model2/settings/Frm2Tone.h"
+#include "model2/settings/FrmDTMF.h"
 #include "model2/shell/FrmModel.h"
 #include "platform/MsgBox.h"
 
@@ -324,20 +326,28 @@ void frmMain::MnuModelInfo_Click() {
   dlg.Show();
 }
 
-// The settings and signalling dialogs of the second model; until they are part of the program
-// these commands open nothing.
-void frmMain::MnuViewSetMode_Click() {}
-void frmMain::MnuViewDTMF_Click() {}
-void frmMain::MnuView2Tone_Click() {}
-void frmMain::MnuView5Tone_Click() {}
-void frmMain::MnuViewScan_Click() {}
-void frmMain::MnuViewAlert_Click() {}
-
+void frmMain::MnuViewDTMF_Click() {
+  // a person's opening writes the record's range corrections
+  FrmDTMF dlg(FrmDTMF::Use::Edit);
+  dlg.Show();
+}
+void frmMain::MnuView2Tone_Click() {
+  // OK re-points the channels on emptied codes and redraws the list
+  Frm2Tone dlg;
+  dlg.Show();
+}
 void frmMain::MnuCommBook_Click() {
-  // modal, without an owner window; its close sorts the working book
+  // its close sorts the working book
   ::FrmCommuBook dlg(CommBookProfile());
   dlg.Show();
 }
+
+// The other settings and signalling dialogs of the second model; until they are part of the
+// program these commands open nothing.
+void frmMain::MnuViewSetMode_Click() {}
+void frmMain::MnuView5Tone_Click() {}
+void frmMain::MnuViewScan_Click() {}
+void frmMain::MnuViewAlert_Click() {}
 
 // Radio and factory commands: the information read, read and write, the calibration data and the
 // production export; until they are part of the program these commands do nothing.

@@ -1,5 +1,8 @@
 #include "app/editors/fivetone/Frm5Tone.h"
 
+#include "app/editors/fivetone/Frm5ToneDefTS.h"
+#include "app/editors/fivetone/FrmSpecial.h"
+#include "app/editors/fivetone/ModFiveToneInput.h"
 #include "app/kit/FlexGrid.h"
 #include "app/kit/Kit.h"
 #include "app/kit/ModRidTextMenu.h"
@@ -33,6 +36,10 @@
 #include <vector>
 
 using ModDataDefine::SignalEditCopy;
+using ModFiveToneInput::Ansi;
+using ModFiveToneInput::DropCtrlCVX;
+using ModFiveToneInput::HexDigits;
+using ModFiveToneInput::ToAnsi;
 
 namespace {
 
@@ -40,44 +47,11 @@ constexpr double LabelGap = 100;  // twips between a label and its field
 constexpr int GridRows = FiveToneEntryCount + 1;
 constexpr int GridCols = 6;
 
-// The named standards of the standard lists; the user-defined one follows as item 15.
-const char* const StandardNames[] = {"ZVEI1", "ZVEI2", "ZVEI3", "PZVEI", "DZVEI",
-                                     "PDZVEI", "CCIR1", "CCIR2", "PCCIR", "EEA",
-                                     "EURO SIGNAL", "NATEL", "MODAT", "CCITT", "EIA"};
-
-QString Ansi(const std::string& s) { return QString::fromStdString(platform::AnsiToUtf8(s)); }
-std::string ToAnsi(const QString& s) { return platform::Utf8ToAnsi(s.toStdString()); }
-
 bool IsEnter(const QEvent* e) {
   if (e->type() != QEvent::KeyPress) return false;
   const int k = static_cast<const QKeyEvent*>(e)->key();
   return k == Qt::Key_Return || k == Qt::Key_Enter;
 }
-
-// Ctrl+C, Ctrl+V and Ctrl+X do nothing in the box; other ways of pasting still go through the
-// box's character filter.
-class NoCtrlCVX : public QObject {
- public:
-  using QObject::QObject;
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() != QEvent::KeyPress && e->type() != QEvent::ShortcutOverride) return false;
-    auto* k = static_cast<QKeyEvent*>(e);
-    const auto mods = k->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
-    if (mods != Qt::ControlModifier) return false;
-    if (k->key() != Qt::Key_C && k->key() != Qt::Key_V && k->key() != Qt::Key_X) return false;
-    if (e->type() == QEvent::ShortcutOverride) e->accept();
-    return true;
-  }
-};
-
-void DropCtrlCVX(QWidget* box) {
-  static NoCtrlCVX* f = new NoCtrlCVX;
-  box->removeEventFilter(f);
-  box->installEventFilter(f);
-}
-
-// Hexadecimal digits, lower-case letters raised.
-kit::CharFilter HexDigits() { return kit::Chars("0123456789ABCDEF", /*raiseCase=*/true); }
 
 // The code grid: columns 0 and 1 are fixed, so neither a click nor a cursor key makes them the
 // current cell; the program still may.
@@ -193,7 +167,7 @@ Frm5Tone::Frm5Tone(QWidget* parent, FiveToneProfile profile)
   Command2 = button(Frame1[0], "Command2");
   Command3 = button(Frame1[1], "Command3");
 
-  Text1 = new QPlainTextEdit(this);
+  Text1 = new InfoTextBox(this);
   Text1->setObjectName("Text1");
   Text1->setReadOnly(true);
   Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -244,6 +218,8 @@ Frm5Tone::Frm5Tone(QWidget* parent, FiveToneProfile profile)
   for (int k = 0; k < 2; ++k)
     connect(Combo4[k], &QComboBox::currentIndexChanged, this, [this, k] { Combo4_Click(k); });
   connect(Combo6, &QComboBox::currentIndexChanged, this, [this] { Combo6_Click(); });
+  for (int k = 0; k < 2; ++k)
+    connect(Combo7[k], &QComboBox::currentIndexChanged, this, [this, k] { Combo7_Click(k); });
   connect(CommandOK, &QPushButton::clicked, this, &Frm5Tone::CommandOK_Click);
   connect(CommandCancel, &QPushButton::clicked, this, &Frm5Tone::CommandCancel_Click);
   connect(Command1, &QPushButton::clicked, this, &Frm5Tone::Command1_Click);
@@ -415,8 +391,9 @@ void Frm5Tone::InitComboLists() {
   }
   // the standards, the last item being the user-defined one
   for (QComboBox* c : {Combo1[1], Combo2, Combo4[0], Combo4[1]}) {
-    for (int i = 0; i < profile_.Standards && i < 15; ++i) c->addItem(StandardNames[i]);
-    if (profile_.Standards > 15) c->addItem(kit::LangText(3102));
+    for (int i = 0; i < profile_.NamedStandards(); ++i)
+      c->addItem(ModFiveTone::FiveToneStandards[static_cast<std::size_t>(i)].Name);
+    if (profile_.UserStandard()) c->addItem(kit::LangText(3102));
   }
   for (int v = profile_.ToneLenMin; v <= profile_.ToneLenMax; v += profile_.ToneLenStep)
     for (QComboBox* c : {Combo3, Combo1[3], Combo5[0], Combo5[1]}) c->addItem(QString::number(v));
@@ -470,6 +447,14 @@ FiveToneEntry& Frm5Tone::EditPttEntry(int k) {
 }
 
 FixedText<6>& Frm5Tone::EditOwnID() { return SignalEditCopy.FiveTone.OwnID; }
+
+FiveToneInfoCode& Frm5Tone::EditInfoCode(int k) {
+  return SignalEditCopy.FiveTone.InfoCodes[static_cast<std::size_t>(k - 1)];
+}
+
+Integer& Frm5Tone::EditSeparator() { return SignalEditCopy.FiveTone.SpecialSeparator; }
+
+std::array<Integer, 16>& Frm5Tone::EditUserTones() { return SignalEditCopy.FiveTone.UserTones; }
 
 void Frm5Tone::setVisible(bool visible) {
   // Opened without an owner, it sits on the window that was active, centred over it.
@@ -542,7 +527,7 @@ void Frm5Tone::ShowToneData() {
   for (int k = 0; k < 2; ++k) {
     FiveToneEntry& e = EditPttEntry(k);
     if (e.CodeLen > static_cast<int>(ModFiveTone::MaxCodeLen)) e.CodeLen = 0;
-    if (e.Standard > 15) e.Standard = 0;
+    if (e.Standard >= profile_.Standards) e.Standard = 0;
     Text4[k]->setText(Ansi(ModFiveTone::ShownCode(e.Code.raw(), e.CodeLen)));
     SetIndexQuietly(Combo4[k], e.Standard);
     Combo4_Click(k);
@@ -553,7 +538,7 @@ void Frm5Tone::ShowToneData() {
 void Frm5Tone::ShowGridRow(int row, FiveToneEntry& e) {
   FlexGrid* g = MSHFlexGrid1;
   if (e.CodeLen > static_cast<int>(ModFiveTone::MaxCodeLen)) e.CodeLen = 0;
-  if (e.Standard > 15) e.Standard = 0;
+  if (e.Standard >= profile_.Standards) e.Standard = 0;
   if (e.ToneLen < 30 || e.ToneLen > 100) e.ToneLen = 70;
   if (e.IsEmpty != 0) {
     for (int c : {1, 2, 5}) g->SetTextMatrix(row, c, QString());
@@ -689,32 +674,186 @@ void Frm5Tone::Text4_LostFocus(int index) {
 
 // ------------------------------------------------------------------------------ lists
 
+void Frm5Tone::SelectText(QComboBox* list, const QString& text) {
+  const int i = list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  if (i >= 0) list->setCurrentIndex(i);
+}
+
+QString Frm5Tone::StandardPreset(const QString& name) const {
+  const std::string len =
+      ModFiveTone::StandardToneLen(name.toStdString(), profile_.NamedStandards());
+  if (!len.empty()) return QString::fromStdString(len);
+  return profile_.UserStandard() ? QString("70") : QString();
+}
+
 void Frm5Tone::Combo1_Click(int index) {
   if (index == 1) {
-    ShowStandardInfo(Combo1[1]->currentText());
+    const QString name = Combo1[1]->currentText();
+    ShowStandardInfo(name);
+    SelectText(Combo1[3], StandardPreset(name));
   } else if (index == 10) {
     Combo1[9]->setEnabled(Combo1[10]->currentIndex() > 0);
   }
 }
 
 void Frm5Tone::Combo2_Click() {
-  if (CurTone5Row < 1) return;
-  ShowStandardInfo(Combo2->currentText());
+  // only a standard picked for the row being edited
+  if (CurTone5Row < 1 || CurTone5Row > FiveToneEntryCount) return;
+  const QString name = Combo2->currentText();
+  ShowStandardInfo(name);
+  const QString preset = StandardPreset(name);
+  if (preset.isEmpty()) return;
+  EditEntry(CurTone5Row).ToneLen = static_cast<Byte>(preset.toInt());
+  MSHFlexGrid1->SetTextMatrix(CurTone5Row, 4, preset);
 }
 
-void Frm5Tone::Combo4_Click(int index) { ShowStandardInfo(Combo4[index]->currentText()); }
+void Frm5Tone::Combo4_Click(int index) {
+  const QString name = Combo4[index]->currentText();
+  SelectText(Combo5[index], StandardPreset(name));
+  ShowStandardInfo(name);
+}
 
-void Frm5Tone::ShowStandardInfo(const QString&) {}
+void Frm5Tone::ShowStandardInfo(const QString& name) {
+  // the captions are read afresh at every call
+  const ModFiveTone::StandardInfoCaptions captions{
+      kit::OptionText(60085).toStdString(), kit::OptionText(60086).toStdString(),
+      kit::OptionText(60087).toStdString(), kit::OptionText(60088).toStdString()};
+  const std::string text =
+      ModFiveTone::StandardInfo(name.toStdString(), captions, profile_.NamedStandards(),
+                                profile_.UserStandard() ? &EditUserTones() : nullptr);
+  Text1->SetText(QString::fromStdString(text));
+}
 
-void Frm5Tone::Combo6_Click() {}
-void Frm5Tone::SaveInfoCode(int) {}
-void Frm5Tone::ShowInfoCode() {}
-bool Frm5Tone::IsInfoKillStunWakenOK() { return true; }
+// ------------------------------------------------------------------------------ information codes
 
-void Frm5Tone::Command1_Click() {}
-void Frm5Tone::Command2_Click() {}
-void Frm5Tone::Command3_Click() {}
-void Frm5Tone::Command4_Click() {}
+void Frm5Tone::Combo6_Click() {
+  if (CurInfoCodeID > 0) SaveInfoCode(CurInfoCodeID);
+  CurInfoCodeID = static_cast<Integer>(std::max(0, Combo6->currentIndex()) + 1);
+  Frame3->setTitle(kit::LangText(3005) + Combo6->currentText());
+  ShowInfoCode();
+}
+
+void Frm5Tone::ShowInfoCode() {
+  const int k = std::max(0, Combo6->currentIndex()) + 1;
+  if (k > profile_.InfoCodes) return;
+  const FiveToneInfoCode& c = EditInfoCode(k);
+  // a function or response the lists do not hold shows their first item
+  SetIndexQuietly(Combo7[0], c.Function);
+  Combo7_Click(0);
+  SetIndexQuietly(Combo7[1], c.Response);
+  std::string code = c.CodeLen > 0 ? c.Code.raw().substr(0, c.CodeLen) : std::string();
+  code = code.substr(0, code.find('\0'));
+  Text5->setText(Ansi(code));
+  const int f = Combo7[0]->currentIndex();
+  Text7->setText(f != 0 && f != 6 ? Ansi(ModShowFreFun::GetFixedText(c.Name)) : QString());
+}
+
+void Frm5Tone::SaveInfoCode(int rIDIndex) {
+  if (rIDIndex < 1 || rIDIndex > profile_.InfoCodes) return;
+  FiveToneInfoCode& c = EditInfoCode(rIDIndex);
+  c.Function = static_cast<Byte>(std::max(0, Combo7[0]->currentIndex()));
+  c.Response = static_cast<Byte>(std::max(0, Combo7[1]->currentIndex()));
+  const std::string code = ToAnsi(Text5->text());
+  c.Code = code;
+  c.CodeLen = static_cast<Byte>(std::min(code.size(), FixedText<12>::size()));
+  c.Name = ModShowFreFun::GetFixedText(ToAnsi(Text7->text()));
+}
+
+void Frm5Tone::Combo7_Click(int index) {
+  if (index != 0) return;
+  QComboBox* response = Combo7[1];
+  // the response list refilled with its first `items` texts, `select` chosen
+  auto fill = [response](int items, int select) {
+    const QSignalBlocker quiet(response);
+    const QString texts[] = {kit::OptionText(60057), kit::OptionText(60058),
+                             kit::OptionText(60059)};
+    response->clear();
+    for (int i = 0; i < items; ++i) response->addItem(texts[i]);
+    response->setCurrentIndex(std::clamp(select, 0, items - 1));
+  };
+  const int kept = response->currentIndex();
+  fill(3, kept);
+  // what each function allows of the response and the name
+  bool responseOn = false;
+  bool nameOn = true;
+  switch (Combo7[0]->currentIndex()) {
+    case 0:
+      responseOn = true;
+      nameOn = false;
+      break;
+    case 1:
+      fill(2, 0);
+      responseOn = true;
+      break;
+    case 3:
+    case 4:
+    case 5:  // kill, stun, revive: the third response
+      response->setCurrentIndex(2);
+      break;
+    case 6:
+      response->setCurrentIndex(0);
+      nameOn = false;
+      break;
+    default:  // 2, 7
+      response->setCurrentIndex(0);
+      break;
+  }
+  response->setEnabled(responseOn);
+  Text7->setEnabled(nameOn);
+  if (!nameOn) Text7->clear();
+}
+
+bool Frm5Tone::IsInfoKillStunWakenOK() {
+  std::vector<FiveToneInfoCode> codes;
+  for (int k = 1; k <= profile_.InfoCodes; ++k) codes.push_back(EditInfoCode(k));
+  const ModFiveTone::InfoCodeCheck r = ModFiveTone::CheckInfoCodes(
+      codes.data(), static_cast<int>(codes.size()), ModShowFreFun::GetFixedText(EditOwnID()),
+      profile_.InfoOwnIDCheck);
+  auto show = [](const QString& text) { platform::MsgBox(text.toStdString(), platform::vbOKOnly); };
+  if (r.OwnId) {
+    show(kit::OptionText(60350));
+    return false;
+  }
+  if (r.NoRevive) show(kit::OptionText(60300));
+  if (r.Duplicate) show(kit::OptionText(60301));
+  return r.ok();
+}
+
+// ------------------------------------------------------------------------------ sub-dialogs
+
+void Frm5Tone::Command1_Click() {
+  // an open code editor is committed first, so the composer proposes its row as it stands
+  if (!Text3->isHidden()) {
+    SaveGridCell(CurTone5Row, CurTone5Col);
+    Text3->hide();
+    CurTone5Row = 0;
+  }
+  ModGlobeV::SpecialCallMode = 0;
+  NewSpecialCall()->Show();
+}
+
+void Frm5Tone::Command2_Click() {
+  ModGlobeV::SpecialCallMode = 1;
+  NewSpecialCall()->Show();
+}
+
+void Frm5Tone::Command3_Click() {
+  ModGlobeV::SpecialCallMode = 2;
+  NewSpecialCall()->Show();
+}
+
+std::unique_ptr<FrmSpecial> Frm5Tone::NewSpecialCall() {
+  return std::make_unique<FrmSpecial>(*this);
+}
+
+void Frm5Tone::Command4_Click() {
+  {
+    Frm5ToneDefTS tones(EditUserTones(), this);
+    tones.Show();
+  }
+  // redrawn however the tones dialog closed
+  ShowStandardInfo(Combo1[1]->currentText());
+}
 
 // ------------------------------------------------------------------------------ code grid
 
@@ -873,14 +1012,11 @@ bool Frm5Tone::eventFilter(QObject* watched, QEvent* e) {
     if (watched == Combo3) return Combo3_Enter(), true;
     if (watched == Text6) return Text6_Enter(), true;
   }
-  if (e->type() == QEvent::FocusOut) {
-    const auto reason = static_cast<QFocusEvent*>(e)->reason();
-    // switching to another window or opening a list's popup does not leave the box
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-      if (watched == Text2) Text2_LostFocus();
-      for (int k = 0; k < 2; ++k)
-        if (watched == Text4[k]) Text4_LostFocus(k);
-    }
+  // switching to another window or opening a list's popup does not leave the box
+  if (ModFiveToneInput::LeavesBox(e)) {
+    if (watched == Text2) Text2_LostFocus();
+    for (int k = 0; k < 2; ++k)
+      if (watched == Text4[k]) Text4_LostFocus(k);
   }
   return KitDialog::eventFilter(watched, e);
 }

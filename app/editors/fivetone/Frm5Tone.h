@@ -12,37 +12,70 @@
 // by name and index: captions, list items, shown texts, check values and the grid headings. A
 // hidden load changes only the edit copy.
 //
-// The information-code panel (Frame2), the standards table (Text1), the user-defined standard
-// (Command4) and the special-call composer (Command1 to Command3) are in place with their captions
-// and lists; their handlers do nothing yet and the information-code check passes.
+// The information panel (Frame2) shows one decode information code at a time (Combo6 chooses
+// it); OK refuses kill, stun and revive codes that clash. Text1 shows the tone table of the
+// standard chosen last in any standard list, and choosing a standard presets its tone length.
+// Command4 opens the user-defined standard's tones (Frm5ToneDefTS); Command1 to Command3 open the
+// special-call composer (FrmSpecial) for a list row and the two PTT-ID codes. Both work on the
+// edit copy and on this dialog's controls, so their results too count only after OK.
 //
-// A model with another five-tone record builds on this dialog: it gives its list sizes in a
-// FiveToneProfile and replaces the members that touch its record (lists, show, store, cell store,
-// the PTT-ID standard lists, OK and the record fields the shared handlers edit).
+// A model with another five-tone record builds on this dialog: it gives its list sizes, its
+// standards, its information codes and its composer's limits in a FiveToneProfile and replaces
+// the members that touch its record (lists, show, store, cell store, the PTT-ID standard lists,
+// the grid's standard editor, OK, the composer and the record fields the shared handlers edit).
 #include "app/kit/KitDialog.h"
 #include "common/model/FixedText.h"
+#include "common/model/ModFiveTone.h"
 #include "common/model/Records.h"
 
+#include <QPlainTextEdit>
 #include <QString>
 
+#include <algorithm>
 #include <array>
+#include <memory>
 #include <string>
 
 class FlexGrid;
+class FrmSpecial;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 
 struct FiveToneProfile {
-  int Standards = 16;      // items of the four standard lists; the last is the user-defined one
+  // Items of the four standard lists: the first named standards, and after all fifteen of them
+  // the user-defined one.
+  int Standards = 16;
   int ToneLenMin = 30;     // tone-length lists, milliseconds
   int ToneLenMax = 100;
   int ToneLenStep = 1;
   int InfoCodes = FiveToneInfoCodeCount;
+  // OK refuses a kill, stun or revive code equal to the own ID.
+  bool InfoOwnIDCheck = true;
+  // Message characters the composer takes for a PTT-ID code (a list row takes 16).
+  int PttMessageMax = 8;
+
+  int NamedStandards() const { return std::min(Standards, ModFiveTone::NamedStandardCount); }
+  bool UserStandard() const { return Standards > ModFiveTone::NamedStandardCount; }
+};
+
+// A read-only multi-line box that shows its text line by line and gives it back exactly as it was
+// set, line ends (CR LF) included.
+class InfoTextBox : public QPlainTextEdit {
+  Q_OBJECT
+ public:
+  using QPlainTextEdit::QPlainTextEdit;
+  void SetText(const QString& text) {
+    text_ = text;
+    setPlainText(text);
+  }
+  const QString& Text() const { return text_; }
+
+ private:
+  QString text_;
 };
 
 class Frm5Tone : public KitDialog {
@@ -87,7 +120,7 @@ class Frm5Tone : public KitDialog {
   std::array<QComboBox*, 2> Combo5{};  // tone length
   QPushButton* Command2 = nullptr;
   QPushButton* Command3 = nullptr;
-  QPlainTextEdit* Text1 = nullptr;  // tone table of the chosen standard
+  InfoTextBox* Text1 = nullptr;  // tone table of the chosen standard
 
   // The grid cell whose editor is current (row 0: none).
   Integer CurTone5Row = 0;
@@ -104,10 +137,22 @@ class Frm5Tone : public KitDialog {
   // Commits the editor of column col into cell (row, col) and its entry of the edit copy; nothing
   // for row 0 or a column below 2.
   virtual void SaveGridCell(int row, int col);
-  // Information codes.
+  // Information codes: the panel into code rIDIndex (1 to the profile's count) of the edit copy;
+  // the code chosen in Combo6 into the panel; the check OK runs over all codes, which shows its
+  // own message and tells whether they may be stored.
   virtual void SaveInfoCode(int rIDIndex);
   virtual void ShowInfoCode();
   virtual bool IsInfoKillStunWakenOK();
+
+  // The record fields the dialog and its composer edit: code list entry row (1-100), PTT-ID code k
+  // (0 begin, 1 end), own ID, information code k (from 1), the composer's separator and the tones
+  // of the user-defined standard.
+  virtual FiveToneEntry& EditEntry(int row);
+  virtual FiveToneEntry& EditPttEntry(int k);
+  virtual FixedText<6>& EditOwnID();
+  virtual FiveToneInfoCode& EditInfoCode(int k);
+  virtual Integer& EditSeparator();
+  virtual std::array<Integer, 16>& EditUserTones();
 
  public slots:
   virtual void CommandOK_Click();
@@ -116,6 +161,7 @@ class Frm5Tone : public KitDialog {
   virtual void Combo2_Click();
   virtual void Combo4_Click(int index);
   void Combo6_Click();
+  void Combo7_Click(int index);
   void Command1_Click();
   void Command2_Click();
   void Command3_Click();
@@ -147,11 +193,8 @@ class Frm5Tone : public KitDialog {
   virtual void SaveToneData();
   // Writes the tone table of a standard into Text1.
   virtual void ShowStandardInfo(const QString& name);
-  // The record fields the shared handlers edit: code list entry row (1-100), PTT-ID code k (0
-  // begin, 1 end), own ID.
-  virtual FiveToneEntry& EditEntry(int row);
-  virtual FiveToneEntry& EditPttEntry(int k);
-  virtual FixedText<6>& EditOwnID();
+  // The composer for the mode set in ModGlobeV::SpecialCallMode.
+  virtual std::unique_ptr<FrmSpecial> NewSpecialCall();
 
   // Shared steps.
   // Carries the own ID just accepted into every code of the edit copy that holds the previous one.
@@ -160,6 +203,11 @@ class Frm5Tone : public KitDialog {
   void ShowGridRow(int row, FiveToneEntry& e);
   // The tone length a tone-length cell or list text stands for (70 for none).
   static int ToneLenOf(const QString& text);
+  // The tone length a standard list text presets: the standard's own; for any other text 70 where
+  // there is a user-defined standard, else none (empty).
+  QString StandardPreset(const QString& name) const;
+  // Selects the item with exactly this text, when there is one.
+  static void SelectText(QComboBox* list, const QString& text);
   // Moves the editor onto the cell, shows it and gives it the focus.
   void OpenEditor(QWidget* editor, int row, int col);
   void HideEditors();

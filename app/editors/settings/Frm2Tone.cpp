@@ -269,6 +269,10 @@ void Frm2Tone::InitShowGrid() {
 
 void Frm2Tone::TakeEditCopy() { SignalEditCopy = ModGlobeV::WorkingRadioData.Signal; }
 
+Frm2Tone::TwoToneEdit Frm2Tone::EditTable() {
+  return {SignalEditCopy.TwoTone.Header, SignalEditCopy.TwoTone.Entries};
+}
+
 void Frm2Tone::StoreEditCopy() {
   ModGlobeV::WorkingRadioData.Signal = SignalEditCopy;
   // channels on a code that is now empty move to the first used one; the list is redrawn
@@ -284,8 +288,8 @@ void Frm2Tone::ShowByData() {
 
 void Frm2Tone::ShowGridCodes() {
   FlexGrid* g = MSHFlexGrid1;
-  const auto& codes = SignalEditCopy.TwoTone.Entries;
-  for (int r = 1; r <= TwoToneEntryCount && r < g->Rows(); ++r) {
+  const auto codes = EditTable().Entries;
+  for (int r = 1; r <= static_cast<int>(codes.size()) && r < g->Rows(); ++r) {
     const TwoToneEntry& e = codes[r - 1];
     const bool used = e.IsEmpty == 0 && (e.Div1[0] != 0 || e.Div1[1] != 0);
     if (used) {
@@ -302,7 +306,7 @@ void Frm2Tone::ShowGridCodes() {
 
 void Frm2Tone::ShowHeader() {
   using ModDataDefine::GetComboItemOr;
-  auto& h = SignalEditCopy.TwoTone.Header;
+  auto& h = EditTable().Header;
   // a byte outside its list shows the list's default entry (indexes below 0 included)
   ShowItem(Combo2[0], GetComboItemOr(h[4], *Combo2[0], 0));
   ShowItem(Combo2[1], GetComboItemOr(h[10], *Combo2[1], 0));
@@ -316,13 +320,15 @@ void Frm2Tone::ShowHeader() {
   kit::SetCheck(Check1, h[11]);
 
   // dividers never read 0: both bytes 0 stand for 1843
-  if (h[5] == 0 && h[6] == 0) {
-    h[5] = 7;
-    h[6] = 51;
-  }
-  if (h[7] == 0 && h[8] == 0) {
-    h[7] = 7;
-    h[8] = 51;
+  if (profile_.DefaultZeroDividers) {
+    if (h[5] == 0 && h[6] == 0) {
+      h[5] = 7;
+      h[6] = 51;
+    }
+    if (h[7] == 0 && h[8] == 0) {
+      h[7] = 7;
+      h[8] = 51;
+    }
   }
 
   EnableSequenceBoxes(h[4]);
@@ -395,7 +401,7 @@ bool Frm2Tone::eventFilter(QObject* watched, QEvent* e) {
 // ------------------------------------------------------------------------------ header store
 
 void Frm2Tone::GetDataByShow() {
-  auto& h = SignalEditCopy.TwoTone.Header;
+  auto& h = EditTable().Header;
   h[10] = static_cast<Byte>(Combo2[1]->currentIndex());
   h[23] = static_cast<Byte>(Combo1[3]->currentIndex());
   h[22] = static_cast<Byte>(Combo1[2]->currentIndex() + 5);
@@ -420,9 +426,10 @@ void Frm2Tone::GetDataByShow() {
 
 void Frm2Tone::SaveGridCell(int row, int col) {
   if (CurTone2Row <= 0 || CurTone2Col <= 0) return;
-  if (row < 1 || row > TwoToneEntryCount || col < 1 || col > 3) return;
+  const auto codes = EditTable().Entries;
+  if (row < 1 || row > static_cast<int>(codes.size()) || col < 1 || col > 3) return;
   FlexGrid* g = MSHFlexGrid1;
-  TwoToneEntry& e = SignalEditCopy.TwoTone.Entries[row - 1];
+  TwoToneEntry& e = codes[row - 1];
 
   if (col == 3) {
     const std::string name = ModShowFreFun::GetFixedText(ToAnsi(Text3->text()));

@@ -8,14 +8,16 @@
 // the tab captions of SSTab1, the labels, the list texts, the tone boxes, Check1 and the cells of
 // MSHFlexGrid1. Loading changes only the edit copy.
 //
-// A model with another code list builds on this dialog: it gives its number of codes and divider
-// constant in a TwoToneProfile and replaces the procedures that touch its own record (grid set-up,
-// show, header store, cell store, cell entry, taking and storing the edit copy).
+// A model with another code list builds on this dialog: it gives its number of codes, divider
+// constant and divider default in a TwoToneProfile and replaces the members that reach its own
+// records (EditTable, TakeEditCopy, StoreEditCopy); the grid set-up, show, header store, cell
+// store and cell entry are virtual for a model whose rules differ further.
 #include "app/kit/KitDialog.h"
 #include "common/model/ModTwoTone.h"
 #include "common/model/Records.h"
 
 #include <array>
+#include <span>
 
 class FlexGrid;
 class QCheckBox;
@@ -29,6 +31,8 @@ class QTabWidget;
 struct TwoToneProfile {
   int Codes = TwoToneEntryCount;  // code k is grid row k + 1
   long DividerConstant = ModTwoTone::DividerConstant;
+  // A header divider whose two bytes are 0 is shown as 1843 (7, 51) and kept so in the edit copy.
+  bool DefaultZeroDividers = true;
 };
 
 class Frm2Tone : public KitDialog {
@@ -91,6 +95,12 @@ class Frm2Tone : public KitDialog {
   // The working settings into the edit copy, and back on OK.
   virtual void TakeEditCopy();
   virtual void StoreEditCopy();
+  // The two-tone settings of the edit copy: the 24 header bytes and the Profile().Codes entries.
+  struct TwoToneEdit {
+    std::array<Byte, 24>& Header;
+    std::span<TwoToneEntry> Entries;
+  };
+  virtual TwoToneEdit EditTable();
 
   // Shared steps.
   // A tone box that holds no number becomes "2000", a number is held to 280-3116 Hz.

@@ -6,6 +6,7 @@
 #include "app/editors/settings/FrmEMG.h"
 #include "app/editors/settings/Frm2Tone.h"
 #include "app/editors/settings/FrmOption.h"
+#include "app/editors/settings/tests/TwoToneTestSupport.h"
 #include "app/print/ModPrint.h"
 #include "app/print/tests/PrintTestSupport.h"
 #include "common/model/ModFunLang.h"
@@ -101,19 +102,7 @@ DTMFRecord& Dtmf() { return ModGlobeV::WorkingRadioData.Signal.DTMF; }
 TwoToneRecord& TwoTone() { return ModGlobeV::WorkingRadioData.Signal.TwoTone; }
 AlertRecord& Alert() { return ModGlobeV::WorkingRadioData.Signal.Alert; }
 
-// A used two-tone code: tones in tenths of a hertz (0: none) and a name.
-TwoToneEntry Code(int tone1, int tone2, const char* name) {
-  TwoToneEntry e;
-  e.IsEmpty = 0;
-  e.Div1 = {1, 2};
-  e.Tone1 = {static_cast<Byte>(tone1 / 256), static_cast<Byte>(tone1 % 256)};
-  if (tone2) {
-    e.Div2 = {3, 4};
-    e.Tone2 = {static_cast<Byte>(tone2 / 256), static_cast<Byte>(tone2 % 256)};
-  }
-  e.Name = name;
-  return e;
-}
+using twotonetest::Code;
 
 }  // namespace
 

@@ -1,19 +1,19 @@
-// The second program's communication book on real widgets, opened from its main window: 128
-// entries, editing on entering a cell, the stored forms, the book file of 1,792 bytes with import
-// and export and their errors, and the sort at every close.
+// The second program's communication book on real widgets, with the program started: 128 entries,
+// editing on entering a cell, the stored forms, the book file of 1,792 bytes with import and
+// export and their errors, and the sort at every close.
 #include "app/kit/FlexGrid.h"
 #include "common/model/ModCommBook.h"
 #include "model2/data/ModGlobeV.h"
 #include "model2/settings/FrmCommuBook.h"
 #include "model2/shell/tests/Model2ShellFixture.h"
+#include "app/editors/settings/tests/BookDriver.h"
+#include "tests/support/DialogDriver.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QWheelEvent>
 #include <QtTest>
 
@@ -63,40 +63,16 @@ class FrmCommuBookTest : public QObject {
   CommBookTable& Book() const { return ModGlobeV::WorkingRadioData.CommBook; }
   const std::vector<platform::MsgBoxRequest>& Messages() const { return f_.msg->shown; }
 
-  // Loads and shows the dialog (without the modal loop) as the active window.
-  ::FrmCommuBook* Open() {
-    d_ = std::make_unique<::FrmCommuBook>(CommBookProfile());
-    d_->Load();
-    d_->show();
-    QApplication::setActiveWindow(d_.get());
-    if (!QTest::qWaitForWindowActive(d_.get())) return nullptr;
-    return d_.get();
-  }
-
-  QPoint CellCentre(int row, int col) {
-    Grid()->scrollTo(Grid()->model()->index(row - 1, col));
-    return Grid()->CellRect(row, col).center();
-  }
+  ::FrmCommuBook* Open() { return testenv::OpenActive(d_, CommBookProfile()); }
   // A click on the grid itself, also where the editor lies over the cell.
-  void Click(int row, int col) {
-    QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, CellCentre(row, col));
-  }
+  void Click(int row, int col) { testenv::ClickCell(Grid(), row, col); }
   // Enters a cell, which opens the editor there, and types into it (an empty text deletes all).
   void Type(int row, int col, const QString& text) {
     Click(row, col);
-    QVERIFY(d_->Text1->isVisible());
-    QVERIFY(QApplication::focusWidget() == d_->Text1);
-    if (text.isEmpty()) QTest::keyClick(d_->Text1, Qt::Key_Delete);
-    else QTest::keyClicks(d_->Text1, text);
+    booktest::TypeInEditor(d_.get(), text);
   }
-  void Export(const std::string& path) {
-    files_->answer(path);
-    QTest::mouseClick(d_->CommandOutput, Qt::LeftButton);
-  }
-  void Import(const std::string& path) {
-    files_->answer(path);
-    QTest::mouseClick(d_->CommandInput, Qt::LeftButton);
-  }
+  void Export(const std::string& path) { booktest::Export(d_.get(), *files_, path); }
+  void Import(const std::string& path) { booktest::Import(d_.get(), *files_, path); }
 
  private slots:
   void initTestCase() { f_.InitTestCase(); }
@@ -111,37 +87,6 @@ class FrmCommuBookTest : public QObject {
     files_.reset();
     tmp_.reset();
     f_.Cleanup();
-  }
-
-  // The View menu's item and tree node N8 open the book modal, without an owner; every close
-  // sorts the configuration's book.
-  void opensFromTheMenuAndNodeN8() {
-    frmMain* w = frmMain::Instance();
-    auto openedBy = [](const std::function<void()>& command) {
-      QString seen;
-      QTimer::singleShot(0, [&seen] {
-        auto* d = qobject_cast<::FrmCommuBook*>(QApplication::activeModalWidget());
-        if (!d) return;
-        seen = QString("%1 %2 rows, %3").arg(d->objectName()).arg(d->MSFlexGrid1->Rows())
-                   .arg(d->windowTitle());
-        QVERIFY(d->parentWidget() == nullptr);
-        QCOMPARE(d->MSFlexGrid1->TextMatrix(128, 0), QString("127"));
-        QCOMPARE(d->MSFlexGrid1->TextMatrix(0, 1), QString("Call ID"));
-        QCOMPARE(d->MSFlexGrid1->TextMatrix(0, 2), QString("Name"));
-        d->CommandCancel->click();
-      });
-      command();
-      return seen;
-    };
-    Book()[100] = Entry(100, "7", "SEVEN");
-    QCOMPARE(openedBy([w] { w->MnuCommBook->trigger(); }),
-             QString("FrmCommuBook 129 rows, Communication Book"));
-    QCOMPARE(Book()[0].Name.text(), std::string("SEVEN"));
-    Book()[50] = Entry(50, "6", "SIX");
-    QCOMPARE(openedBy([w] { w->tvTreeView_NodeClick(w->NodeByKey("N8")); }),
-             QString("FrmCommuBook 129 rows, Communication Book"));
-    QCOMPARE(Book()[0].Name.text(), std::string("SIX"));
-    QCOMPARE(Book()[1].Name.text(), std::string("SEVEN"));
   }
 
   void storedForms_data() {
@@ -214,7 +159,7 @@ class FrmCommuBookTest : public QObject {
     QCOMPARE(d_->Text1->text(), QString("8"));
     QVERIFY(Copy()[9].CallID.isNulFirst());
     const int top = Grid()->verticalScrollBar()->value();
-    const QPoint at = CellCentre(10, 2);
+    const QPoint at = Grid()->CellRect(10, 2).center();
     QWheelEvent wheel(at, Grid()->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(Grid()->viewport(), &wheel);

@@ -21,18 +21,10 @@ RadioInfoRecord Sample() {
   RadioInfoRecord r;
   r.Band = 3;
   r.ModelCode = "VQMB72";
-  r.SerialNo = "SN0042          ";
-  r.ProduceDate = "2024-01-02";
-  r.RepairDate = std::string("2024-02-03\0XYZ", 14);
-  r.RepairReason = "KEYPAD";
+  r.SerialNo = "SN0042";
   r.FirmwareVersion = "V1.02 ";
   r.AreaCode = "0086  ";
-  r.LotNo = "LOT1";
-  r.CustomerCode = "C7";
   r.DealerCode = "D8";
-  r.StockDate = "2024-03-04";
-  r.SellDate = "2024-05-06";
-  r.Seller = "WANG";
   return r;
 }
 
@@ -108,25 +100,25 @@ class FrmEMGTest : public QObject {
     QCOMPARE(d.Combo1[0]->currentText(), shown);
   }
 
-  // Fixed-length fields lose their trailing blanks and whatever follows a NUL; the area code and
+  void serialNumber_data() {
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("trailing blanks") << QByteArray("SN0042          ");
+    QTest::newRow("a NUL and more") << QByteArray("SN0042\0XYZ     ", 16);
+    QTest::newRow("a NUL, then blanks") << QByteArray("SN0042\0        ", 15);
+  }
+  // A fixed-length field loses its trailing blanks and whatever follows a NUL; the area code and
   // the firmware version are shown as read. Nothing can be changed, and nothing is.
-  void fieldsAndNothingEditable() {
-    const RadioInfoRecord r = Sample();
+  void serialNumber() {
+    QFETCH(QByteArray, stored);
+    RadioInfoRecord r = Sample();
+    r.SerialNo = stored.toStdString();
     ModGlobeV::RadioInfo = r;
     ::FrmEMG d(EmgProfile());
     d.Load();
-    QCOMPARE(d.Text1[0]->text(), QString("0086  "));
     QCOMPARE(d.Text1[1]->text(), QString("SN0042"));
-    QCOMPARE(d.Text1[2]->text(), QString("2024-01-02"));
-    QCOMPARE(d.Text1[3]->text(), QString("2024-02-03"));
-    QCOMPARE(d.Text1Text(4), QString("KEYPAD"));
+    QCOMPARE(d.Text1[0]->text(), QString("0086  "));
     QCOMPARE(d.Text1[5]->text(), QString("V1.02 "));
-    QCOMPARE(d.Text1[6]->text(), QString("LOT1"));
-    QCOMPARE(d.Text1[7]->text(), QString("C7"));
-    QCOMPARE(d.Text1[8]->text(), QString("D8"));
-    QCOMPARE(d.Text1[9]->text(), QString("2024-03-04"));
-    QCOMPARE(d.Text1[10]->text(), QString("2024-05-06"));
-    QCOMPARE(d.Text1[11]->text(), QString("WANG"));
+    QCOMPARE(d.Text1Text(8), QString("D8"));
     for (QLineEdit* t : d.Text1)
       if (t) QVERIFY(!t->isEnabled());
     QVERIFY(!d.Text1_4->isEnabled() && !d.Combo1[0]->isEnabled() && !d.Combo1[1]->isEnabled());

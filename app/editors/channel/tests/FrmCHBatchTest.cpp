@@ -10,6 +10,7 @@
 #include "app/shell/frmMain.h"
 #include "common/model/ModShowFreFun.h"
 #include "platform/System.h"
+#include "tests/support/DialogDriver.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -98,12 +99,7 @@ class FrmCHBatchTest : public QObject {
   void Type(QLineEdit* box, const QString& text, bool leave = true) {
     QVERIFY(box->isEnabled());
     box->setFocus(Qt::MouseFocusReason);
-    QVERIFY(box->hasFocus());
-    box->selectAll();
-    if (text.isEmpty())
-      QTest::keyClick(box, Qt::Key_Backspace);
-    else
-      QTest::keyClicks(box, text);
+    testenv::TypeOver(box, text);
     if (leave) QTest::keyClick(box, Qt::Key_Tab);
   }
 

@@ -1,12 +1,14 @@
 // The two-tone dialog on real widgets: the header shown and stored, the tone boxes, the code grid
 // with its editors, OK and Cancel, and the hidden load of the printed report.
 #include "app/editors/settings/Frm2Tone.h"
+#include "app/editors/settings/tests/TwoToneTestSupport.h"
 #include "app/kit/FlexGrid.h"
 #include "app/kit/Module1.h"
 #include "common/model/ModDataDefine.h"
 #include "common/model/ModFunLang.h"
 #include "common/model/ModGlobeV.h"
 #include "common/model/ModShowFreFun.h"
+#include "tests/support/DialogDriver.h"
 #include "tests/support/TestEnv.h"
 
 #include <QApplication>
@@ -30,29 +32,11 @@ void vqInitBuiltinResources();
 
 namespace {
 
-using Bytes = QList<int>;
+using twotonetest::Bytes;
+using twotonetest::Code;
+using twotonetest::Pair;
 
-Bytes HeaderBytes(int from, int to) {
-  Bytes b;
-  for (int i = from; i <= to; ++i) b.push_back(WorkingRadioData.Signal.TwoTone.Header[i]);
-  return b;
-}
-
-// A used code: tones in tenths (0 = none) and a name; dividers need only be non-zero to show.
-TwoToneEntry Code(int tone1, int tone2, const char* name) {
-  TwoToneEntry e;
-  e.IsEmpty = 0;
-  e.Div1 = {1, 2};
-  e.Tone1 = {static_cast<Byte>(tone1 / 256), static_cast<Byte>(tone1 % 256)};
-  if (tone2) {
-    e.Div2 = {3, 4};
-    e.Tone2 = {static_cast<Byte>(tone2 / 256), static_cast<Byte>(tone2 % 256)};
-  }
-  e.Name = name;
-  return e;
-}
-
-Bytes Pair(const std::array<Byte, 2>& p) { return {p[0], p[1]}; }
+Bytes HeaderBytes(int from, int to) { return twotonetest::HeaderBytes(WorkingRadioData.Signal.TwoTone.Header, from, to); }
 
 }  // namespace
 
@@ -66,35 +50,15 @@ class Frm2ToneTest : public QObject {
   TwoToneEntry& Working(int code) { return WorkingRadioData.Signal.TwoTone.Entries[code]; }
   TwoToneEntry& Edited(int code) { return ModDataDefine::SignalEditCopy.TwoTone.Entries[code]; }
 
-  // Loads and shows the dialog (without the modal loop) as the active window.
-  Frm2Tone* Open() {
-    d_ = std::make_unique<Frm2Tone>();
-    d_->Load();
-    d_->show();
-    QApplication::setActiveWindow(d_.get());
-    if (!QTest::qWaitForWindowActive(d_.get())) return nullptr;
-    return d_.get();
-  }
+  Frm2Tone* Open() { return testenv::OpenActive(d_); }
 
   FlexGrid* Grid() { return d_->MSHFlexGrid1; }
 
-  void ClickCell(int row, int col) {
-    Grid()->scrollTo(Grid()->model()->index(row - 1, col));
-    QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, Grid()->CellRect(row, col).center());
-  }
+  void ClickCell(int row, int col) { testenv::ClickCell(Grid(), row, col); }
 
-  void ClickTab(int i) {
-    QTabBar* bar = d_->SSTab1->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
-  }
+  void ClickTab(int i) { testenv::ClickTab(d_->SSTab1, i); }
 
-  // Types into the focused box after selecting all of it.
-  void Type(QLineEdit* box, const QString& text) {
-    QVERIFY(box->hasFocus());
-    box->selectAll();
-    if (text.isEmpty()) QTest::keyClick(box, Qt::Key_Backspace);
-    else QTest::keyClicks(box, text);
-  }
+  static void Type(QLineEdit* box, const QString& text) { testenv::TypeOver(box, text); }
 
   // The editor lies exactly over the cell.
   bool EditorOver(QLineEdit* ed, int row, int col) {
