@@ -19,6 +19,7 @@
 #include "model2/data/ModPreFile.h"
 #include "model2/data/Mod_Matrix.h"
 #include "model2/data/ModShowFreFun.h"
+#include "model2/settings/FrmCommuBook.h"
 #include "model2/settings/Frm2Tone.h"
 #include "model2/settings/FrmAlert.h"
 #include "model2/settings/FrmDTMF.h"
@@ -375,7 +376,11 @@ void frmMain::MnuViewAlert_Click() {
   FrmAlert dlg;
   dlg.Show();
 }
-void frmMain::MnuCommBook_Click() {}
+void frmMain::MnuCommBook_Click() {
+  // its close sorts the working book
+  ::FrmCommuBook dlg(CommBookProfile());
+  dlg.Show();
+}
 
 // Radio and factory commands: the information read, read and write, the calibration data and the
 // production export; until they are part of the program these commands do nothing.
