@@ -18,6 +18,7 @@
 #include "model2/data/ModPreFile.h"
 #include "model2/data/Mod_Matrix.h"
 #include "model2/data/ModShowFreFun.h"
+#include "model2/settings/FrmCommuBook.h"
 #include "model2/settings/Frm2Tone.h"
 #include "model2/settings/FrmAlert.h"
 #include "model2/settings/FrmDTMF.h"
@@ -386,7 +387,11 @@ void frmMain::MnuViewAlert_Click() {
   FrmAlert dlg;
   dlg.Show();
 }
-void frmMain::MnuCommBook_Click() {}
+void frmMain::MnuCommBook_Click() {
+  // its close sorts the working book
+  ::FrmCommuBook dlg(CommBookProfile());
+  dlg.Show();
+}
 
 // Factory commands: the calibration data and the production export; until they are part of the
 // program these commands do nothing.

@@ -1,7 +1,6 @@
 // The second program's radio commands: read from the radio, write to the radio, the information
 // read, the radio password and the port dialog; and the serial-port control and response timer
 // that the link's session engine drives with the second model's link profile.
-#include "app/editors/settings/FrmEMG.h"
 #include "app/link/FrmComSet.h"
 #include "app/link/FrmPassWord.h"
 #include "app/link/RadioCommands.h"
@@ -11,9 +10,9 @@
 #include "model2/codec/ModComm.h"
 #include "model2/codec/Mod_CommSpeed.h"
 #include "model2/data/ModGlobeV.h"
-#include "model2/data/ModModel.h"
 #include "model2/data/ModPreFile.h"
 #include "model2/link/ModCommFun.h"
+#include "model2/settings/FrmEMG.h"
 #include "model2/shell/frmMain.h"
 
 #include <QAction>
@@ -30,29 +29,6 @@ namespace Link = ::ModCommFun;
 
 bool SessionRunning() { return Link::CommMode != Link::ModeIdle; }
 
-// The information display of the second model: its information record, the model through the
-// display name, the band by the band table's texts.
-FrmEMG::Profile InformationDisplay() {
-  static const std::vector<int> bands = [] {
-    std::vector<int> codes;
-    for (int base : {0, 16, 32, 48})
-      for (int k = 0; k < 8; ++k) codes.push_back(base + k);
-    return codes;
-  }();
-  FrmEMG::Profile p;
-  p.Info = []() -> const RadioInfoRecord& { return ModGlobeV::RadioInfo; };
-  p.ModelText = [](const RadioInfoRecord& info) {
-    return QString::fromStdString(ModModel::GetShowModelName(info.ModelCode, info.Band));
-  };
-  for (int code : bands) p.BandTexts << QString::fromStdString(ModPreFile::GetBandText(code));
-  p.BandItem = [](int band) {
-    const auto at = std::find(bands.begin(), bands.end(), band);
-    return at == bands.end() ? 0 : static_cast<int>(at - bands.begin());
-  };
-  p.HelpShown = false;
-  return p;
-}
-
 // What the session asks of the main window.
 class MainSessionHost : public WindowSessionHost {
  public:
@@ -65,7 +41,7 @@ class MainSessionHost : public WindowSessionHost {
   void ReShowListByData() override { w_->ShowListByData(); }
   void GetRadioInfoFromComm() override { ModComm::GetRadioInfoFromComm(); }
   void ShowEmbeddedInfo() override {
-    FrmEMG dlg(InformationDisplay());
+    FrmEMG dlg(EmgProfile());
     dlg.Show();
   }
   void ShowFeatureItems() override { w_->ShowFeatureItems(); }

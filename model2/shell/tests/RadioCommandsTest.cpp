@@ -16,6 +16,7 @@
 #include "model2/data/ModGlobeV.h"
 #include "model2/data/ModMain.h"
 #include "model2/data/ModPreFile.h"
+#include "model2/settings/FrmEMG.h"
 #include "model2/shell/tests/Model2ShellFixture.h"
 #include "tests/support/DialogDriver.h"
 #include "tests/support/SimRadio.h"
@@ -236,10 +237,11 @@ class RadioCommandsTest : public QObject {
     radio_->faults.replyPauseUs = 20'000;  // a slower radio, so the session can be watched
     bool offWhileRunning = false;
     int shown = 0;
-    QString model;
+    QString model, band;
     auto watch = DialogWatcher::Watch<FrmEMG>([&](FrmEMG* d) {
       ++shown;
       model = d->Combo1[0]->currentText();
+      band = d->Combo1[1]->currentText();
       d->CommandClose->click();
     });
     ClickNode(w_, "N9");
@@ -257,6 +259,7 @@ class RadioCommandsTest : public QObject {
     QVERIFY(offWhileRunning);
     QCOMPARE(shown, 1);
     QCOMPARE(model, QString("VQ-MB72"));
+    QCOMPARE(band, EmgBandTexts()[7]);
     QVERIFY(fx_.msg->shown.empty());  // no question, no message
     QVERIFY(w_->mnuProRead->isEnabled() && w_->MnuEMg->isEnabled() && !w_->NodeByKey("N9")->isDisabled());
     platform::Bytes wire = {'P', 'R', 'O', 'G', 'R', 'A', 'M', 0x02, 0x52, 0x00, 0x40, 0x10};
