@@ -18,6 +18,7 @@
 #include "model2/data/ModModel.h"
 #include "model2/data/ModShowFreFun.h"
 #include "model2/settings/Frm2Tone.h"
+#include "model2/settings/Frm5Tone.h"
 #include "model2/settings/FrmDTMF.h"
 #include "model2/shell/FrmModel.h"
 #include "platform/MsgBox.h"
@@ -335,11 +336,15 @@ void frmMain::MnuView2Tone_Click() {
   Frm2Tone dlg;
   dlg.Show();
 }
+void frmMain::MnuView5Tone_Click() {
+  // OK re-points the channels and the alarm on emptied codes and redraws the list
+  Frm5Tone dlg;
+  dlg.Show();
+}
 
 // The other settings and signalling dialogs of the second model; until they are part of the
 // program these commands open nothing.
 void frmMain::MnuViewSetMode_Click() {}
-void frmMain::MnuView5Tone_Click() {}
 void frmMain::MnuViewScan_Click() {}
 void frmMain::MnuViewAlert_Click() {}
 void frmMain::MnuCommBook_Click() {}

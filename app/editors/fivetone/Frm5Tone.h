@@ -20,9 +20,10 @@
 // edit copy and on this dialog's controls, so their results too count only after OK.
 //
 // A model with another five-tone record builds on this dialog: it gives its list sizes, its
-// standards, its information codes and its composer's limits in a FiveToneProfile and replaces
-// the members that touch its record (lists, show, store, cell store, the PTT-ID standard lists,
-// the grid's standard editor, OK, the composer and the record fields the shared handlers edit).
+// standards, its tone-length unit, its information codes and its composer's limits in a
+// FiveToneProfile, and replaces the members that reach its record (the edit copy taken and
+// stored back, the settings, entries and codes of the copy, and the composer); the members that
+// show and store the record may be replaced as well.
 #include "app/kit/KitDialog.h"
 #include "common/model/FixedText.h"
 #include "common/model/ModFiveTone.h"
@@ -52,14 +53,49 @@ struct FiveToneProfile {
   int ToneLenMin = 30;     // tone-length lists, milliseconds
   int ToneLenMax = 100;
   int ToneLenStep = 1;
+  // Milliseconds per unit of a tone length in the record.
+  int ToneUnit = 1;
   int InfoCodes = FiveToneInfoCodeCount;
+  // Items of the decode-function list.
+  int InfoFunctions = 8;
   // OK refuses a kill, stun or revive code equal to the own ID.
   bool InfoOwnIDCheck = true;
   // Message characters the composer takes for a PTT-ID code (a list row takes 16).
   int PttMessageMax = 8;
+  // Blanks between the called ID and the message in a message row of the code list.
+  int MessageGap = 8;
 
   int NamedStandards() const { return std::min(Standards, ModFiveTone::NamedStandardCount); }
   bool UserStandard() const { return Standards > ModFiveTone::NamedStandardCount; }
+};
+
+// The settings of a five-tone record that the dialog shows and stores, whatever the layout of the
+// model's record. The decode time lives in the working record, not in the edit copy.
+struct FiveToneSettings {
+  Byte& Response;
+  Byte& Standard;
+  Byte& IDLength;
+  Byte& ToneLength;  // in the profile's tone units
+  FixedText<6>& OwnID;
+  Byte& Timing1;
+  Byte& Timing2;
+  Byte& Timing3;
+  Byte& Timing4;
+  Integer& Delay1;
+  Integer& Delay2;
+  Integer& PauseDigit;
+  Integer& SideTone;
+  Integer* Delay3;  // first-code delay (Combo1(12)); null for a record without one
+  Byte& DecodeTime;
+
+  template <class Record>
+  static FiveToneSettings Of(Record& f, Byte& decodeTime) {
+    Integer* delay3 = nullptr;
+    if constexpr (requires { f.Delay3; }) delay3 = &f.Delay3;
+    return {f.Response, f.Standard, f.IDLength, f.ToneLength, f.OwnID,  f.Timing1,
+            f.Timing2,  f.Timing3,  f.Timing4,  f.Delay1,     f.Delay2, f.PauseDigit,
+            f.SideTone, delay3,     decodeTime};
+  }
 };
 
 // A read-only multi-line box that shows its text line by line and gives it back exactly as it was
@@ -153,6 +189,8 @@ class Frm5Tone : public KitDialog {
   virtual FiveToneInfoCode& EditInfoCode(int k);
   virtual Integer& EditSeparator();
   virtual std::array<Integer, 16>& EditUserTones();
+  // The own settings of the edit copy, with the decode time of the working record.
+  virtual FiveToneSettings EditSettings();
 
  public slots:
   virtual void CommandOK_Click();
@@ -203,6 +241,14 @@ class Frm5Tone : public KitDialog {
   void ShowGridRow(int row, FiveToneEntry& e);
   // The tone length a tone-length cell or list text stands for (70 for none).
   static int ToneLenOf(const QString& text);
+  // Tone lengths between the record's units and the milliseconds the lists show; whether a
+  // stored length lies in the lists' range; the stored length of 70 ms.
+  int ToneMs(int stored) const { return stored * profile_.ToneUnit; }
+  Byte ToneStored(int ms) const { return static_cast<Byte>(ms / profile_.ToneUnit); }
+  bool ToneInRange(int stored) const {
+    return ToneMs(stored) >= profile_.ToneLenMin && ToneMs(stored) <= profile_.ToneLenMax;
+  }
+  Byte DefaultTone() const { return ToneStored(70); }
   // The tone length a standard list text presets: the standard's own; for any other text 70 where
   // there is a user-defined standard, else none (empty).
   QString StandardPreset(const QString& name) const;
