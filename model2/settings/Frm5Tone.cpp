@@ -34,27 +34,9 @@ void Frm5Tone::StoreEditCopy() {
   ModShowFreFun::FixOptionFiveToneRef();
 }
 
-FiveToneEntry& Frm5Tone::EditEntry(int row) {
-  return SignalEditCopy.FiveTone.Entries[static_cast<std::size_t>(row - 1)];
-}
-
-FiveToneEntry& Frm5Tone::EditPttEntry(int k) {
-  return k == 0 ? SignalEditCopy.FiveTone.PTTIDBegin : SignalEditCopy.FiveTone.PTTIDEnd;
-}
-
-FixedText<6>& Frm5Tone::EditOwnID() { return SignalEditCopy.FiveTone.OwnID; }
-
-FiveToneInfoCode& Frm5Tone::EditInfoCode(int k) {
-  return SignalEditCopy.FiveTone.InfoCodes[static_cast<std::size_t>(k - 1)];
-}
-
-Integer& Frm5Tone::EditSeparator() { return SignalEditCopy.FiveTone.SpecialSeparator; }
-
-std::array<Integer, 16>& Frm5Tone::EditUserTones() { return noUserTones_; }
-
-FiveToneSettings Frm5Tone::EditSettings() {
-  return FiveToneSettings::Of(SignalEditCopy.FiveTone,
-                              ModGlobeV::WorkingRadioData.FiveToneDecodeTime);
+FiveToneRecordView Frm5Tone::EditRecord() {
+  return FiveToneRecordView::Of(SignalEditCopy.FiveTone,
+                                ModGlobeV::WorkingRadioData.FiveToneDecodeTime);
 }
 
 std::unique_ptr<::FrmSpecial> Frm5Tone::NewSpecialCall() {

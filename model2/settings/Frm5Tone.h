@@ -10,7 +10,6 @@
 #include "app/editors/fivetone/FrmSpecial.h"
 #include "model2/data/Records.h"
 
-#include <array>
 #include <memory>
 
 namespace Model2 {
@@ -33,22 +32,12 @@ class Frm5Tone : public ::Frm5Tone {
  public:
   explicit Frm5Tone(QWidget* parent = nullptr);
 
-  FiveToneEntry& EditEntry(int row) override;
-  FiveToneEntry& EditPttEntry(int k) override;
-  FixedText<6>& EditOwnID() override;
-  FiveToneInfoCode& EditInfoCode(int k) override;
-  Integer& EditSeparator() override;
-  std::array<Integer, 16>& EditUserTones() override;
-  FiveToneSettings EditSettings() override;
+  FiveToneRecordView EditRecord() override;
 
  protected:
   void TakeEditCopy() override;
   void StoreEditCopy() override;
   std::unique_ptr<::FrmSpecial> NewSpecialCall() override;
-
- private:
-  // The record has no user-defined standard; nothing shows or stores these.
-  std::array<Integer, 16> noUserTones_{};
 };
 
 class FrmSpecial : public ::FrmSpecial {

@@ -444,26 +444,31 @@ void Frm5Tone::StoreEditCopy() {
   ModShowFreFun::FixOptionFiveToneRef();
 }
 
+FiveToneRecordView Frm5Tone::EditRecord() {
+  return FiveToneRecordView::Of(SignalEditCopy.FiveTone,
+                                ModGlobeV::WorkingRadioData.FiveToneDecodeTime);
+}
+
 FiveToneEntry& Frm5Tone::EditEntry(int row) {
-  return SignalEditCopy.FiveTone.Entries[static_cast<std::size_t>(row - 1)];
+  return EditRecord().Entries[static_cast<std::size_t>(row - 1)];
 }
 
 FiveToneEntry& Frm5Tone::EditPttEntry(int k) {
-  return k == 0 ? SignalEditCopy.FiveTone.PTTIDBegin : SignalEditCopy.FiveTone.PTTIDEnd;
+  const FiveToneRecordView f = EditRecord();
+  return k == 0 ? f.PTTIDBegin : f.PTTIDEnd;
 }
 
-FixedText<6>& Frm5Tone::EditOwnID() { return SignalEditCopy.FiveTone.OwnID; }
+FixedText<6>& Frm5Tone::EditOwnID() { return EditRecord().OwnID; }
 
 FiveToneInfoCode& Frm5Tone::EditInfoCode(int k) {
-  return SignalEditCopy.FiveTone.InfoCodes[static_cast<std::size_t>(k - 1)];
+  return EditRecord().InfoCodes[static_cast<std::size_t>(k - 1)];
 }
 
-Integer& Frm5Tone::EditSeparator() { return SignalEditCopy.FiveTone.SpecialSeparator; }
+Integer& Frm5Tone::EditSeparator() { return EditRecord().SpecialSeparator; }
 
-std::array<Integer, 16>& Frm5Tone::EditUserTones() { return SignalEditCopy.FiveTone.UserTones; }
-
-FiveToneSettings Frm5Tone::EditSettings() {
-  return FiveToneSettings::Of(SignalEditCopy.FiveTone, ModGlobeV::WorkingRadioData.FiveToneDecodeTime);
+std::array<Integer, 16>& Frm5Tone::EditUserTones() {
+  std::array<Integer, 16>* tones = EditRecord().UserTones;
+  return tones ? *tones : noUserTones_;
 }
 
 void Frm5Tone::setVisible(bool visible) {
@@ -494,7 +499,7 @@ int Frm5Tone::ToneLenOf(const QString& text) {
 }
 
 void Frm5Tone::ShowToneData() {
-  const FiveToneSettings f = EditSettings();
+  const FiveToneRecordView f = EditRecord();
   auto find = [](QComboBox* c, const QString& text) {
     SetIndexQuietly(c, ModPubFun::GetComboIndex(*c, text, 0));
   };
@@ -584,7 +589,7 @@ void Frm5Tone::ShowGridRow(int row, FiveToneEntry& e) {
 // ------------------------------------------------------------------------------ storing
 
 void Frm5Tone::SaveToneData() {
-  const FiveToneSettings f = EditSettings();
+  const FiveToneRecordView f = EditRecord();
   auto position = [](const QComboBox* c) { return std::max(0, c->currentIndex()); };
   const std::string own = ToAnsi(Text2->text());
 

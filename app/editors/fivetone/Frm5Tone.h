@@ -35,6 +35,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
 
 class FlexGrid;
@@ -69,9 +70,10 @@ struct FiveToneProfile {
   bool UserStandard() const { return Standards > ModFiveTone::NamedStandardCount; }
 };
 
-// The settings of a five-tone record that the dialog shows and stores, whatever the layout of the
-// model's record. The decode time lives in the working record, not in the edit copy.
-struct FiveToneSettings {
+// The five-tone record a dialog edits, whatever the layout of the model's record: its settings,
+// codes and information codes in the edit copy, and the decode time, which lives in the working
+// record.
+struct FiveToneRecordView {
   Byte& Response;
   Byte& Standard;
   Byte& IDLength;
@@ -85,16 +87,26 @@ struct FiveToneSettings {
   Integer& Delay2;
   Integer& PauseDigit;
   Integer& SideTone;
-  Integer* Delay3;  // first-code delay (Combo1(12)); null for a record without one
+  Integer& SpecialSeparator;
+  FiveToneEntry& PTTIDBegin;
+  FiveToneEntry& PTTIDEnd;
+  std::span<FiveToneEntry> Entries;        // code number k is Entries[k]
+  std::span<FiveToneInfoCode> InfoCodes;   // information code k + 1 is InfoCodes[k]
+  Integer* Delay3;                         // first-code delay (Combo1(12)); null without one
+  std::array<Integer, 16>* UserTones;      // the user-defined standard; null without one
   Byte& DecodeTime;
 
   template <class Record>
-  static FiveToneSettings Of(Record& f, Byte& decodeTime) {
+  static FiveToneRecordView Of(Record& f, Byte& decodeTime) {
     Integer* delay3 = nullptr;
     if constexpr (requires { f.Delay3; }) delay3 = &f.Delay3;
-    return {f.Response, f.Standard, f.IDLength, f.ToneLength, f.OwnID,  f.Timing1,
-            f.Timing2,  f.Timing3,  f.Timing4,  f.Delay1,     f.Delay2, f.PauseDigit,
-            f.SideTone, delay3,     decodeTime};
+    std::array<Integer, 16>* userTones = nullptr;
+    if constexpr (requires { f.UserTones; }) userTones = &f.UserTones;
+    return {f.Response, f.Standard,   f.IDLength,  f.ToneLength, f.OwnID,
+            f.Timing1,  f.Timing2,    f.Timing3,   f.Timing4,    f.Delay1,
+            f.Delay2,   f.PauseDigit, f.SideTone,  f.SpecialSeparator,
+            f.PTTIDBegin, f.PTTIDEnd, f.Entries,   f.InfoCodes,  delay3,
+            userTones,  decodeTime};
   }
 };
 
@@ -180,17 +192,18 @@ class Frm5Tone : public KitDialog {
   virtual void ShowInfoCode();
   virtual bool IsInfoKillStunWakenOK();
 
+  // The record the dialog edits: the five-tone record of the edit copy, with the decode time of
+  // the working record. A model with another record type gives its own.
+  virtual FiveToneRecordView EditRecord();
   // The record fields the dialog and its composer edit: code list entry row (1-100), PTT-ID code k
   // (0 begin, 1 end), own ID, information code k (from 1), the composer's separator and the tones
-  // of the user-defined standard.
+  // of the user-defined standard (zeros that nothing keeps for a record without one).
   virtual FiveToneEntry& EditEntry(int row);
   virtual FiveToneEntry& EditPttEntry(int k);
   virtual FixedText<6>& EditOwnID();
   virtual FiveToneInfoCode& EditInfoCode(int k);
   virtual Integer& EditSeparator();
   virtual std::array<Integer, 16>& EditUserTones();
-  // The own settings of the edit copy, with the decode time of the working record.
-  virtual FiveToneSettings EditSettings();
 
  public slots:
   virtual void CommandOK_Click();
@@ -275,6 +288,7 @@ class Frm5Tone : public KitDialog {
   void PlaceControls();
 
   FiveToneProfile profile_;
+  std::array<Integer, 16> noUserTones_{};
   bool formLoaded_ = false;
   bool closing_ = false;  // OK succeeded or the dialog is closing: no own-ID check on leaving
 };
