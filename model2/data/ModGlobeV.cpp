@@ -4,6 +4,7 @@ namespace Model2::ModGlobeV {
 RadioDataRecord WorkingRadioData;
 RadioDataRecord SavedRadioData;
 CommBookTable CommBookEditCopy{};
+OptionRecord OptionEditCopy{};
 ChannelRecord EditChannel;
 ChannelRecord ChannelClipboard;
 int EditChannelNo = 1;
@@ -16,6 +17,7 @@ Freq10 TxHighLimit = 17399750;
 std::string DataFileName = "new.dat";
 std::string BookFileName = "new.cb";
 bool FileUntitled = true;
+bool InitialiseMode = false;
 std::array<bool, 3> ClipboardValid{};
 bool RadioKilled = false;
 bool RadioStunned = false;

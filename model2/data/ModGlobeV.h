@@ -26,6 +26,7 @@ using ::ModGlobeV::SpecialCallMode;
 extern RadioDataRecord WorkingRadioData;
 extern RadioDataRecord SavedRadioData;     // the data as last saved or opened
 extern CommBookTable CommBookEditCopy;     // the book editor's copy
+extern OptionRecord OptionEditCopy;         // the option dialog's copy
 extern ChannelRecord EditChannel;          // the channel editor's working record
 extern ChannelRecord ChannelClipboard;     // Valid says whether it holds a channel
 extern int EditChannelNo;                  // the list row being edited
@@ -41,6 +42,7 @@ extern Freq10 TxHighLimit;
 extern std::string DataFileName;
 extern std::string BookFileName;
 extern bool FileUntitled;
+extern bool InitialiseMode;  // true only while Set > Initialise runs File New
 extern std::array<bool, 3> ClipboardValid;
 extern bool RadioKilled;
 extern bool RadioStunned;
