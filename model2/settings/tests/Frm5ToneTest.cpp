@@ -39,6 +39,7 @@ using fivetonetest::ModalDriver;
 using fivetonetest::Pick;
 using fivetonetest::Step;
 using fivetonetest::TypeInto;
+using settingstest::Items;
 
 RadioDataRecord& Data() { return ModGlobeV::WorkingRadioData; }
 FiveToneData& Working() { return Data().Signal.FiveTone; }
@@ -67,12 +68,6 @@ class Probe : public Frm5Tone {
  public:
   using Frm5Tone::ShowStandardInfo;
 };
-
-QStringList Items(const QComboBox* c) {
-  QStringList l;
-  for (int i = 0; i < c->count(); ++i) l << c->itemText(i);
-  return l;
-}
 
 QString Opt(int id) { return kit::OptionText(id); }
 
