@@ -112,6 +112,9 @@ long TextToLongOr(const std::string& text, long defaultValue);
 // DTMF codes: stored "E"/"F" are shown as "*"/"#", and back.
 std::string DTMFToShow(const std::string& code);
 std::string ShowToDTMF(const std::string& shown);
+// A three-digit DTMF number (the own ID, a called party): a text of digits completed with "0" at
+// its end ("7" gives "700"); any other text, an empty one included, gives "000".
+std::string ThreeDigits(const std::string& text);
 
 // Five-tone codes.
 bool IsAniCode(const std::string& code, const std::string& ownId);
