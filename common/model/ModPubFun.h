@@ -72,6 +72,26 @@ void SelectComboText(Combo& combo, const Text& text) {
     }
 }
 
+// Selects, by its text, the item GetComboItem gives for position (the first of equal texts).
+template <class Combo>
+void SelectComboItem(Combo& combo, int position) {
+  SelectComboText(combo, GetComboItem(combo, position));
+}
+
+// Selects the item at position; the first item when position lies outside the list; no
+// selection for an empty list.
+template <class Combo>
+void SelectComboIndex(Combo& combo, int position) {
+  const int n = combo.count();
+  combo.setCurrentIndex(n <= 0 ? -1 : (position >= 0 && position < n ? position : 0));
+}
+
+// The selected position; 0 when nothing is selected.
+template <class Combo>
+int ComboPosition(const Combo& combo) {
+  return combo.currentIndex() < 0 ? 0 : combo.currentIndex();
+}
+
 // Position of the first item equal to text; 0 when none is; defaultIndex for an empty list or
 // an empty text.
 template <class Combo, class Text>

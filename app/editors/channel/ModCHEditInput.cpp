@@ -81,19 +81,11 @@ void SetItem(QComboBox* list, int n, const QString& text) {
   else list->addItem(text);
 }
 
-int Position(const QComboBox* list) { return list->currentIndex() < 0 ? 0 : list->currentIndex(); }
+int Position(const QComboBox* list) { return ModPubFun::ComboPosition(*list); }
 
-void SelectPosition(QComboBox* list, int position) {
-  if (list->count() == 0) {
-    list->setCurrentIndex(-1);
-    return;
-  }
-  list->setCurrentIndex(position >= 0 && position < list->count() ? position : 0);
-}
+void SelectPosition(QComboBox* list, int position) { ModPubFun::SelectComboIndex(*list, position); }
 
-void SelectItemAt(QComboBox* list, int position) {
-  ModPubFun::SelectComboText(*list, ModPubFun::GetComboItem(*list, position));
-}
+void SelectItemAt(QComboBox* list, int position) { ModPubFun::SelectComboItem(*list, position); }
 
 void FillDCSLists(QComboBox* rxDcs, QComboBox* txDcs) {
   rxDcs->clear();

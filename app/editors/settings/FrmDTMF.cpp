@@ -38,17 +38,14 @@ bool IsDigits(const QString& s) {
 }
 
 // Selects the entry at the position; the first entry when the position lies outside the list.
-void SelectPosition(QComboBox* combo, int position) {
-  if (position < 0 || position >= combo->count()) position = 0;
-  combo->setCurrentIndex(combo->count() > 0 ? position : -1);
-}
+void SelectPosition(QComboBox* combo, int position) { ModPubFun::SelectComboIndex(*combo, position); }
 
 // Selects the first entry equal to the text; the first entry when none is.
 void SelectText(QComboBox* combo, const QString& text) {
   combo->setCurrentIndex(ModPubFun::GetComboIndex(*combo, text, 0));
 }
 
-int Position(const QComboBox* combo) { return std::max(0, combo->currentIndex()); }
+int Position(const QComboBox* combo) { return ModPubFun::ComboPosition(*combo); }
 
 std::string Latin1(const QString& s) { return s.toLatin1().toStdString(); }
 
