@@ -4,6 +4,7 @@
 #include "common/model/ModFunLang.h"
 #include "common/model/ModMainStart.h"
 #include "common/model/ModTestData.h"
+#include "model2/codec/Mod_AutoTest.h"
 #include "model2/data/ModDataDefine.h"
 #include "model2/data/ModGlobeV.h"
 #include "model2/data/ModMain.h"
@@ -12,9 +13,6 @@
 namespace Model2::ModMain {
 
 namespace {
-
-// The default selection of the production-export fields; set up with the production export.
-void InitAutoTestItems() {}
 
 // Factory mode follows the factory marker file once the calibration commands are part of the
 // program; until then it stays off.
@@ -30,7 +28,7 @@ bool Main() {
   p.programName = "VQ_MB72";
   p.resourceRoot = "model2";
   p.prepare = [] {
-    InitAutoTestItems();
+    Mod_AutoTest::InitAutoTestItems();
     CheckFactoryMode();
     ModGlobeV::SkipFirstRunInit = false;
   };

@@ -358,13 +358,11 @@ void frmMain::MnuViewAlert_Click() {
 }
 void frmMain::MnuCommBook_Click() {}
 
-// Radio and factory commands: the information read, read and write, the calibration data and the
-// production export; until they are part of the program these commands do nothing.
+// Radio commands: the information read, read and write; until they are part of the program these
+// commands do nothing. The factory commands are in frmMainFactory.cpp.
 void frmMain::MnuEMg_Click() {}
 void frmMain::mnuProRead_Click() {}
 void frmMain::MnuProWrite_Click() {}
-void frmMain::mnuTestData_Click() {}
-void frmMain::MnuHelpAutoTest_Click() {}
 
 // Set > Initialise comes with the file commands.
 void frmMain::MnuSetInit_Click() {}
