@@ -16,13 +16,17 @@
 #include "model2/data/ModGlobeV.h"
 #include "model2/data/ModMain.h"
 #include "model2/data/ModModel.h"
+#include "model2/data/ModPreFile.h"
+#include "model2/data/Mod_Matrix.h"
 #include "model2/data/ModShowFreFun.h"
+#include "model2/settings/FrmCommuBook.h"
 #include "model2/settings/Frm2Tone.h"
 #include "model2/settings/FrmAlert.h"
 #include "model2/settings/FrmDTMF.h"
 #include "model2/settings/FrmOption.h"
 #include "model2/settings/FrmScan.h"
 #include "model2/shell/FrmModel.h"
+#include "model2/shell/Frm_File_Password.h"
 #include "platform/MsgBox.h"
 
 #include <QAction>
@@ -105,6 +109,18 @@ frmMain::frmMain(QWidget* parent)
   BuildToolBar();
   BuildClient();
   ModShowFreFun::ReShowListByData = [this] { ShowListByData(); };
+  Frm_File_Password::Install();
+  FileCommands::Profile files;
+  files.IsDataModified = [] { return ModPreFile::IsDataModified(); };
+  files.SaveDataFile = [](const std::string& path) { return ModPreFile::SaveDataFile(path); };
+  files.OpenDataFile = [](const std::string& path) { return ModPreFile::OpenDataFile(path); };
+  files.NewDataFile = [] { ModPreFile::NewDataFile(); };
+  files.DataFileName = &ModGlobeV::DataFileName;
+  files.FileUntitled = &ModGlobeV::FileUntitled;
+  files.InitialiseMode = &ModGlobeV::InitialiseMode;
+  files.Filter = &FileFilter;
+  files.FileChanged = [this] { ShowFileCaption(); };
+  files_ = std::make_unique<FileCommands>(std::move(files));
   Form_Load();
 }
 
@@ -112,6 +128,7 @@ frmMain::~frmMain() {
   if (g_instance == this) {
     g_instance = nullptr;
     ModShowFreFun::ReShowListByData = nullptr;
+    Mod_Matrix::PasswordPrompt = nullptr;
   }
 }
 
@@ -313,12 +330,15 @@ bool frmMain::eventFilter(QObject* watched, QEvent* e) {
 
 // ---------------------------------------------------------------- commands
 
-// File commands: new, open, save and save-as come with the data files, printing with the printed
-// report; until then they open nothing.
-void frmMain::mnuFileNew_Click() {}
-void frmMain::mnuFileOpen_Click() {}
-void frmMain::mnuFileSave_Click() {}
-void frmMain::mnuFileSaveAs_Click() {}
+// File commands (shared with the first program: FileCommands). A Yes to a save prompt whose save
+// did not happen ends New, Open, Initialise and Exit with nothing changed. Printing comes with the
+// printed report; until then it opens nothing.
+void frmMain::mnuFileNew_Click() { files_->New(); }
+void frmMain::mnuFileOpen_Click() { files_->Open(); }
+void frmMain::OpenFile() { files_->OpenFile(); }
+void frmMain::mnuFileSave_Click() { files_->Save(); }
+void frmMain::mnuFileSaveAs_Click() { files_->SaveAs(); }
+void frmMain::SaveDataFile() { files_->SaveCurrent(); }
 void frmMain::mnuFilePrint_Click() {}
 
 // Dialogs opened from the main window are modal and have no owner; only the About box is owned
@@ -356,7 +376,11 @@ void frmMain::MnuViewAlert_Click() {
   FrmAlert dlg;
   dlg.Show();
 }
-void frmMain::MnuCommBook_Click() {}
+void frmMain::MnuCommBook_Click() {
+  // its close sorts the working book
+  ::FrmCommuBook dlg(CommBookProfile());
+  dlg.Show();
+}
 
 // Radio commands: the information read, read and write; until they are part of the program these
 // commands do nothing. The factory commands are in frmMainFactory.cpp.
@@ -364,8 +388,8 @@ void frmMain::MnuEMg_Click() {}
 void frmMain::mnuProRead_Click() {}
 void frmMain::MnuProWrite_Click() {}
 
-// Set > Initialise comes with the file commands.
-void frmMain::MnuSetInit_Click() {}
+// Set > Initialise: new data of the band in force without the clear-all question.
+void frmMain::MnuSetInit_Click() { files_->Initialise(); }
 
 void frmMain::MnuSetCom_Click() {
   FrmComSet dlg;
@@ -386,6 +410,11 @@ void frmMain::MnuHelpAbout_Click() {
 // ---------------------------------------------------------------- end of the program
 
 bool frmMain::Form_Unload() {
+  // Unsaved changes: Yes saves (and stays when nothing was saved), No closes, Cancel stays.
+  bool leave = false;
+  RunCommand([&] { leave = files_->ConfirmExit(); });
+  if (!leave) return false;
+
   UnloadOtherForms();
   SaveWindowPosition();
   // a failure leaves the flags of the last run; nothing is said
