@@ -3,20 +3,16 @@
 #include "app/shell/ModMainApp.h"
 #include "common/model/ModFunLang.h"
 #include "common/model/ModMainStart.h"
-#include "common/model/ModTestData.h"
 #include "model2/codec/Mod_AutoTest.h"
 #include "model2/data/ModDataDefine.h"
 #include "model2/data/ModGlobeV.h"
 #include "model2/data/ModMain.h"
+#include "model2/data/ModTestComm.h"
 #include "model2/shell/frmMain.h"
 
 namespace Model2::ModMain {
 
 namespace {
-
-// Factory mode follows the factory marker file once the calibration commands are part of the
-// program; until then it stays off.
-void CheckFactoryMode() { ::ModTestData::FactoryMode = false; }
 
 // The caption tables of the printed report; set up with printing.
 void InitPrintCaption() {}
@@ -29,7 +25,7 @@ bool Main() {
   p.resourceRoot = "model2";
   p.prepare = [] {
     Mod_AutoTest::InitAutoTestItems();
-    CheckFactoryMode();
+    ModTestComm::CheckFactoryMode();
     ModGlobeV::SkipFirstRunInit = false;
   };
   p.languageIndex = [] { return 1; };  // English whatever the system's language
