@@ -6,6 +6,7 @@
 #include "app/kit/Module1.h"
 #include "app/link/FrmComSet.h"
 #include "app/link/FrmPassWord.h"
+#include "app/print/FrmPrintList.h"
 #include "app/shell/frmAbout.h"
 #include "common/model/ModFunLang.h"
 #include "common/model/ModMainStart.h"
@@ -17,6 +18,7 @@
 #include "model2/data/ModMain.h"
 #include "model2/data/ModModel.h"
 #include "model2/data/ModShowFreFun.h"
+#include "model2/print/ModPrint.h"
 #include "model2/settings/Frm2Tone.h"
 #include "model2/settings/FrmAlert.h"
 #include "model2/settings/FrmDTMF.h"
@@ -313,13 +315,18 @@ bool frmMain::eventFilter(QObject* watched, QEvent* e) {
 
 // ---------------------------------------------------------------- commands
 
-// File commands: new, open, save and save-as come with the data files, printing with the printed
-// report; until then they open nothing.
+// File commands: new, open, save and save-as come with the data files; until then they open
+// nothing.
 void frmMain::mnuFileNew_Click() {}
 void frmMain::mnuFileOpen_Click() {}
 void frmMain::mnuFileSave_Click() {}
 void frmMain::mnuFileSaveAs_Click() {}
-void frmMain::mnuFilePrint_Click() {}
+
+// The print-item dialog with this program's report.
+void frmMain::mnuFilePrint_Click() {
+  FrmPrintList dlg(nullptr, ModPrint::SecondModel());
+  dlg.Show();
+}
 
 // Dialogs opened from the main window are modal and have no owner; only the About box is owned
 // by the main window.

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <cmath>
+
 void vqInitBuiltinResources();
 
 namespace printtest {
@@ -28,7 +30,7 @@ void PrintFixture::initTestCase() {
 }
 
 void PrintFixture::init() {
-  dir = std::make_unique<testenv::TempProgramDir>(true);
+  dir = std::make_unique<testenv::TempProgramDir>(true, resourceRoot);
   msg = std::make_unique<testenv::ScriptedMsgBox>();
   dialogs = std::make_unique<testenv::ScriptedPrintDialog>();
   ModMain::SetLanguage(1);
@@ -59,7 +61,7 @@ void PrintFixture::cleanup() {
 }
 
 bool PrintFixture::Print(std::initializer_list<int> items) {
-  FrmPrintList d;
+  FrmPrintList d(nullptr, *profile);
   d.Load();
   for (int k : items) d.Check1[k]->setChecked(true);
   d.Command1->click();
@@ -112,6 +114,52 @@ void FillChannels(const std::vector<int>& numbers) {
                                             std::to_string(khz % 1000 + 1000).substr(1),
                                     0, 0);
   }
+}
+
+std::vector<Line> Body(const ModPrint::RecordingPrinter& p, int page, const QString& heading) {
+  const auto items = p.OnPage(page);
+  std::vector<Line> lines;
+  std::size_t k = 0;
+  while (k < items.size() && items[k].text != heading) ++k;
+  for (; k + 1 < items.size(); ++k) {
+    const auto& i = items[k];
+    if (!lines.empty() && qAbs(i.y - lines.back().y) <= 0.5)
+      lines.back().cells.push_back(i);
+    else
+      lines.push_back({i.y, {i}});
+  }
+  return lines;
+}
+
+std::vector<int> Steps(const std::vector<Line>& lines) {
+  const double line = LineHeight(10, false);
+  std::vector<int> out;
+  for (std::size_t k = 1; k < lines.size(); ++k) {
+    const double gap = (lines[k].y - lines[k - 1].y) / line;
+    out.push_back(qAbs(gap - qRound(gap)) * line <= 0.51 ? qRound(gap) : -1);
+  }
+  return out;
+}
+
+bool At(const ModPrint::RecordingPrinter::Item& i, double percent) {
+  return qAbs(i.x - ModPrint::SheetWidth * percent / 100) < 0.01;
+}
+
+QString Cell(const Line& l, double percent) {
+  for (const auto& i : l.cells)
+    if (At(i, percent)) return i.text;
+  return "<none>";
+}
+
+std::vector<double> Columns(const Line& l) {
+  std::vector<double> out;
+  for (const auto& i : l.cells) out.push_back(qRound(i.x / ModPrint::SheetWidth * 1000) / 10.0);
+  return out;
+}
+
+void CheckOneLine(const Line& l) {
+  for (std::size_t k = 1; k < l.cells.size(); ++k)
+    QCOMPARE(l.cells[k].y, std::nearbyint(l.cells[0].y));
 }
 
 DataSnapshot Snapshot() {

@@ -1,17 +1,22 @@
 #pragma once
 // What the print tests share: a fixture with a temporary program folder, scripted message boxes
 // and printer dialogs, a fixed clock and the recording printer, and helpers that read the record.
+#include "app/print/ModPrint.h"
 #include "app/print/RecordingPrinter.h"
 #include "common/model/Records.h"
 #include "tests/support/ScriptedPrintDialog.h"
 #include "tests/support/TestEnv.h"
 
+#include <QApplication>
 #include <QDateTime>
+#include <QString>
+#include <QWidget>
 
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace printtest {
@@ -25,6 +30,9 @@ struct PrintFixture {
   // The recording printer of the last run that opened one.
   std::shared_ptr<ModPrint::RecordingPrinter> last;
   int failOnPage = 0;  // given to the next recording printer
+  // The program whose report Print() prints, and the built-in files of its program folder.
+  const ModPrint::PrintProfile* profile = &ModPrint::FirstModel();
+  std::string resourceRoot;
   // Called on every text the recording printer records.
   std::function<void(const ModPrint::RecordingPrinter::Item&)> onText;
 
@@ -53,6 +61,34 @@ void InRun(ModPrint::RecordingPrinter& p, const std::function<void()>& fn);
 
 // The normal list holds exactly these channels, added in this order.
 void FillChannels(const std::vector<int>& numbers);
+
+// One printed line: its texts in print order.
+struct Line {
+  double y;
+  std::vector<ModPrint::RecordingPrinter::Item> cells;
+};
+// The lines of a page from its heading down, the heading's line first and the footer left out.
+std::vector<Line> Body(const ModPrint::RecordingPrinter& p, int page, const QString& heading);
+// How many lines each line stands below the one before it (the first: below the heading); -1
+// where a line is not a whole number of lines lower.
+std::vector<int> Steps(const std::vector<Line>& lines);
+// Whether a text stands at percent of the page width.
+bool At(const ModPrint::RecordingPrinter::Item& i, double percent);
+// The text of a line at a column; "<none>" where nothing is printed there.
+QString Cell(const Line& l, double percent);
+// The columns of a line's texts, in print order, in % of the width to one decimal.
+std::vector<double> Columns(const Line& l);
+// Every text of a row stands on the position of its first text, in whole twips.
+void CheckOneLine(const Line& l);
+
+// How many widgets of a form's class exist, shown or not.
+template <class Form>
+int Living() {
+  int n = 0;
+  for (QWidget* w : QApplication::allWidgets())
+    if (qobject_cast<Form*>(w)) ++n;
+  return n;
+}
 
 // The configuration: working record and channel table as bytes, radio information, edited channel.
 struct DataSnapshot {
