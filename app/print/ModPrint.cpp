@@ -90,7 +90,7 @@ const PrintProfile& FirstModel() {
                    {3, Prt_Option},
                    {4, Prt_DTMF},
                    {5, Prt_2Tone},
-                   {6, nullptr},  // five-tone section
+                   {6, Prt_5Tone},
                    {7, Prt_CommBook},
                    {8, Prt_EMG},
                    {9, Prt_Alert}},

@@ -201,6 +201,10 @@ void PrintDTMFPage(const FrmDTMF& d);
 void Prt_2Tone();
 void PrintTwoTonePage(const Frm2Tone& d);
 
+// Item 6: the five-tone settings, information codes and PTT-ID codes from the hidden five-tone
+// dialog, then the codes in use from the working record, on as many pages as they need.
+void Prt_5Tone();
+
 // Item 7: the communication book on one page.
 void Prt_CommBook();
 // Fifty lines of up to three column groups: entry k, k + 50 and k + 100, as far as book reaches.

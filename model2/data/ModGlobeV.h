@@ -39,6 +39,7 @@ extern Freq10 TxHighLimit;
 extern std::string DataFileName;
 extern std::string BookFileName;
 extern bool FileUntitled;
+extern bool InitialiseMode;  // true only while Set > Initialise runs File New
 extern std::array<bool, 3> ClipboardValid;
 extern bool RadioKilled;
 extern bool RadioStunned;

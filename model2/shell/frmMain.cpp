@@ -17,14 +17,18 @@
 #include "model2/data/ModGlobeV.h"
 #include "model2/data/ModMain.h"
 #include "model2/data/ModModel.h"
+#include "model2/data/ModPreFile.h"
+#include "model2/data/Mod_Matrix.h"
 #include "model2/data/ModShowFreFun.h"
 #include "model2/print/ModPrint.h"
 #include "model2/settings/Frm2Tone.h"
 #include "model2/settings/FrmAlert.h"
+#include "model2/settings/FrmCommuBook.h"
 #include "model2/settings/FrmDTMF.h"
 #include "model2/settings/FrmOption.h"
 #include "model2/settings/FrmScan.h"
 #include "model2/shell/FrmModel.h"
+#include "model2/shell/Frm_File_Password.h"
 #include "platform/MsgBox.h"
 
 #include <QAction>
@@ -107,6 +111,18 @@ frmMain::frmMain(QWidget* parent)
   BuildToolBar();
   BuildClient();
   ModShowFreFun::ReShowListByData = [this] { ShowListByData(); };
+  Frm_File_Password::Install();
+  FileCommands::Profile files;
+  files.IsDataModified = [] { return ModPreFile::IsDataModified(); };
+  files.SaveDataFile = [](const std::string& path) { return ModPreFile::SaveDataFile(path); };
+  files.OpenDataFile = [](const std::string& path) { return ModPreFile::OpenDataFile(path); };
+  files.NewDataFile = [] { ModPreFile::NewDataFile(); };
+  files.DataFileName = &ModGlobeV::DataFileName;
+  files.FileUntitled = &ModGlobeV::FileUntitled;
+  files.InitialiseMode = &ModGlobeV::InitialiseMode;
+  files.Filter = &FileFilter;
+  files.FileChanged = [this] { ShowFileCaption(); };
+  files_ = std::make_unique<FileCommands>(std::move(files));
   Form_Load();
 }
 
@@ -114,6 +130,7 @@ frmMain::~frmMain() {
   if (g_instance == this) {
     g_instance = nullptr;
     ModShowFreFun::ReShowListByData = nullptr;
+    Mod_Matrix::PasswordPrompt = nullptr;
   }
 }
 
@@ -315,12 +332,14 @@ bool frmMain::eventFilter(QObject* watched, QEvent* e) {
 
 // ---------------------------------------------------------------- commands
 
-// File commands: new, open, save and save-as come with the data files; until then they open
-// nothing.
-void frmMain::mnuFileNew_Click() {}
-void frmMain::mnuFileOpen_Click() {}
-void frmMain::mnuFileSave_Click() {}
-void frmMain::mnuFileSaveAs_Click() {}
+// File commands (shared with the first program: FileCommands). A Yes to a save prompt whose save
+// did not happen ends New, Open, Initialise and Exit with nothing changed.
+void frmMain::mnuFileNew_Click() { files_->New(); }
+void frmMain::mnuFileOpen_Click() { files_->Open(); }
+void frmMain::OpenFile() { files_->OpenFile(); }
+void frmMain::mnuFileSave_Click() { files_->Save(); }
+void frmMain::mnuFileSaveAs_Click() { files_->SaveAs(); }
+void frmMain::SaveDataFile() { files_->SaveCurrent(); }
 
 // The print-item dialog with this program's report.
 void frmMain::mnuFilePrint_Click() {
@@ -363,7 +382,11 @@ void frmMain::MnuViewAlert_Click() {
   FrmAlert dlg;
   dlg.Show();
 }
-void frmMain::MnuCommBook_Click() {}
+void frmMain::MnuCommBook_Click() {
+  // its close sorts the working book
+  ::FrmCommuBook dlg(CommBookProfile());
+  dlg.Show();
+}
 
 // Radio and factory commands: the information read, read and write, the calibration data and the
 // production export; until they are part of the program these commands do nothing.
@@ -373,8 +396,8 @@ void frmMain::MnuProWrite_Click() {}
 void frmMain::mnuTestData_Click() {}
 void frmMain::MnuHelpAutoTest_Click() {}
 
-// Set > Initialise comes with the file commands.
-void frmMain::MnuSetInit_Click() {}
+// Set > Initialise: new data of the band in force without the clear-all question.
+void frmMain::MnuSetInit_Click() { files_->Initialise(); }
 
 void frmMain::MnuSetCom_Click() {
   FrmComSet dlg;
@@ -395,6 +418,11 @@ void frmMain::MnuHelpAbout_Click() {
 // ---------------------------------------------------------------- end of the program
 
 bool frmMain::Form_Unload() {
+  // Unsaved changes: Yes saves (and stays when nothing was saved), No closes, Cancel stays.
+  bool leave = false;
+  RunCommand([&] { leave = files_->ConfirmExit(); });
+  if (!leave) return false;
+
   UnloadOtherForms();
   SaveWindowPosition();
   // a failure leaves the flags of the last run; nothing is said

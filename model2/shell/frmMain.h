@@ -3,9 +3,11 @@
 // memory channels and PA, PB, CALL and VFO on the right, menu bar, tool bar and status bar. The
 // list holds no data of its own: every text is built from the channel table. Its current cell is
 // the row the channel editor and the clipboard commands act on.
+#include "app/shell/FileCommands.h"
 #include "app/shell/ShellWindow.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 class FlexGrid;
@@ -37,6 +39,7 @@ class frmMain : public ShellWindow {
   // ---- public operations ----
   void LoadShowTree();    // rebuilds the tree and sets the file-dialog filter
   void ShowListByData();  // tree root text, window caption and the whole list
+  void ShowFileCaption();  // the caption names the model, the band and the file in force
   void InitShowListContent();
   void LoadShowList();
   // Redraws row rRow of grid rIndex from the channel table (grid 0 only); rCol is not used.
@@ -100,6 +103,10 @@ class frmMain : public ShellWindow {
   void MnuHelpAbout_Click() override;
   void MnuHelpAutoTest_Click();
 
+  // The open dialog and the file chosen in it; writing the data under the name in force.
+  void OpenFile();
+  void SaveDataFile();
+
   void tvTreeView_NodeClick(QTreeWidgetItem* node);
 
   // The channel list: a double-click, and Enter (character code 13), open the channel editor on
@@ -129,6 +136,8 @@ class frmMain : public ShellWindow {
     QString spare0, spare1, high, mid, low, off;
   } rowTexts_;
   void LoadRowTexts();
+
+  std::unique_ptr<FileCommands> files_;
 };
 
 }  // namespace Model2

@@ -5,6 +5,7 @@
 #include "app/shell/ModListText.h"
 #include "common/model/Frequency.h"
 #include "common/model/ModFunLang.h"
+#include "model2/chedit/FrmCHEdit.h"
 #include "model2/data/ModDataDefine.h"
 #include "model2/data/ModFreDataFun.h"
 #include "model2/data/ModGlobeV.h"
@@ -38,14 +39,6 @@ std::string ShownModelName() {
   return ModModel::GetShowModelName(ModMain::RadioModel, ModMain::BandType);
 }
 
-// The step texts of a band code: 2.5 kHz only for the bands on the 2.5 kHz grid.
-QStringList StepTexts(int bandCode) {
-  QStringList steps;
-  if ((bandCode >= 2 && bandCode <= 7) || (bandCode >= 48 && bandCode <= 55)) steps << "2.5K";
-  steps << "5K" << "6.25K" << "8.33K" << "10K" << "12.5K" << "20K" << "25K" << "30K" << "50K";
-  return steps;
-}
-
 }  // namespace
 
 void frmMain::LoadRowTexts() {
@@ -55,11 +48,15 @@ void frmMain::LoadRowTexts() {
 
 // ---------------------------------------------------------------- full rebuild
 
+void frmMain::ShowFileCaption() {
+  setWindowTitle("VQ_MB72[" + Q(ShownModelName()) + ":" + Q(ModMain::BandText) + "][" +
+                 Lang(LangId(2012)) + ":" + Q(ModGlobeV::DataFileName) + "]");
+}
+
 void frmMain::ShowListByData() {
   const QString shown = Q(ShownModelName());
   if (QTreeWidgetItem* root = NodeByKey("N0")) root->setText(0, shown);
-  setWindowTitle("VQ_MB72[" + shown + ":" + Q(ModMain::BandText) + "][" + Lang(LangId(2012)) +
-                 ":" + Q(ModGlobeV::DataFileName) + "]");
+  ShowFileCaption();
 
   for (FlexGrid* g : MSFlexGrid1) g->SetRedraw(false);
   InitShowListContent();
@@ -120,7 +117,7 @@ void frmMain::LoadShowList() {
   for (const auto& [c, t] : headers) g->SetTextMatrix(0, c, t);
 
   Combo1->clear();
-  Combo1->addItems(StepTexts(ModMain::BandType));
+  for (const std::string& t : ModShowFreFun::StepTexts(ModMain::BandType)) Combo1->addItem(Q(t));
   Combo1->hide();
 
   MSFlexGrid1[2]->SetTextMatrix(0, 0, "ID");
@@ -197,8 +194,11 @@ void frmMain::MSFlexGrid1_KeyPress(int Index, int KeyAscii) {
 
 void frmMain::mnuEditCH_Click() { MSFlexGrid1_DblClick(0); }
 
-// The channel editor dialog opens here once it is part of the program.
-void frmMain::ShowChannelEditor() {}
+void frmMain::ShowChannelEditor() {
+  FrmCHEdit dlg(this);
+  dlg.ReShowGrid = [this](int grid, int row, int col) { ReShowGrid(grid, row, col); };
+  dlg.Show();
+}
 
 // ---------------------------------------------------------------- clipboard commands
 

@@ -2,7 +2,6 @@
 
 #include "app/editors/channel/ModCHEditInput.h"
 #include "app/kit/Kit.h"
-#include "app/kit/ModRidTextMenu.h"
 #include "common/model/Frequency.h"
 #include "common/model/ModDataDefine.h"
 #include "common/model/ModFreDataFun.h"
@@ -14,7 +13,6 @@
 #include "common/model/ModShowFreFun.h"
 #include "common/model/ModToneTable.h"
 #include "platform/MsgBox.h"
-#include "platform/System.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -51,21 +49,9 @@ int FindNormal(int channelNo) {
 std::string Std(const QString& s) { return s.toStdString(); }
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-// Selects the entry GetComboItem gives for a position, by its text.
-void SelectItemAt(QComboBox* list, int position) {
-  ModPubFun::SelectComboText(*list, ModPubFun::GetComboItem(*list, position));
-}
-
-int SignallingOfText(const QString& text) {
-  if (text == "DTMF") return 1;
-  if (text == "2Tone") return 2;
-  if (text == "5Tone") return 3;
-  return 0;
-}
-
 }  // namespace
 
-FrmCHEdit::FrmCHEdit(QWidget* parent) : KitDialog(parent) {
+FrmCHEdit::FrmCHEdit(QWidget* parent) : FrmCHEditBase(parent) {
   BuildControls();
   PlaceControls();
   SetTabOrder();
@@ -76,91 +62,18 @@ FrmCHEdit::~FrmCHEdit() = default;
 // ---------------------------------------------------------------- controls
 
 void FrmCHEdit::BuildControls() {
-  setObjectName("FrmCHEdit");
-  setModal(true);
-  setFont(QFont("Arial", 9));
-  setFixedSize(kit::Twips(7590), kit::Twips(5850));
-
-  for (int i = 0; i < 11; ++i) {
-    Text1[i] = new QLineEdit(this);
-    Text1[i]->setObjectName(QString("Text1_%1").arg(i));
-  }
-  Text2 = new QLineEdit(this);
-  Text2->setObjectName("Text2");
+  BuildCommonControls(7590, 5850, Combo1, Label2);
+  Check7->setText("SM/AM Auto");
   Text3 = new QLineEdit(this);
   Text3->setObjectName("Text3");
-
-  SetupTextBox(Text1[0], FreqChars(), 9);
-  SetupTextBox(Text1[1], FreqChars(), 9);
-  for (int i = 2; i <= 9; ++i) {
-    SetupTextBox(Text1[i], NameChars(), 1);
-    TabAfterTypedChar(Text1[i], NameChars());
-  }
-  SetupTextBox(Text1[10], kit::Ascii(), 9);
-  SetupTextBox(Text2, kit::Digits(), 5);
   SetupTextBox(Text3, FreqChars(), 5);
-
-  auto check = [this](QWidget* parent, const QString& name) {
-    auto* c = new QCheckBox(parent);
-    c->setObjectName(name);
-    return c;
-  };
-  Frame1 = new QGroupBox(this);
-  Frame1->setObjectName("Frame1");
-  Check1 = check(this, "Check1");
-  Check2[0] = check(this, "Check2_0");
-  Check2[1] = check(this, "Check2_1");
-  Check3 = check(this, "Check3");
-  Check3->setText("PTT ID");
-  Check4[0] = check(Frame1, "Check4_0");
-  Check4[1] = check(Frame1, "Check4_1");
-  Check5 = check(this, "Check5");
-  Check6 = check(this, "Check6");
-  Check7 = check(this, "Check7");
-  Check7->setText("SM/AM Auto");
-  for (QWidget* c : {Check1, Check2[0], Check2[1], Check3, Check4[0], Check4[1], Check5, Check6})
-    kit::EnterAsTab(c);
-
-  auto list = [this](const QString& name) {
-    auto* c = new QComboBox(this);
-    c->setObjectName(name);
-    c->setEditable(false);
-    kit::EnterAsTab(c);
-    return c;
-  };
-  for (int i = 0; i < 17; ++i) Combo1[i] = list(QString("Combo1_%1").arg(i));
-  Combo2 = list("Combo2");
-  for (int i = 0; i < 4; ++i) Combo3[i] = list(QString("Combo3_%1").arg(i));
-  for (int i = 0; i < 3; ++i) Combo4[i] = list(QString("Combo4_%1").arg(i));
   // The five-tone PTT-ID list lies outside the dialog; it takes no focus, so nothing unseen can
   // change the DTMF PTT-ID through it.
   Combo1[8]->setFocusPolicy(Qt::NoFocus);
-  // Entries the lists hold from the start.
-  Combo1[5]->addItems({"", "CTCSS", "DCS"});
-  Combo1[10]->addItems({"", "CTCSS", "DCS"});
-  Combo2->addItems({"", "-", "+"});
-  for (int k = 0; k < 2; ++k)
-    for (const char* t : ModToneTable::CTCSSToneText) Combo3[k]->addItem(t);
-
-  for (int i = 0; i < 4; ++i) {
-    Label1[i] = new QLabel(this);
-    Label1[i]->setObjectName(QString("Label1_%1").arg(i));
-  }
-  for (int i = 0; i < 17; ++i) {
-    Label2[i] = new QLabel(this);
-    Label2[i]->setObjectName(QString("Label2_%1").arg(i));
-  }
   Label3 = new QLabel("PTTID Code", this);
   Label3->setObjectName("Label3");
   Label4 = new QLabel(this);
   Label4->setObjectName("Label4");
-
-  CommandOK = new QPushButton(this);
-  CommandOK->setObjectName("CommandOK");
-  CommandCancel = new QPushButton(this);
-  CommandCancel->setObjectName("CommandCancel");
-  kit::EnterAsTab(CommandOK);
-  kit::EnterAsTab(CommandCancel);
 
   // hidden from the start
   for (QWidget* w : std::vector<QWidget*>{Text1[1], Text1[8], Text1[9], Text2, Label3, Check6, Check7,
@@ -168,15 +81,8 @@ void FrmCHEdit::BuildControls() {
                                          Label1[1], Combo1[7], Label2[7], Combo1[8], Label2[8]})
     w->hide();
 
-  for (int i = 0; i < 17; ++i)
-    connect(Combo1[i], &QComboBox::currentIndexChanged, this, [this, i] { Combo1_Click(i); });
-  for (int i = 0; i < 2; ++i)
-    connect(Check4[i], &QCheckBox::toggled, this, [this, i] { Check4_Click(i); });
-  connect(Text1[0], &QLineEdit::textChanged, this, [this] { Text1_Change(0); });
   Text1[0]->installEventFilter(this);
   Text3->installEventFilter(this);
-  connect(CommandOK, &QPushButton::clicked, this, &FrmCHEdit::CommandOK_Click);
-  connect(CommandCancel, &QPushButton::clicked, this, &FrmCHEdit::CommandCancel_Click);
 }
 
 void FrmCHEdit::PlaceControls() {
@@ -245,36 +151,9 @@ void FrmCHEdit::SetTabOrder() {
 
 // ---------------------------------------------------------------- load and unload
 
-void FrmCHEdit::Form_Load() {
-  ModRidTextMenu::HookTextMenu(Text1[0]);
-  ModRidTextMenu::HookTextMenu(Text1[1]);
-  ModRidTextMenu::HookTextMenu(Text1[2]);
-  SetCaptions();
-  InitLists();
-  LoadChannel();
-}
-
-void FrmCHEdit::Form_Unload() {
-  if (unloaded_) return;
-  unloaded_ = true;
-  ModRidTextMenu::UnhookTextMenu(Text1[0]);
-  ModRidTextMenu::UnhookTextMenu(Text1[1]);
-  ModRidTextMenu::UnhookTextMenu(Text1[2]);
-}
-
-void FrmCHEdit::done(int r) {
-  Form_Unload();
-  KitDialog::done(r);
-}
-
-void FrmCHEdit::showEvent(QShowEvent* e) {
-  // Shown for editing: the display copy and the settled number become the program's.
-  if (!published_) {
-    published_ = true;
-    ModGlobeV::EditChannel = editChannel_;
-    ModGlobeV::EditChannelNo = editNo_;
-  }
-  KitDialog::showEvent(e);
+void FrmCHEdit::PublishShown() {
+  ModGlobeV::EditChannel = editChannel_;
+  ModGlobeV::EditChannelNo = editNo_;
 }
 
 bool FrmCHEdit::eventFilter(QObject* watched, QEvent* e) {
@@ -342,13 +221,7 @@ void FrmCHEdit::SetCaptions() {
   SetItem(Combo1[6], 10, LangText(1115) + "1");
   SetItem(Combo1[6], 11, LangText(1115) + "2");
 
-  Combo3[2]->clear();
-  for (int n = 0; n < ModToneTable::DCSCodeCount; ++n) {
-    const QString code = Q(ModPubFun::ValueToOctText(n, 3));
-    SetItem(Combo3[2], n, code);
-    SetItem(Combo3[3], n, code);
-  }
-  while (Combo3[3]->count() > ModToneTable::DCSCodeCount) Combo3[3]->removeItem(Combo3[3]->count() - 1);
+  FillDCSLists(Combo3[2], Combo3[3]);
 
   Label4->setText(LangText(4030));
   ModPubFun::SetOKCancelCaption(*this);
@@ -400,25 +273,9 @@ void FrmCHEdit::InitLists() {
     Combo1[k]->addItem(LangText(4079));
   }
   Combo1[15]->addItems({"FM", "AM"});
-  for (const QString& t : {LangText(1210), LangText(1211), LangText(1212), LangText(1214),
-                           LangText(1215), LangText(1216), LangText(1217), LangText(1218),
-                           LangText(1219), LangText(1220)})
-    Combo1[12]->addItem(t);
-  Combo1[13]->addItems({LangText(1755), "Repeater", "Busy"});
   Combo1[16]->addItems({LangText(1755), "Skip", "P Scan"});
-
-  for (QComboBox* c : Combo4) c->clear();
-  for (int n = 1; n <= 16; ++n) Combo4[0]->addItem("M" + QString::number(n));
   const auto& signal = ModGlobeV::WorkingRadioData.Signal;
-  for (int k = 0; k < TwoToneEntryCount; ++k)
-    if (signal.TwoTone.Entries[k].IsEmpty == 0) Combo4[1]->addItem(QString::number(k));
-  for (int k = 0; k < FiveToneEntryCount; ++k)
-    if (signal.FiveTone.Entries[k].IsEmpty == 0) Combo4[2]->addItem(QString::number(k));
-
-  Combo3[2]->move(Combo3[0]->pos());
-  Combo3[3]->move(Combo3[1]->pos());
-  Combo4[1]->move(Combo4[0]->pos());
-  Combo4[2]->move(Combo4[0]->pos());
+  FillSharedLists(CodesInUse(signal.TwoTone.Entries), CodesInUse(signal.FiveTone.Entries));
 
   // Filled lists start without a selection; showing the channel selects what it shows.
   for (QComboBox* c : lists) c->setCurrentIndex(-1);
@@ -462,30 +319,6 @@ void FrmCHEdit::ShowNameBoxes(bool visible) {
   for (int i = 2; i <= 7; ++i) Text1[i]->setVisible(visible);
 }
 
-void FrmCHEdit::SetCombo1(int index, int position) {
-  {
-    const QSignalBlocker block(Combo1[index]);
-    SelectPosition(Combo1[index], position);
-  }
-  Combo1_Click(index);
-}
-
-void FrmCHEdit::SetCheck4(int index, int value) {
-  {
-    const QSignalBlocker block(Check4[index]);
-    kit::SetCheck(Check4[index], value);
-  }
-  Check4_Click(index);
-}
-
-void FrmCHEdit::SetRxText(const QString& text) {
-  {
-    const QSignalBlocker block(Text1[0]);
-    Text1[0]->setText(text);
-  }
-  Text1_Change(0);
-}
-
 void FrmCHEdit::ShowChannel() {
   ChannelRecord& ch = editChannel_;
   for (QWidget* w : std::vector<QWidget*>{Combo3[0], Combo3[1], Combo3[2], Combo3[3], Combo4[0],
@@ -513,8 +346,7 @@ void FrmCHEdit::ShowChannel() {
   Text1[10]->setText(tx);
 
   // name, one character a box
-  const QString name = Q(platform::AnsiToUtf8(ModShowFreFun::GetFixedText(ch.Name)));
-  for (int k = 0; k < 6; ++k) Text1[2 + k]->setText(k < name.size() ? name.mid(k, 1) : QString());
+  ShowNameInBoxes(Text1, 6, ModShowFreFun::GetFixedText(ch.Name));
 
   {
     const QSignalBlocker b0(Combo1[0]), b1(Combo1[1]), b2(Combo1[2]);
@@ -524,13 +356,7 @@ void FrmCHEdit::ShowChannel() {
     SelectItemAt(Combo1[2], ch.TxPower);
   }
 
-  int signalling = 0;
-  if (ch.Signalling >= 1 && ch.Signalling <= 3) {
-    const char* texts[] = {"DTMF", "2Tone", "5Tone"};
-    const QString item = ModPubFun::FindComboItem(*Combo1[4], QString(texts[ch.Signalling - 1]));
-    signalling = std::max(0, Combo1[4]->findText(item));
-  }
-  SetCombo1(4, signalling);
+  SetSignalling(ch.Signalling);
   SetCombo1(5, ch.RxToneType);
   SetCombo1(10, ch.TxToneType);
   {
@@ -560,42 +386,10 @@ void FrmCHEdit::ShowChannel() {
     SelectItemAt(Combo1[16], ch.ScanSkip);
   }
 
-  // the code list of the signalling
-  switch (ch.Signalling) {
-    case 1:
-      Combo4[0]->show();
-      SelectPosition(Combo4[0], ch.DTMFCodeNo);
-      break;
-    case 2:
-      Combo4[1]->show();
-      ModPubFun::SelectComboText(*Combo4[1], QString::number(ch.TwoToneNo));
-      break;
-    case 3:
-      Combo4[2]->show();
-      ModPubFun::SelectComboText(*Combo4[2], QString::number(ch.FiveToneNo));
-      break;
-    default:
-      break;
-  }
-  // the tones
-  if (ch.RxToneType == 1) {
-    Combo3[0]->show();
-    SelectPosition(Combo3[0], ch.RxCTCSS);
-  } else if (ch.RxToneType == 2) {
-    Combo3[2]->show();
-    SelectPosition(Combo3[2], ch.RxDCS);
-    Check2[0]->show();
-    kit::SetCheck(Check2[0], ch.RxDCSInvert);
-  }
-  if (ch.TxToneType == 1) {
-    Combo3[1]->show();
-    SelectPosition(Combo3[1], ch.TxCTCSS);
-  } else if (ch.TxToneType == 2) {
-    Combo3[3]->show();
-    SelectPosition(Combo3[3], ch.TxDCS);
-    Check2[1]->show();
-    kit::SetCheck(Check2[1], ch.TxDCSInvert);
-  }
+  // the code list of the signalling, and the tones
+  ShowStoredCodeList(Combo4, ch.Signalling, ch.DTMFCodeNo, ch.TwoToneNo, ch.FiveToneNo);
+  ShowTone(0, ch.RxToneType, ch.RxCTCSS, ch.RxDCS, ch.RxDCSInvert);
+  ShowTone(1, ch.TxToneType, ch.TxCTCSS, ch.TxDCS, ch.TxDCSInvert);
 
   SetCombo1(15, std::max(0, Combo1[15]->findText(ModPubFun::GetComboItem(*Combo1[15], ch.FMAM))));
   kit::SetCheck(Check7, ch.SMAMAuto);
@@ -610,79 +404,9 @@ void FrmCHEdit::ShowChannel() {
 
 // ---------------------------------------------------------------- dependent choices
 
-void FrmCHEdit::RebuildSquelchList() {
-  ModCHEditInput::RebuildSquelchList(Combo1[9], Combo1[11], kit::CheckValue(Check4[0]), Combo1[5],
-                                     Combo1[10], Combo1[4]);
-}
-
-void FrmCHEdit::Check4_Click(int index) {
-  if (index < 0 || index > 1) return;
-  if (Check4[index]->isChecked()) Check4[1 - index]->setChecked(false);
-  RebuildSquelchList();
-}
-
 void FrmCHEdit::Combo1_Click(int index) {
-  if (index < 0 || index >= static_cast<int>(Combo1.size())) return;
-  const int pos = Combo1[index]->currentIndex();
-  switch (index) {
-    case 4: {
-      for (QComboBox* c : Combo4) c->hide();
-      Check3->hide();
-      const int code = SignallingOfText(Combo1[4]->currentText()) - 1;
-      if (code >= 0) {
-        QComboBox* list = Combo4[code];
-        list->show();
-        list->setEnabled(true);
-        list->setCurrentIndex(list->count() > 0 ? 0 : -1);
-      }
-      RebuildSquelchList();
-      break;
-    }
-    case 5:
-      Combo3[0]->hide();
-      Combo3[2]->hide();
-      Check2[0]->hide();
-      RebuildSquelchList();
-      if (pos == 1) {
-        Combo3[0]->show();
-        Combo3[0]->setCurrentIndex(0);
-      } else if (pos == 2) {
-        Combo3[2]->show();
-        Combo3[2]->setCurrentIndex(0);
-        Check2[0]->show();
-        Check2[0]->setEnabled(true);
-        Check2[0]->setChecked(false);
-      }
-      break;
-    case 10:
-      RebuildSquelchList();
-      if (!Combo2->isEnabled()) break;
-      Combo3[1]->hide();
-      Combo3[3]->hide();
-      Check2[1]->hide();
-      if (pos == 1) {
-        Combo3[1]->show();
-        Combo3[1]->setCurrentIndex(0);
-      } else if (pos == 2) {
-        Combo3[3]->show();
-        Combo3[3]->setCurrentIndex(0);
-        Check2[1]->show();
-        Check2[1]->setEnabled(true);
-        Check2[1]->setChecked(false);
-      }
-      break;
-    case 7:
-      if (pos >= 1) Combo1[8]->setCurrentIndex(0);
-      break;
-    case 8:
-      if (pos >= 1) Combo1[7]->setCurrentIndex(0);
-      break;
-    case 15:
-      Check7->setEnabled(pos == 0);
-      break;
-    default:
-      break;
-  }
+  FrmCHEditBase::Combo1_Click(index);
+  if (index == 15) Check7->setEnabled(Combo1[15]->currentIndex() == 0);
 }
 
 // ---------------------------------------------------------------- enabling and input fields
@@ -695,9 +419,7 @@ void FrmCHEdit::DisableChannelInputs() {
                      static_cast<QWidget*>(Combo1[16]), static_cast<QWidget*>(Check7),
                      static_cast<QWidget*>(Combo2)})
     w->setEnabled(false);
-  for (QWidget* w : std::vector<QWidget*>{Combo3[0], Combo4[0], Combo3[1], Combo4[1], Combo3[2],
-                                         Combo4[2], Combo3[3], Check2[0], Check2[1], Check3})
-    if (!w->isHidden()) w->setEnabled(false);
+  EnableShownChoices(Combo3, Combo4, Check2, Check3, false);
   Text3->setEnabled(false);
 }
 
@@ -710,9 +432,7 @@ void FrmCHEdit::EnableChannelInputs() {
     w->setEnabled(true);
   Check7->setEnabled(Combo1[15]->currentIndex() == 0);
   Combo2->setEnabled(true);
-  for (QWidget* w : std::vector<QWidget*>{Combo3[0], Combo4[0], Combo3[1], Combo4[1], Combo3[2],
-                                         Combo4[2], Combo3[3], Check2[0], Check2[1], Check3})
-    if (!w->isHidden()) w->setEnabled(true);
+  EnableShownChoices(Combo3, Combo4, Check2, Check3, true);
   Text3->setEnabled(true);
   Text1[0]->setEnabled(true);
   CheckAmBand(Text1[0]->text());
@@ -727,12 +447,6 @@ void FrmCHEdit::CheckAmBand(const QString& rxText) {
   SetCombo1(15, 0);
 }
 
-void FrmCHEdit::Text1_Change(int index) {
-  if (index != 0) return;
-  if (Text1[0]->text().isEmpty()) DisableChannelInputs();
-  else EnableChannelInputs();
-}
-
 void FrmCHEdit::Text1_LostFocus(int index) {
   if (index == 0) CheckAmBand(Text1[0]->text());
 }
@@ -745,9 +459,7 @@ void FrmCHEdit::Text3_LostFocus() {
 
 void FrmCHEdit::CommandOK_Click() {
   Text3->setText(Q(ModDataDefine::NormalizeCTCSSText(Std(Text3->text()))));
-  QString code = Text2->text();
-  while (code.size() < 5) code += '0';
-  Text2->setText(code);
+  CompletePttIdCode(Text2);
 
   const std::string rx = Std(Text1[0]->text());
   const bool hasRx = !rx.empty() && freq::IsNumber(rx);
@@ -782,8 +494,6 @@ void FrmCHEdit::CommandOK_Click() {
   ModShowFreFun::FixChannelRefs();
   accept();
 }
-
-void FrmCHEdit::CommandCancel_Click() { reject(); }
 
 void FrmCHEdit::ModifyUFreData(int channelNo) {
   const int kind = ModGlobeV::ChannelListKind;
@@ -834,9 +544,7 @@ void FrmCHEdit::BuildAndStore(ChannelRecord rec, int n, bool modify) {
   Text1[0]->setText(Q(rx));
   rec.RxFreq = ModShowFreFun::FreqTextToDigits(rx);
 
-  QString name;
-  for (int i = 2; i <= 7; ++i) name += Text1[i]->text().isEmpty() ? QString(" ") : Text1[i]->text();
-  rec.Name = platform::Utf8ToAnsi(Std(name));
+  rec.Name = NameOfBoxes(Text1, 6);
 
   // transmit side: direction and offset from the transmit frequency
   const Freq10 rxValue = freq::ParseMHz(rx).value_or(0);
@@ -854,29 +562,10 @@ void FrmCHEdit::BuildAndStore(ChannelRecord rec, int n, bool modify) {
                                                            rec.Step, 1, kind, n);
   rec.Offset = ModShowFreFun::FreqTextToDigits(offset);
 
-  rec.Bandwidth = static_cast<Integer>(Position(Combo1[1]));
-  rec.TxPower = static_cast<Integer>(Position(Combo1[2]));
-  rec.RxToneType = static_cast<Integer>(Position(Combo1[5]));
-  rec.TxToneType = static_cast<Integer>(Position(Combo1[10]));
-  rec.Scrambler = static_cast<Integer>(Position(Combo1[6]));
-  rec.DTMFPTTID = static_cast<Integer>(Position(Combo1[7]));
-  ModPubFun::SelectComboText(*Combo1[11], Combo1[9]->currentText());
-  rec.Squelch = static_cast<Integer>(Position(Combo1[11]));
-  rec.BusyLock = static_cast<Integer>(Position(Combo1[13]));
-  rec.Signalling = static_cast<Integer>(SignallingOfText(Combo1[4]->currentText()));
-
+  ReadListMembers(rec, Combo1, Combo3, Combo4);
   rec.TxProhibit = static_cast<Integer>(kit::CheckValue(Check1));
-  rec.TxCTCSS = static_cast<Integer>(Position(Combo3[1]));
-  rec.RxCTCSS = static_cast<Integer>(Position(Combo3[0]));
-  rec.TxDCS = static_cast<Integer>(Position(Combo3[3]));
-  rec.RxDCS = static_cast<Integer>(Position(Combo3[2]));
   rec.TxDCSInvert = static_cast<Integer>(kit::CheckValue(Check2[1]));
   rec.RxDCSInvert = static_cast<Integer>(kit::CheckValue(Check2[0]));
-  rec.DTMFCodeNo = static_cast<Integer>(Position(Combo4[0]));
-  rec.TwoToneNo = 0;
-  ModPubFun::GetComboNumber(*Combo4[1], rec.TwoToneNo, 0);
-  rec.FiveToneNo = 0;
-  ModPubFun::GetComboNumber(*Combo4[2], rec.FiveToneNo, 0);
 
   rec.Reverse = static_cast<Integer>(kit::CheckValue(Check4[0]));
   rec.TalkAround = static_cast<Integer>(kit::CheckValue(Check4[1]));

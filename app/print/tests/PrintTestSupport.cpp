@@ -84,38 +84,6 @@ std::vector<ModPrint::RecordingPrinter::Item> Row(const ModPrint::RecordingPrint
   return out;
 }
 
-void CheckFooterClear(const ModPrint::RecordingPrinter& p) {
-  const double footerY = static_cast<float>(ModPrint::SheetHeight) -
-                         static_cast<float>(ModPrint::SheetHeight) * 3 / 100;
-  int pages = 0;
-  for (const auto& i : p.items) pages = std::max(pages, i.page);
-  for (int page = 1; page <= pages; ++page) {
-    const auto items = p.OnPage(page);
-    QVERIFY(!items.empty());
-    const auto& footer = items.back();
-    QCOMPARE(footer.text, "- " + QString::number(page) + " -");
-    QVERIFY(qAbs(footer.y - footerY) < 0.01);
-    for (std::size_t k = 0; k + 1 < items.size(); ++k)
-      QVERIFY2(items[k].y + LineHeight(items[k].size, items[k].bold) <= footerY,
-               qPrintable(QString("page %1: \"%2\" reaches the footer").arg(page).arg(items[k].text)));
-  }
-}
-
-void InRun(ModPrint::RecordingPrinter& p, const std::function<void()>& fn) {
-  const ModPrint::UsePrinter use(p);
-  fn();
-}
-
-void FillChannels(const std::vector<int>& numbers) {
-  ModGlobeV::WorkingRadioData.ChannelCount = 0;
-  for (int no : numbers) {
-    const int khz = 136000 + no * 25;
-    ModDataDefine::AddChannelRecord(no, std::to_string(khz / 1000) + "." +
-                                            std::to_string(khz % 1000 + 1000).substr(1),
-                                    0, 0);
-  }
-}
-
 std::vector<Line> Body(const ModPrint::RecordingPrinter& p, int page, const QString& heading) {
   const auto items = p.OnPage(page);
   std::vector<Line> lines;
@@ -160,6 +128,38 @@ std::vector<double> Columns(const Line& l) {
 void CheckOneLine(const Line& l) {
   for (std::size_t k = 1; k < l.cells.size(); ++k)
     QCOMPARE(l.cells[k].y, std::nearbyint(l.cells[0].y));
+}
+
+void CheckFooterClear(const ModPrint::RecordingPrinter& p) {
+  const double footerY = static_cast<float>(ModPrint::SheetHeight) -
+                         static_cast<float>(ModPrint::SheetHeight) * 3 / 100;
+  int pages = 0;
+  for (const auto& i : p.items) pages = std::max(pages, i.page);
+  for (int page = 1; page <= pages; ++page) {
+    const auto items = p.OnPage(page);
+    QVERIFY(!items.empty());
+    const auto& footer = items.back();
+    QCOMPARE(footer.text, "- " + QString::number(page) + " -");
+    QVERIFY(qAbs(footer.y - footerY) < 0.01);
+    for (std::size_t k = 0; k + 1 < items.size(); ++k)
+      QVERIFY2(items[k].y + LineHeight(items[k].size, items[k].bold) <= footerY,
+               qPrintable(QString("page %1: \"%2\" reaches the footer").arg(page).arg(items[k].text)));
+  }
+}
+
+void InRun(ModPrint::RecordingPrinter& p, const std::function<void()>& fn) {
+  const ModPrint::UsePrinter use(p);
+  fn();
+}
+
+void FillChannels(const std::vector<int>& numbers) {
+  ModGlobeV::WorkingRadioData.ChannelCount = 0;
+  for (int no : numbers) {
+    const int khz = 136000 + no * 25;
+    ModDataDefine::AddChannelRecord(no, std::to_string(khz / 1000) + "." +
+                                            std::to_string(khz % 1000 + 1000).substr(1),
+                                    0, 0);
+  }
 }
 
 DataSnapshot Snapshot() {

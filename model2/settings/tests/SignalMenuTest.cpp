@@ -1,10 +1,13 @@
-// The second program's main window opens its DTMF and two-tone dialogs from the View menu and
-// from tree nodes N5 and N6, modal and without an owner, in the second program's language; the
-// two-tone dialog's OK re-points the channels and redraws the list.
+// The second program's main window opens its DTMF, two-tone and communication-book dialogs from
+// the View menu and from tree nodes N5, N6 and N8, modal and without an owner, in the second
+// program's language; the two-tone dialog's OK re-points the channels and redraws the list, and
+// every close of the book sorts the configuration's book.
 #include "app/kit/FlexGrid.h"
+#include "common/model/ModCommBook.h"
 #include "model2/data/ModDataDefine.h"
 #include "model2/data/ModGlobeV.h"
 #include "model2/settings/Frm2Tone.h"
+#include "model2/settings/FrmCommuBook.h"
 #include "model2/settings/FrmDTMF.h"
 #include "model2/shell/tests/Model2ShellFixture.h"
 
@@ -94,6 +97,30 @@ class SignalMenuTest : public QObject {
     const QString after = w_->MSFlexGrid1[0]->TextMatrix(ch.ChannelNo, 10);
     QVERIFY(after != before);
     QVERIFY(after.contains("2"));
+  }
+
+  void bookFromMenuAndTree() {
+    auto& book = ModGlobeV::WorkingRadioData.CommBook;
+    auto put = [&book](int i, const char* id, const char* name) {
+      ::ModCommBook::StoreCallID(book[i].CallID, id);
+      ::ModCommBook::StoreName(book[i].Name, name);
+    };
+    auto shows = [](::FrmCommuBook* dlg) {
+      QCOMPARE(dlg->objectName(), QString("FrmCommuBook"));
+      QCOMPARE(dlg->windowTitle(), QString("Communication Book"));
+      QCOMPARE(dlg->MSFlexGrid1->Rows(), 129);
+      QCOMPARE(dlg->MSFlexGrid1->TextMatrix(128, 0), QString("127"));
+      QCOMPARE(dlg->MSFlexGrid1->TextMatrix(0, 1), QString("Call ID"));
+      QCOMPARE(dlg->MSFlexGrid1->TextMatrix(0, 2), QString("Name"));
+    };
+    put(100, "7", "SEVEN");
+    QVERIFY(Opens<::FrmCommuBook>([this] { w_->MnuCommBook->trigger(); }, shows));
+    QCOMPARE(book[0].Name.text(), std::string("SEVEN"));  // Cancel sorts too
+    put(50, "6", "SIX");
+    QVERIFY(Opens<::FrmCommuBook>([this] { w_->tvTreeView_NodeClick(w_->NodeByKey("N8")); }, shows,
+                                  "CommandOK"));
+    QCOMPARE(book[0].Name.text(), std::string("SIX"));
+    QCOMPARE(book[1].Name.text(), std::string("SEVEN"));
   }
 };
 

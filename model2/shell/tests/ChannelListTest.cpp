@@ -2,6 +2,7 @@
 // channel editor command on the current cell, and the channel clipboard commands driven by real
 // keys, menus and tool-bar buttons.
 #include "app/kit/FlexGrid.h"
+#include "model2/chedit/FrmCHEdit.h"
 #include "model2/data/ModDataDefine.h"
 #include "model2/data/ModGlobeV.h"
 #include "model2/data/ModMain.h"
@@ -11,7 +12,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <functional>
@@ -63,11 +67,30 @@ class ChannelListTest : public QObject {
     g_->SetCurrentCell(row, 1);
   }
 
+  // Answers each channel editor that opens: records the row it shows, then runs act on it and
+  // closes it if act leaves it open.
+  void AnswerEditors(std::function<void(FrmCHEdit*)> act = nullptr) {
+    auto* poll = new QTimer(w_);
+    poll->setInterval(10);
+    connect(poll, &QTimer::timeout, poll, [this, act] {
+      auto* d = qobject_cast<FrmCHEdit*>(QApplication::activeModalWidget());
+      if (!d || d->property("answered").toBool()) return;
+      d->setProperty("answered", true);
+      opened_ << ModGlobeV::EditChannelNo;
+      QApplication::setActiveWindow(d);
+      if (act && QTest::qWaitForWindowActive(d)) act(d);
+      if (d->isVisible()) d->reject();  // never leave the test waiting
+    });
+    poll->start();
+  }
+  QList<int> opened_;
+
  private slots:
   void initTestCase() { f_.InitTestCase(); }
 
   void init() {
     f_.Prepare();
+    opened_.clear();
     w_ = f_.Start();
     QVERIFY(w_);
     g_ = w_->MSFlexGrid1[0];
@@ -305,6 +328,7 @@ class ChannelListTest : public QObject {
   // ---------------------------------------------------------------- channel editor command
 
   void editorOpensOnTheCurrentCell() {
+    AnswerEditors();
     FocusRow(1);
     ModGlobeV::EditChannelNo = 0;
     Redraw();  // the current cell goes back to VFO, column 11
@@ -336,6 +360,28 @@ class ChannelListTest : public QObject {
     QCOMPARE(ModGlobeV::EditChannelNo, 201);
     w_->MSFlexGrid1_DblClick(1);  // another grid
     QCOMPARE(ModGlobeV::EditChannelNo, 201);
+    QCOMPARE(opened_, QList<int>({204, 7, 9, 201}));
+  }
+
+  // The editor's OK stores the channel and the list redraws its row.
+  void editorOKRedrawsTheRow() {
+    SetChannels({204});
+    Redraw();
+    AnswerEditors([](FrmCHEdit* d) {
+      d->Text1[0]->setFocus();
+      d->Text1[0]->selectAll();
+      QTest::keyClicks(d->Text1[0], "147");
+      d->Text1[10]->setFocus();
+      d->Text1[10]->selectAll();
+      QTest::keyClicks(d->Text1[10], "147");
+      QTest::mouseClick(d->CommandOK, Qt::LeftButton);
+    });
+    FocusRow(12);
+    QTest::keyClick(g_, Qt::Key_Return);
+    QCOMPARE(opened_, QList<int>({12}));
+    QVERIFY(Channel(12));
+    QCOMPARE(g_->TextMatrix(12, 1), QString("147.00000"));
+    QCOMPARE(g_->TextMatrix(12, 2), QString("147.00000"));
   }
 
   // ---------------------------------------------------------------- clipboard

@@ -2,6 +2,7 @@
 // it shows for each list kind, the rules between its choices, the keys of its boxes, and what OK
 // stores.
 #include "app/editors/channel/FrmCHEdit.h"
+#include "app/editors/channel/tests/ChannelEditorTestSupport.h"
 #include "app/kit/FlexGrid.h"
 #include "app/shell/ModMainApp.h"
 #include "app/shell/frmMain.h"
@@ -34,18 +35,10 @@
 #include <memory>
 #include <vector>
 
+using chedit_test::Items;
+using chedit_test::Retype;
 using testenv::ScriptedMsgBox;
 using testenv::TempProgramDir;
-
-namespace {
-
-QStringList Items(const QComboBox* c) {
-  QStringList out;
-  for (int i = 0; i < c->count(); ++i) out << c->itemText(i);
-  return out;
-}
-
-}  // namespace
 
 class FrmCHEditTest : public QObject {
   Q_OBJECT
@@ -86,14 +79,6 @@ class FrmCHEditTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(d_.get()));
   }
 
-  // Replaces a box's text by typing.
-  static void Retype(QLineEdit* box, const QString& text) {
-    box->setFocus();
-    QCOMPARE(QApplication::focusWidget(), box);
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Backspace);
-    if (!text.isEmpty()) QTest::keyClicks(box, text);
-  }
 
   // Clicks a check box on its indicator.
   static void Tick(QCheckBox* box) {
@@ -102,16 +87,7 @@ class FrmCHEditTest : public QObject {
 
   void ClickOK() { QTest::mouseClick(d_->CommandOK, Qt::LeftButton); }
 
-  // The inputs a person can see that are enabled.
-  QList<QWidget*> EnabledInputs() const {
-    QList<QWidget*> out;
-    for (QWidget* w : d_->findChildren<QWidget*>()) {
-      if (!w->isVisible() || !w->isEnabled()) continue;
-      if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QCheckBox*>(w))
-        out << w;
-    }
-    return out;
-  }
+  QList<QWidget*> EnabledInputs() const { return chedit_test::EnabledInputs(d_.get()); }
 
  private slots:
   void initTestCase() { platform::SetAppTitle("VQ_471"); }
