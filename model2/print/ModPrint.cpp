@@ -9,6 +9,7 @@
 #include "model2/settings/Frm2Tone.h"
 #include "model2/settings/FrmAlert.h"
 #include "model2/settings/FrmDTMF.h"
+#include "model2/settings/FrmEMG.h"
 #include "model2/settings/FrmOption.h"
 
 #include <memory>
@@ -54,13 +55,13 @@ const ::ModPrint::PrintProfile& SecondModel() {
                    {&::ModPrintEnglish::FrequencyText, [] { return Q(ModMain::BandText); }},
                    {&::ModPrintEnglish::FileNameText, [] { return Q(ModGlobeV::DataFileName); }}},
       .DialogTitle = [] { return kit::LangText(3008); },
-      .Sections = {{0, nullptr},  // channel section
+      .Sections = {{0, Prt_UHFChannel},
                    {3, Prt_Option},
                    {4, Prt_DTMF},
                    {5, Prt_2Tone},
                    {6, nullptr},  // five-tone section
                    {7, Prt_CommBook},
-                   {8, nullptr},  // information section
+                   {8, Prt_EMG},
                    {9, Prt_Alert}},
       .KeepData = KeepData,
   };
@@ -87,6 +88,12 @@ void Prt_2Tone() {
 }
 
 void Prt_CommBook() { ::ModPrint::PrintCommBookPage(ModGlobeV::WorkingRadioData.CommBook); }
+
+void Prt_EMG() {
+  const auto d = std::make_unique<::FrmEMG>(EmgProfile());
+  d->Load();
+  ::ModPrint::PrintEMGPage(*d);
+}
 
 void Prt_Alert() {
   const auto d = std::make_unique<FrmAlert>();

@@ -13,6 +13,11 @@ namespace Model2::ModPrint {
 // and the channel editor's record and row.
 const ::ModPrint::PrintProfile& SecondModel();
 
+// Item 0: the used channels of this model's table, five to a page, worded by its channel editor.
+void Prt_UHFChannel();
+// The blocks of one page of the channel section: list is the sorted channel numbers.
+void PrintCHInfo(const std::vector<int>& list, int page, int count, int perPage);
+
 // Item 3: the options of this model's option dialog.
 void Prt_Option();
 // Item 4: the shared DTMF page from this model's DTMF dialog.
@@ -21,6 +26,9 @@ void Prt_DTMF();
 void Prt_2Tone();
 // Item 7: the shared book page with this model's 128 entries (group 3 on lines 0 to 27).
 void Prt_CommBook();
+// Item 8: the shared information page from this model's information display: the model by its
+// display name, the band as one of its 32 band texts.
+void Prt_EMG();
 // Item 9: the shared alarm page from this model's alarm dialog.
 void Prt_Alert();
 

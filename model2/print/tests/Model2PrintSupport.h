@@ -40,6 +40,14 @@ struct PrintFixture : ::printtest::PrintFixture {
   }
 };
 
+// Used channel entries with these numbers, in this order, as new data make them.
+inline void SetChannels(const std::vector<int>& numbers) {
+  int i = 0;
+  for (int n : numbers) ModDataDefine::WorkingChannels[static_cast<std::size_t>(i++)] =
+      ModDataDefine::DefaultChannel(n);
+  ModGlobeV::WorkingRadioData.ChannelCount = static_cast<Integer>(i);
+}
+
 // The second model's configuration: working record, channel table and the channel editor's record
 // as bytes, the radio information and the editor's row.
 struct DataSnapshot {

@@ -6,9 +6,11 @@
 #include "common/model/ModFunLang.h"
 #include "model2/data/ModModel.h"
 #include "model2/print/tests/Model2PrintSupport.h"
+#include "model2/chedit/FrmCHEdit.h"
 #include "model2/settings/Frm2Tone.h"
 #include "model2/settings/FrmAlert.h"
 #include "model2/settings/FrmDTMF.h"
+#include "model2/settings/FrmEMG.h"
 #include "model2/settings/FrmOption.h"
 
 #include <QCheckBox>
@@ -40,7 +42,8 @@ AlertRecord& Alert() { return ModGlobeV::WorkingRadioData.Signal.Alert; }
 
 // The second model's dialogs that sections load, as many as exist.
 int Hidden() {
-  return Living<FrmOption>() + Living<FrmDTMF>() + Living<Frm2Tone>() + Living<FrmAlert>();
+  return Living<FrmOption>() + Living<FrmDTMF>() + Living<Frm2Tone>() + Living<FrmAlert>() +
+         Living<::FrmEMG>() + Living<FrmCHEdit>();
 }
 
 }  // namespace
@@ -288,6 +291,26 @@ class Model2PrintTest : public QObject {
     QCOMPARE(Cell(lines[4], 45), QString("5"));
   }
 
+  // ---- information -------------------------------------------------------------------------------
+
+  // The shared page from this model's display: the model's display name, its band texts.
+  void emgPage() {
+    RadioInfoRecord& r = ModGlobeV::RadioInfo;
+    r.ModelCode = "VQMB72";
+    r.Band = 17;
+    r.SerialNo = "SN 42   ";
+    r.Seller = "Lee";
+    const auto lines = PrintPage(8, "Embedded Message");
+    QCOMPARE(lines.size(), std::size_t(15));
+    QCOMPARE(lines[4].cells[0].text, QString("Radio Type"));
+    QCOMPARE(Cell(lines[4], 35), QString("VQ-MB72"));
+    QCOMPARE(lines[5].cells[0].text, QString("Frequency"));
+    QCOMPARE(Cell(lines[5], 35), QString("Rx(243 - 247.9950 MHz) Tx(243 - 247.9950 MHz)"));
+    QCOMPARE(Cell(lines[6], 35), QString("SN 42"));
+    QCOMPARE(lines[10].cells[0].text, QString("Maintained Description"));
+    QCOMPARE(Cell(lines[14], 35), QString("Lee"));
+  }
+
   // ---- together ---------------------------------------------------------------------------------
 
   // Whatever a run does, the data stay as they were and no hidden dialog outlives it.
@@ -295,7 +318,7 @@ class Model2PrintTest : public QObject {
     QTest::addColumn<int>("failOnPage");  // 0 printed, -1 cancelled
     QTest::newRow("printed") << 0;
     QTest::newRow("cancelled") << -1;
-    for (int page = 1; page <= 5; ++page)
+    for (int page = 1; page <= 7; ++page)
       QTest::newRow(qPrintable(QString("failed on page %1").arg(page))) << page;
   }
   void runsChangeNothing() {
@@ -304,23 +327,26 @@ class Model2PrintTest : public QObject {
     Alert().AutoDetect = 4;
     ModGlobeV::WorkingRadioData.CommBook[5].CallID = "555";
     ModGlobeV::EditChannelNo = 7;
+    printtest2::SetChannels({1, 2, 3, 204});
     const auto before = printtest2::Snapshot();
     if (failOnPage < 0) f_.dialogs->answer(false);
     f_.failOnPage = std::max(failOnPage, 0);
-    const bool printed = f_.Print({3, 4, 5, 7, 9});
+    const bool printed = f_.Print({0, 3, 4, 5, 7, 8, 9});
     QCOMPARE(printed, failOnPage == 0);
     if (failOnPage > 0) QVERIFY(f_.last->killed);
-    if (failOnPage == 0) QCOMPARE(f_.last->pagesBegun, 5);
+    if (failOnPage == 0) QCOMPARE(f_.last->pagesBegun, 7);
     QCOMPARE(Hidden(), 0);
     QVERIFY(printtest2::Snapshot() == before);
   }
 
   // The sections in item order, one page each, whatever the order of ticking.
   void sectionsInItemOrder() {
-    QVERIFY(f_.Print({9, 7, 5, 4, 3}));
+    QVERIFY(f_.Print({9, 8, 7, 5, 4, 3, 0}));
     const RecordingPrinter& p = *f_.last;
-    const QString headings[] = {Lang(1701), "DTMF", Opt(60051), "Communication Book", Lang(2600)};
-    for (int k = 0; k < 5; ++k) {
+    const QString headings[] = {Lang(3009),           Lang(1701),         "DTMF",
+                                Opt(60051),           "Communication Book", "Embedded Message",
+                                Lang(2600)};
+    for (int k = 0; k < 7; ++k) {
       const Item* h = p.Find(headings[k]);
       QVERIFY2(h, qPrintable(headings[k]));
       QCOMPARE(h->page, k + 1);
