@@ -22,6 +22,7 @@
 #include "model2/data/ModShowFreFun.h"
 #include "model2/print/ModPrint.h"
 #include "model2/settings/Frm2Tone.h"
+#include "model2/settings/Frm5Tone.h"
 #include "model2/settings/FrmAlert.h"
 #include "model2/settings/FrmCommuBook.h"
 #include "model2/settings/FrmDTMF.h"
@@ -372,7 +373,11 @@ void frmMain::MnuView2Tone_Click() {
   Frm2Tone dlg;
   dlg.Show();
 }
-void frmMain::MnuView5Tone_Click() {}
+void frmMain::MnuView5Tone_Click() {
+  // OK re-points the channels and the alarm on emptied codes and redraws the list
+  Frm5Tone dlg;
+  dlg.Show();
+}
 void frmMain::MnuViewScan_Click() {
   // a person's opening writes the scan record's revert and beep corrections at once
   FrmScan dlg;
