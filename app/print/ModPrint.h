@@ -41,6 +41,7 @@ class QLabel;
 class QLineEdit;
 class QPrinter;
 class Frm2Tone;
+class Frm5Tone;
 class FrmAlert;
 class FrmDTMF;
 class FrmEMG;
@@ -204,6 +205,12 @@ void PrintTwoTonePage(const Frm2Tone& d);
 // Item 6: the five-tone settings, information codes and PTT-ID codes from the hidden five-tone
 // dialog, then the codes in use from the working record, on as many pages as they need.
 void Prt_5Tone();
+// The section from a five-tone dialog (loaded hidden here, always unloaded) and the working
+// record's information codes and code list, which it copies first; tone lengths count in the
+// dialog's tone units.
+void PrintFiveToneSection(std::unique_ptr<Frm5Tone> dialog,
+                          std::span<const FiveToneInfoCode> infoCodes,
+                          std::span<const FiveToneEntry> entries);
 
 // Item 7: the communication book on one page.
 void Prt_CommBook();

@@ -7,6 +7,7 @@
 #include "model2/data/ModModel.h"
 #include "model2/print/ModPrintEnglish.h"
 #include "model2/settings/Frm2Tone.h"
+#include "model2/settings/Frm5Tone.h"
 #include "model2/settings/FrmAlert.h"
 #include "model2/settings/FrmDTMF.h"
 #include "model2/settings/FrmEMG.h"
@@ -59,7 +60,7 @@ const ::ModPrint::PrintProfile& SecondModel() {
                    {3, Prt_Option},
                    {4, Prt_DTMF},
                    {5, Prt_2Tone},
-                   {6, nullptr},  // five-tone section
+                   {6, Prt_5Tone},
                    {7, Prt_CommBook},
                    {8, Prt_EMG},
                    {9, Prt_Alert}},
@@ -85,6 +86,11 @@ void Prt_2Tone() {
   const auto d = std::make_unique<Frm2Tone>();
   d->Load();
   ::ModPrint::PrintTwoTonePage(*d);
+}
+
+void Prt_5Tone() {
+  const FiveToneData& f = ModGlobeV::WorkingRadioData.Signal.FiveTone;
+  ::ModPrint::PrintFiveToneSection(std::make_unique<Frm5Tone>(), f.InfoCodes, f.Entries);
 }
 
 void Prt_CommBook() { ::ModPrint::PrintCommBookPage(ModGlobeV::WorkingRadioData.CommBook); }

@@ -24,6 +24,9 @@ void Prt_Option();
 void Prt_DTMF();
 // Item 5: the shared two-tone page from this model's two-tone dialog: 32 codes.
 void Prt_2Tone();
+// Item 6: the shared five-tone section from this model's five-tone dialog: eight information
+// codes, tone lengths stored in 10 ms units.
+void Prt_5Tone();
 // Item 7: the shared book page with this model's 128 entries (group 3 on lines 0 to 27).
 void Prt_CommBook();
 // Item 8: the shared information page from this model's information display: the model by its

@@ -20,7 +20,9 @@ using ModPrint::RecordingPrinter;
 using Item = RecordingPrinter::Item;
 using printtest::Body;
 using printtest::Cell;
+using printtest::CheckCodeHeading;
 using printtest::CheckOneLine;
+using printtest::CodeRowsFrom;
 using printtest::Columns;
 using printtest::Line;
 using printtest::Living;
@@ -58,29 +60,6 @@ constexpr std::size_t CheckLine = 6;
 constexpr std::size_t InfoHeadingLine = 7;
 constexpr std::size_t PttHeadingLine = 24;
 constexpr std::size_t CodeHeadingLine = 27;
-
-// Where the rows of the code list stand on a page whose heading row starts at headingY, with
-// `left` codes still to print: each row starts where the one before ended, and the page ends
-// after the first row that leaves the print position at or below 95 % of the height.
-std::vector<double> CodeRowsFrom(const RecordingPrinter& p, double headingY, int left) {
-  const float h = static_cast<float>(p.ScaleHeight());
-  const float pageEnd = h - h * 5 / 100;
-  std::vector<double> rows;
-  double y = std::nearbyint(headingY) + p.LineHeight();
-  while (left-- > 0) {
-    rows.push_back(y);
-    y = std::nearbyint(y) + p.LineHeight();
-    if (static_cast<float>(y) >= pageEnd) break;
-  }
-  return rows;
-}
-
-// The code-list heading row: number, code, standard, tone length, name.
-void CheckCodeHeading(const Line& l) {
-  QCOMPARE(Columns(l), (std::vector<double>{10, 15, 55, 70, 92}));
-  const int ids[] = {60053, 60079, 60061, 60080, 60305};
-  for (int k = 0; k < 5; ++k) QCOMPARE(l.cells[k].text, Opt(ids[k]));
-}
 
 }  // namespace
 

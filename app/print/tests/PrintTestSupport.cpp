@@ -130,6 +130,26 @@ void CheckOneLine(const Line& l) {
     QCOMPARE(l.cells[k].y, std::nearbyint(l.cells[0].y));
 }
 
+std::vector<double> CodeRowsFrom(const ModPrint::RecordingPrinter& p, double headingY, int left) {
+  const float h = static_cast<float>(p.ScaleHeight());
+  const float pageEnd = h - h * 5 / 100;
+  std::vector<double> rows;
+  double y = std::nearbyint(headingY) + p.LineHeight();
+  while (left-- > 0) {
+    rows.push_back(y);
+    y = std::nearbyint(y) + p.LineHeight();
+    if (static_cast<float>(y) >= pageEnd) break;
+  }
+  return rows;
+}
+
+void CheckCodeHeading(const Line& l) {
+  QCOMPARE(Columns(l), (std::vector<double>{10, 15, 55, 70, 92}));
+  const int ids[] = {60053, 60079, 60061, 60080, 60305};
+  for (int k = 0; k < 5; ++k)
+    QCOMPARE(l.cells[k].text, QString::fromStdString(ModFunLang::GetSectionText("OPTION", ids[k])));
+}
+
 void CheckFooterClear(const ModPrint::RecordingPrinter& p) {
   const double footerY = static_cast<float>(ModPrint::SheetHeight) -
                          static_cast<float>(ModPrint::SheetHeight) * 3 / 100;

@@ -71,6 +71,13 @@ std::vector<double> Columns(const Line& l);
 // Every text of a row after its first stands on the first one's position in whole twips.
 void CheckOneLine(const Line& l);
 
+// The five-tone code list: where its rows stand on a page whose heading row starts at headingY,
+// with `left` codes still to print (each row starts where the one before ended, and the page ends
+// after the first row that leaves the print position at or below 95 % of the height); and its
+// heading row (number, code, standard, tone length, name).
+std::vector<double> CodeRowsFrom(const ModPrint::RecordingPrinter& p, double headingY, int left);
+void CheckCodeHeading(const Line& l);
+
 // Every text other than the footers ends above the footer line (97 % of the height), and every
 // page ends with its footer "- n -".
 void CheckFooterClear(const ModPrint::RecordingPrinter& p);

@@ -8,6 +8,7 @@
 #include "model2/print/tests/Model2PrintSupport.h"
 #include "model2/chedit/FrmCHEdit.h"
 #include "model2/settings/Frm2Tone.h"
+#include "model2/settings/Frm5Tone.h"
 #include "model2/settings/FrmAlert.h"
 #include "model2/settings/FrmDTMF.h"
 #include "model2/settings/FrmEMG.h"
@@ -42,8 +43,8 @@ AlertRecord& Alert() { return ModGlobeV::WorkingRadioData.Signal.Alert; }
 
 // The second model's dialogs that sections load, as many as exist.
 int Hidden() {
-  return Living<FrmOption>() + Living<FrmDTMF>() + Living<Frm2Tone>() + Living<FrmAlert>() +
-         Living<::FrmEMG>() + Living<FrmCHEdit>();
+  return Living<FrmOption>() + Living<FrmDTMF>() + Living<Frm2Tone>() + Living<Frm5Tone>() +
+         Living<FrmAlert>() + Living<::FrmEMG>() + Living<FrmCHEdit>();
 }
 
 }  // namespace
@@ -318,7 +319,7 @@ class Model2PrintTest : public QObject {
     QTest::addColumn<int>("failOnPage");  // 0 printed, -1 cancelled
     QTest::newRow("printed") << 0;
     QTest::newRow("cancelled") << -1;
-    for (int page = 1; page <= 7; ++page)
+    for (int page = 1; page <= 8; ++page)
       QTest::newRow(qPrintable(QString("failed on page %1").arg(page))) << page;
   }
   void runsChangeNothing() {
@@ -328,29 +329,34 @@ class Model2PrintTest : public QObject {
     ModGlobeV::WorkingRadioData.CommBook[5].CallID = "555";
     ModGlobeV::EditChannelNo = 7;
     printtest2::SetChannels({1, 2, 3, 204});
-    const auto before = printtest2::Snapshot();
     if (failOnPage < 0) f_.dialogs->answer(false);
     f_.failOnPage = std::max(failOnPage, 0);
-    const bool printed = f_.Print({0, 3, 4, 5, 7, 8, 9});
+    for (FiveToneEntry& e : ModGlobeV::WorkingRadioData.Signal.FiveTone.Entries) e.CodeLen = 0;
+    const auto before = printtest2::Snapshot();
+    const bool printed = f_.Print({0, 3, 4, 5, 6, 7, 8, 9});
     QCOMPARE(printed, failOnPage == 0);
     if (failOnPage > 0) QVERIFY(f_.last->killed);
-    if (failOnPage == 0) QCOMPARE(f_.last->pagesBegun, 7);
+    if (failOnPage == 0) QCOMPARE(f_.last->pagesBegun, 8);
     QCOMPARE(Hidden(), 0);
     QVERIFY(printtest2::Snapshot() == before);
   }
 
-  // The sections in item order, one page each, whatever the order of ticking.
+  // The sections in item order, each on pages of its own, whatever the order of ticking.
   void sectionsInItemOrder() {
-    QVERIFY(f_.Print({9, 8, 7, 5, 4, 3, 0}));
+    QVERIFY(f_.Print({9, 8, 7, 6, 5, 4, 3, 0}));
     const RecordingPrinter& p = *f_.last;
-    const QString headings[] = {Lang(3009),           Lang(1701),         "DTMF",
-                                Opt(60051),           "Communication Book", "Embedded Message",
-                                Lang(2600)};
-    for (int k = 0; k < 7; ++k) {
-      const Item* h = p.Find(headings[k]);
-      QVERIFY2(h, qPrintable(headings[k]));
-      QCOMPARE(h->page, k + 1);
+    const QString headings[] = {Lang(3009), Lang(1701),           "DTMF",
+                                Opt(60051), Opt(60052),           "Communication Book",
+                                "Embedded Message",               Lang(2600)};
+    int page = 0;
+    for (const QString& heading : headings) {
+      const Item* h = p.Find(heading);
+      QVERIFY2(h, qPrintable(heading));
+      QVERIFY(h->page > page);
+      QCOMPARE(p.OnPage(h->page).front().text, QString("VQ_MB72 Radio Programming Information"));
+      page = h->page;
     }
+    QCOMPARE(page, p.pagesBegun);
     ::printtest::CheckFooterClear(p);
   }
 };
