@@ -13,7 +13,9 @@
 
 #include <QCheckBox>
 #include <QFontMetricsF>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cmath>
@@ -166,6 +168,20 @@ void CheckFooterClear(const ModPrint::RecordingPrinter& p) {
                qPrintable(QString("page %1: \"%2\" reaches the footer").arg(page).arg(items[k].text)));
   }
 }
+
+QString Run(const QString& program, const QStringList& args) {
+  QProcess p;
+  p.start(program, args);
+  if (!p.waitForFinished(60000) || p.exitCode() != 0) return QString();
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int PdfPages(const QString& path) {
+  const auto m = QRegularExpression(R"(Pages:\s+(\d+))").match(Run("pdfinfo", {path}));
+  return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+QString PdfText(const QString& path) { return Run("pdftotext", {"-raw", path, "-"}); }
 
 void InRun(ModPrint::RecordingPrinter& p, const std::function<void()>& fn) {
   const ModPrint::UsePrinter use(p);

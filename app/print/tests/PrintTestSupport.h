@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <cstdint>
@@ -90,6 +91,12 @@ int Living() {
     if (qobject_cast<Form*>(w)) ++n;
   return n;
 }
+
+// The standard output of a program that ends well; empty otherwise.
+QString Run(const QString& program, const QStringList& args);
+// A PDF file's page count (-1 when unreadable), and its texts in the order they were printed.
+int PdfPages(const QString& path);
+QString PdfText(const QString& path);
 
 // Runs fn with p as the printer of a run.
 void InRun(ModPrint::RecordingPrinter& p, const std::function<void()>& fn);
