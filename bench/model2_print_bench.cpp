@@ -4,6 +4,7 @@
 #include "app/print/FrmPrintList.h"
 #include "app/print/ModPrint.h"
 #include "bench/ListBench.h"
+#include "bench/PrintBench.h"
 #include "model2/data/ModDataDefine.h"
 #include "model2/data/ModGlobeV.h"
 #include "model2/print/ModPrint.h"
@@ -35,12 +36,7 @@ void FillData() {
   for (int i = 0; i < M::ChannelTableSize; ++i) {
     M::ChannelRecord& c = table[static_cast<std::size_t>(i)];
     c = M::ModDataDefine::DefaultChannel(i + 1);
-    c.RxToneType = static_cast<Integer>(i % 3);
-    c.TxToneType = static_cast<Integer>((i + 1) % 3);
-    c.RxDCS = static_cast<Integer>(i % 512);
-    c.TxCTCSS = static_cast<Integer>(i % 51);
-    c.Signalling = static_cast<Integer>(i % 4);
-    c.Name = "CH" + std::to_string(i);
+    VaryChannel(c, i);
   }
   M::ModGlobeV::WorkingRadioData.ChannelCount = M::ChannelTableSize;
 

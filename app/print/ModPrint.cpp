@@ -41,21 +41,8 @@ Clock& clock() {
 // load, which may correct values into the working data (or move the edited channel number); all
 // of it is put back when the run ends, however it ends.
 std::function<void()> KeepFirstModelData() {
-  struct Kept {
-    RadioDataRecord record = ModGlobeV::WorkingRadioData;
-    ChannelTable channels = ModDataDefine::WorkingChannels;
-    RadioInfoRecord info = ModGlobeV::RadioInfo;
-    ChannelRecord editChannel = ModGlobeV::EditChannel;
-    int editChannelNo = ModGlobeV::EditChannelNo;
-  };
-  auto kept = std::make_shared<const Kept>();
-  return [kept] {
-    ModGlobeV::WorkingRadioData = kept->record;
-    ModDataDefine::WorkingChannels = kept->channels;
-    ModGlobeV::RadioInfo = kept->info;
-    ModGlobeV::EditChannel = kept->editChannel;
-    ModGlobeV::EditChannelNo = kept->editChannelNo;
-  };
+  return KeepVariables(ModGlobeV::WorkingRadioData, ModDataDefine::WorkingChannels,
+                       ModGlobeV::RadioInfo, ModGlobeV::EditChannel, ModGlobeV::EditChannelNo);
 }
 
 // Puts the data back when it goes, however the run ends.
@@ -80,20 +67,19 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // ---- the print profile ------------------------------------------------------------------------
 
+std::vector<Section> ReportSections(const SectionPrinters& s) {
+  return {{0, s.channels}, {3, s.options},  {4, s.dtmf},        {5, s.twoTone},
+          {6, s.fiveTone}, {7, s.book},     {8, s.information}, {9, s.alarm}};
+}
+
 const PrintProfile& FirstModel() {
   static const PrintProfile profile{
       .Title = &ModPrintEnglish::PrintTitleText,
       .HeadRows = {{&ModPrintEnglish::ModelTypeText, [] { return Q(ModMain::RadioModel); }},
                    {&ModPrintEnglish::FileNameText, [] { return Q(ModGlobeV::DataFileName); }}},
       .DialogTitle = nullptr,
-      .Sections = {{0, Prt_UHFChannel},
-                   {3, Prt_Option},
-                   {4, Prt_DTMF},
-                   {5, Prt_2Tone},
-                   {6, Prt_5Tone},
-                   {7, Prt_CommBook},
-                   {8, Prt_EMG},
-                   {9, Prt_Alert}},
+      .Sections = ReportSections({Prt_UHFChannel, Prt_Option, Prt_DTMF, Prt_2Tone, Prt_5Tone,
+                                  Prt_CommBook, Prt_EMG, Prt_Alert}),
       .KeepData = KeepFirstModelData,
   };
   return profile;

@@ -33,6 +33,7 @@
 #include <initializer_list>
 #include <memory>
 #include <span>
+#include <tuple>
 #include <vector>
 
 class QCheckBox;
@@ -65,8 +66,17 @@ extern Long SavedRowY;
 // A section printer and the print item that selects it.
 struct Section {
   int item;
-  std::function<void()> print;  // empty: a section this program does not print; item skipped
+  std::function<void()> print;
 };
+
+// A program's section printers; ReportSections puts them at their print items in the order the
+// report prints them: channels (item 0), options (3), DTMF (4), two-tone (5), five-tone (6),
+// communication book (7), embedded information (8), emergency alarm (9). Items 1 and 2 print
+// nothing.
+struct SectionPrinters {
+  std::function<void()> channels, options, dtmf, twoTone, fiveTone, book, information, alarm;
+};
+std::vector<Section> ReportSections(const SectionPrinters& s);
 
 struct PrintProfile {
   // The page title, by language.
@@ -85,6 +95,13 @@ struct PrintProfile {
   // Takes the configuration a run must leave as it was and returns what puts it back.
   std::function<std::function<void()>()> KeepData;
 };
+
+// Copies of the variables given, and what puts those copies back into them: a profile's KeepData.
+template <class... T>
+std::function<void()> KeepVariables(T&... vars) {
+  auto kept = std::make_shared<const std::tuple<T...>>(vars...);
+  return [kept, &vars...] { std::tie(vars...) = *kept; };
+}
 
 // The first program's report: title "VQ_471 Radio Programming Information", model and file rows.
 const PrintProfile& FirstModel();

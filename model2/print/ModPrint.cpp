@@ -27,21 +27,9 @@ constexpr int kOptionRows[] = {1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 14, 15, 16, 17, 
 
 // What a run gives back: loading a dialog hidden may correct values into the working data.
 std::function<void()> KeepData() {
-  struct Kept {
-    RadioDataRecord record = ModGlobeV::WorkingRadioData;
-    ChannelTable channels = ModDataDefine::WorkingChannels;
-    RadioInfoRecord info = ModGlobeV::RadioInfo;
-    ChannelRecord editChannel = ModGlobeV::EditChannel;
-    int editChannelNo = ModGlobeV::EditChannelNo;
-  };
-  auto kept = std::make_shared<const Kept>();
-  return [kept] {
-    ModGlobeV::WorkingRadioData = kept->record;
-    ModDataDefine::WorkingChannels = kept->channels;
-    ModGlobeV::RadioInfo = kept->info;
-    ModGlobeV::EditChannel = kept->editChannel;
-    ModGlobeV::EditChannelNo = kept->editChannelNo;
-  };
+  return ::ModPrint::KeepVariables(ModGlobeV::WorkingRadioData, ModDataDefine::WorkingChannels,
+                                   ModGlobeV::RadioInfo, ModGlobeV::EditChannel,
+                                   ModGlobeV::EditChannelNo);
 }
 
 }  // namespace
@@ -56,14 +44,8 @@ const ::ModPrint::PrintProfile& SecondModel() {
                    {&::ModPrintEnglish::FrequencyText, [] { return Q(ModMain::BandText); }},
                    {&::ModPrintEnglish::FileNameText, [] { return Q(ModGlobeV::DataFileName); }}},
       .DialogTitle = [] { return kit::LangText(3008); },
-      .Sections = {{0, Prt_UHFChannel},
-                   {3, Prt_Option},
-                   {4, Prt_DTMF},
-                   {5, Prt_2Tone},
-                   {6, Prt_5Tone},
-                   {7, Prt_CommBook},
-                   {8, Prt_EMG},
-                   {9, Prt_Alert}},
+      .Sections = ::ModPrint::ReportSections({Prt_UHFChannel, Prt_Option, Prt_DTMF, Prt_2Tone,
+                                              Prt_5Tone, Prt_CommBook, Prt_EMG, Prt_Alert}),
       .KeepData = KeepData,
   };
   return profile;

@@ -70,6 +70,17 @@ bool PrintFixture::Print(std::initializer_list<int> items) {
   return ModPrint::PrintOK != 0;
 }
 
+std::vector<Line> PrintFixture::PrintPage(int item, const QString& heading, bool onePage) {
+  if (!Print({item})) return {};
+  const ModPrint::RecordingPrinter& p = *last;
+  if (onePage && p.pagesBegun != 1) return {};
+  CheckFooterClear(p);
+  const auto lines = Body(p, 1, heading);
+  if (lines.empty() || !At(lines[0].cells[0], 5) || lines[0].cells.size() != 1) return {};
+  for (const Line& l : lines) CheckOneLine(l);
+  return lines;
+}
+
 double TextWidth(const QString& text, double size, bool bold) {
   return QFontMetricsF(ModPrint::ReportFont(size, bold)).horizontalAdvance(text);
 }
@@ -150,6 +161,14 @@ void CheckCodeHeading(const Line& l) {
   const int ids[] = {60053, 60079, 60061, 60080, 60305};
   for (int k = 0; k < 5; ++k)
     QCOMPARE(l.cells[k].text, QString::fromStdString(ModFunLang::GetSectionText("OPTION", ids[k])));
+}
+
+void CheckCodeRows(const std::vector<Line>& lines, std::size_t first,
+                   const std::vector<std::array<QString, 5>>& expected) {
+  QVERIFY(lines.size() >= first + expected.size());
+  const double columns[] = {10, 15, 55, 70, 92};
+  for (std::size_t r = 0; r < expected.size(); ++r)
+    for (int c = 0; c < 5; ++c) QCOMPARE(Cell(lines[first + r], columns[c]), expected[r][c]);
 }
 
 void CheckFooterClear(const ModPrint::RecordingPrinter& p) {

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -23,6 +24,12 @@
 namespace printtest {
 
 QDateTime FixedTime();
+
+// One printed line of a page: its texts in print order.
+struct Line {
+  double y;  // of its first text
+  std::vector<ModPrint::RecordingPrinter::Item> cells;
+};
 
 struct PrintFixture {
   std::unique_ptr<testenv::TempProgramDir> dir;
@@ -43,6 +50,10 @@ struct PrintFixture {
   void cleanup();
   // Ticks the items in the print-item dialog and presses OK; true when the run printed.
   bool Print(std::initializer_list<int> items);
+  // Prints one item: the lines of its first page from the heading (at 5 %, alone on its line)
+  // down, each row on one line, every footer checked; nothing when it is not so, or when onePage
+  // and the item took more than one page.
+  std::vector<Line> PrintPage(int item, const QString& heading, bool onePage = true);
 };
 
 // Width and line height of the report font.
@@ -53,11 +64,6 @@ double LineHeight(double size, bool bold);
 // the row started at, the others on that position in whole twips.
 std::vector<ModPrint::RecordingPrinter::Item> Row(const ModPrint::RecordingPrinter& p, int page,
                                                   double y);
-// One printed line of a page: its texts in print order.
-struct Line {
-  double y;  // of its first text
-  std::vector<ModPrint::RecordingPrinter::Item> cells;
-};
 // The lines of a page from its heading down, the heading's line first and the footer left out.
 std::vector<Line> Body(const ModPrint::RecordingPrinter& p, int page, const QString& heading);
 // How many lines (of the size-10 report font) each line stands below the one before it, the
@@ -78,6 +84,10 @@ void CheckOneLine(const Line& l);
 // heading row (number, code, standard, tone length, name).
 std::vector<double> CodeRowsFrom(const ModPrint::RecordingPrinter& p, double headingY, int left);
 void CheckCodeHeading(const Line& l);
+// The code-list rows from lines[first] on: number, code, standard, tone length and name of each,
+// "<none>" where nothing is printed.
+void CheckCodeRows(const std::vector<Line>& lines, std::size_t first,
+                   const std::vector<std::array<QString, 5>>& expected);
 
 // Every text other than the footers ends above the footer line (97 % of the height), and every
 // page ends with its footer "- n -".

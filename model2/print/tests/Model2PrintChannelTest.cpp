@@ -66,7 +66,7 @@ class Model2PrintChannelTest : public QObject {
     QFETCH(int, pages);
     std::vector<int> numbers(static_cast<std::size_t>(channels));
     std::iota(numbers.begin(), numbers.end(), 1);
-    printtest2::SetChannels(numbers);
+    printtest2::Data::SetChannels(numbers);
     QVERIFY(f_.Print({0}));
     const RecordingPrinter& p = *f_.last;
     QCOMPARE(p.pagesBegun, pages);
@@ -94,7 +94,7 @@ class Model2PrintChannelTest : public QObject {
   }
 
   void orderAndTitles() {
-    printtest2::SetChannels({203, 5, 201, 1, 204, 202});
+    printtest2::Data::SetChannels({203, 5, 201, 1, 204, 202});
     QVERIFY(f_.Print({0}));
     QCOMPARE(Titles(*f_.last, 1), (QStringList{"0", "4", "PA", "PB", "CALL"}));
     QCOMPARE(Titles(*f_.last, 2), QStringList{"VFO"});
@@ -102,7 +102,7 @@ class Model2PrintChannelTest : public QObject {
 
   // A block's rows, labels and values; values the tables lack print empty and the run goes on.
   void blockTexts() {
-    printtest2::SetChannels({3, 4, 5});
+    printtest2::Data::SetChannels({3, 4, 5});
     ChannelRecord& a = Channel(0);
     a.RxFreq = "FFFFFFFFF";  // no receive frequency
     a.RxToneType = 2;
@@ -155,7 +155,7 @@ class Model2PrintChannelTest : public QObject {
     QCOMPARE(Cell(ba[10], 30), QString("OFF"));
 
     const auto bb = Block(p, "3");
-    QCOMPARE(Cell(bb[1], 30), QString("155.00000 MHz"));  // the middle of the band
+    QCOMPARE(Cell(bb[1], 30), QString("145.00000 MHz"));
     QCOMPARE(Cell(bb[4], 30), Lang(1206));
     QCOMPARE(Cell(bb[4], 75), QString("<none>"));  // CTCSS 51
     QCOMPARE(Cell(bb[5], 30), QString("5tone 7"));
@@ -169,7 +169,7 @@ class Model2PrintChannelTest : public QObject {
 
   // The editor's hidden load changes nothing, and it is released however the section ends.
   void editorLeavesNoTrace() {
-    printtest2::SetChannels({1, 2, 3, 4, 5, 6, 7});
+    printtest2::Data::SetChannels({1, 2, 3, 4, 5, 6, 7});
     ModGlobeV::EditChannelNo = 201;
     const auto before = printtest2::Snapshot();
     QVERIFY(f_.Print({0}));

@@ -55,13 +55,10 @@ class Model2PrintFiveToneTest : public QObject {
   Q_OBJECT
   printtest2::PrintFixture f_;
 
+  // Prints the section alone; the lines of its first page from the heading down.
   std::vector<Line> PrintFirstPage() {
-    if (!f_.Print({6})) return {};
-    const RecordingPrinter& p = *f_.last;
-    ::printtest::CheckFooterClear(p);
-    const auto lines = Body(p, 1, Opt(60052));
-    if (lines.size() <= CodeHeadingLine || !::printtest::At(lines[0].cells[0], 5)) return {};
-    for (const Line& l : lines) CheckOneLine(l);
+    auto lines = f_.PrintPage(6, Opt(60052), false);
+    if (lines.size() <= CodeHeadingLine) return {};
     return lines;
   }
 
@@ -111,15 +108,11 @@ class Model2PrintFiveToneTest : public QObject {
     QCOMPARE(lines[PttHeadingLine + 2].cells[0].text, Opt(60303));
 
     CheckCodeHeading(lines[CodeHeadingLine]);
-    const QString expected[4][5] = {{"0", "12345", StandardName(0), "70", "ZERO"},
-                                    {"1", "22222", StandardName(0), "30", "<none>"},
-                                    {"4", "E1E2345E4849", StandardName(2), "100", "<none>"},
-                                    {"7", "33333", StandardName(0), "70", "<none>"}};
-    const double columns[] = {10, 15, 55, 70, 92};
-    for (int r = 0; r < 4; ++r)
-      for (int c = 0; c < 5; ++c)
-        QCOMPARE(Cell(lines[CodeHeadingLine + 1 + static_cast<std::size_t>(r)], columns[c]),
-                 expected[r][c]);
+    ::printtest::CheckCodeRows(lines, CodeHeadingLine + 1,
+                               {{"0", "12345", StandardName(0), "70", "ZERO"},
+                                {"1", "22222", StandardName(0), "30", "<none>"},
+                                {"4", "E1E2345E4849", StandardName(2), "100", "<none>"},
+                                {"7", "33333", StandardName(0), "70", "<none>"}});
   }
 
   // When the last code's row reaches the 95 % line the footer follows; when an earlier one does,

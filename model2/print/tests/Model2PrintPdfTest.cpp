@@ -35,7 +35,7 @@ class Model2PrintPdfTest : public QObject {
   // recording printer counts for the same run, this program's header, and the sections in item
   // order with the five-tone list's continuation pages.
   void everyItemToPdf() {
-    printtest2::SetChannels({1, 2, 3, 4, 5, 6, 201, 204});
+    printtest2::Data::SetChannels({1, 2, 3, 4, 5, 6, 201, 204});
     for (int k = 0; k < 100; ++k) {
       FiveToneEntry& e = ModGlobeV::WorkingRadioData.Signal.FiveTone.Entries[k];
       e.IsEmpty = 0;

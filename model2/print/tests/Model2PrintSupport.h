@@ -9,6 +9,7 @@
 #include "model2/data/ModPreFile.h"
 #include "model2/print/ModPrint.h"
 #include "model2/print/ModPrintEnglish.h"
+#include "model2/settings/tests/Model2SettingsData.h"
 #include "platform/MsgBox.h"
 
 #include <cstdint>
@@ -28,25 +29,15 @@ struct PrintFixture : ::printtest::PrintFixture {
     ModPrintEnglish::InitPrintCaption();
     ModMain::InitMessageTexts();
     ModMain::RadioModel = "VQMB72";
-    ModMain::BandType = 3;
-    ModMain::BandText = ModPreFile::GetBandText(3);
-    ModMain::ParseBandLimits();
-    ModGlobeV::WorkingRadioData = RadioDataRecord{};
-    ModDataDefine::WorkingChannels = ChannelTable{};
-    ModGlobeV::SkipFirstRunInit = true;
-    ModDataDefine::InitRadioData();
+    settingstest::Data::NewData();
     ModGlobeV::SkipFirstRunInit = false;
     ModGlobeV::EditChannelNo = 0;
   }
 };
 
-// Used channel entries with these numbers, in this order, as new data make them.
-inline void SetChannels(const std::vector<int>& numbers) {
-  int i = 0;
-  for (int n : numbers) ModDataDefine::WorkingChannels[static_cast<std::size_t>(i++)] =
-      ModDataDefine::DefaultChannel(n);
-  ModGlobeV::WorkingRadioData.ChannelCount = static_cast<Integer>(i);
-}
+// The second model's settings tests' data helpers: Data::SetChannels gives used channel entries
+// with these numbers, in this order, at 145 MHz.
+using settingstest::Data;
 
 // The second model's configuration: working record, channel table and the channel editor's record
 // as bytes, the radio information and the editor's row.

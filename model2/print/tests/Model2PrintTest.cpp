@@ -53,18 +53,6 @@ class Model2PrintTest : public QObject {
   Q_OBJECT
   printtest2::PrintFixture f_;
 
-  // Prints one item; the lines of its page from the heading down.
-  std::vector<Line> PrintPage(int item, const QString& heading) {
-    if (!f_.Print({item})) return {};
-    const RecordingPrinter& p = *f_.last;
-    if (p.pagesBegun != 1) return {};
-    ::printtest::CheckFooterClear(p);
-    const auto lines = Body(p, 1, heading);
-    if (lines.empty() || !At(lines[0].cells[0], 5) || lines[0].cells.size() != 1) return {};
-    for (const Line& l : lines) CheckOneLine(l);
-    return lines;
-  }
-
  private slots:
   void initTestCase() { f_.initTestCase(); }
   void init() { f_.init(); }
@@ -161,19 +149,25 @@ class Model2PrintTest : public QObject {
     QTest::addColumn<QString>("powerOn");
     QTest::addColumn<QString>("printedText");
     QTest::addColumn<QString>("printedDisplay");
+    QTest::addColumn<QString>("model");
     QTest::newRow("channel number with its sub-setting, empty text")
-        << 1 << "" << "       " << "1751+1796";
-    QTest::newRow("frequency display, three characters") << 0 << "ABC" << "ABC    " << "1750";
+        << 1 << "" << "       " << "1751+1796" << "VQMB72";
+    QTest::newRow("frequency display, three characters")
+        << 0 << "ABC" << "ABC    " << "1750" << "VQMB72";
+    // the display hides lists 0 and 1; their rows are printed all the same
+    QTest::newRow("VQ-519") << 1 << "Hi" << "Hi     " << "1751+1796" << "VQ-519";
   }
   void optionPage() {
     QFETCH(int, display);
     QFETCH(QString, powerOn);
     QFETCH(QString, printedText);
     QFETCH(QString, printedDisplay);
+    QFETCH(QString, model);
+    ModMain::RadioModel = model.toStdString();
     FrmOption::Word(Option(), 0) = static_cast<Integer>(display);
     FrmOption::Word(Option(), 5) = 0;  // list 18: its first entry
     Option().PowerOnText = powerOn.toStdString();
-    const auto lines = PrintPage(3, Lang(1701));
+    const auto lines = f_.PrintPage(3, Lang(1701));
     QCOMPARE(lines.size(), std::size_t(25));  // heading, power-on text, 20 lists, 3 switches
     std::vector<int> steps(24, 1);
     steps[0] = 3;
@@ -211,7 +205,7 @@ class Model2PrintTest : public QObject {
     book[127].Name = "LAST   ";
     book[100].CallID = std::string("7\0" "99", 4);
     book[100].Name = "First";
-    const auto lines = PrintPage(7, "Communication Book");
+    const auto lines = f_.PrintPage(7, "Communication Book");
     QCOMPARE(lines.size(), std::size_t(52));  // heading, column headings, 50 lines
     std::vector<int> steps(51, 1);
     steps[0] = 3;
@@ -251,7 +245,7 @@ class Model2PrintTest : public QObject {
     e[0] = twotonetest::Code(1000, 2000, "ZERO");
     e[1] = twotonetest::Code(1100, 0, "ONE");
     e[3] = twotonetest::Code(1300, 1400, "THREE");
-    const auto lines = PrintPage(5, Opt(60051));
+    const auto lines = f_.PrintPage(5, Opt(60051));
     QCOMPARE(lines.size(), std::size_t(11));
     QCOMPARE(Steps(lines), (std::vector<int>{3, 1, 1, 1, 3, 1, 1, 1, 1, 1}));
     QCOMPARE(lines[1].cells[0].text, Opt(60044));  // tab 1 first
@@ -271,7 +265,7 @@ class Model2PrintTest : public QObject {
   void dtmfPage() {
     Dtmf().DigitTime = 9;  // shown as the first entry, never stored
     const auto before = printtest2::Snapshot();
-    const auto lines = PrintPage(4, "DTMF");
+    const auto lines = f_.PrintPage(4, "DTMF");
     QCOMPARE(lines.size(), std::size_t(33));
     QCOMPARE(lines[1].cells[0].text, Lang(1740));  // the ANI list of this model
     QCOMPARE(lines[2].cells[0].text, Lang(1741));
@@ -282,7 +276,7 @@ class Model2PrintTest : public QObject {
   void alertPage() {
     Alert().AutoDetect = 1;
     Alert().AlarmTime = 5;
-    const auto lines = PrintPage(9, Lang(2600));
+    const auto lines = f_.PrintPage(9, Lang(2600));
     QCOMPARE(lines.size(), std::size_t(14));
     // the lone-worker frame is hidden in this model's dialog and printed all the same
     QCOMPARE(lines[10].cells.size(), std::size_t(1));
@@ -301,7 +295,7 @@ class Model2PrintTest : public QObject {
     r.Band = 17;
     r.SerialNo = "SN 42   ";
     r.Seller = "Lee";
-    const auto lines = PrintPage(8, "Embedded Message");
+    const auto lines = f_.PrintPage(8, "Embedded Message");
     QCOMPARE(lines.size(), std::size_t(15));
     QCOMPARE(lines[4].cells[0].text, QString("Radio Type"));
     QCOMPARE(Cell(lines[4], 35), QString("VQ-MB72"));
@@ -328,7 +322,7 @@ class Model2PrintTest : public QObject {
     Alert().AutoDetect = 4;
     ModGlobeV::WorkingRadioData.CommBook[5].CallID = "555";
     ModGlobeV::EditChannelNo = 7;
-    printtest2::SetChannels({1, 2, 3, 204});
+    printtest2::Data::SetChannels({1, 2, 3, 204});
     if (failOnPage < 0) f_.dialogs->answer(false);
     f_.failOnPage = std::max(failOnPage, 0);
     for (FiveToneEntry& e : ModGlobeV::WorkingRadioData.Signal.FiveTone.Entries) e.CodeLen = 0;
