@@ -4,7 +4,6 @@
 
 #include "app/kit/FlexGrid.h"
 #include "app/kit/Module1.h"
-#include "app/link/FrmComSet.h"
 #include "app/link/FrmPassWord.h"
 #include "app/print/FrmPrintList.h"
 #include "app/shell/frmAbout.h"
@@ -112,6 +111,7 @@ frmMain::frmMain(QWidget* parent)
   BuildToolBar();
   BuildClient();
   ModShowFreFun::ReShowListByData = [this] { ShowListByData(); };
+  AttachRadioLink();
   Frm_File_Password::Install();
   FileCommands::Profile files;
   files.IsDataModified = [] { return ModPreFile::IsDataModified(); };
@@ -128,6 +128,7 @@ frmMain::frmMain(QWidget* parent)
 }
 
 frmMain::~frmMain() {
+  DetachRadioLink();
   if (g_instance == this) {
     g_instance = nullptr;
     ModShowFreFun::ReShowListByData = nullptr;
@@ -234,9 +235,7 @@ void frmMain::Form_Load() {
 
   mnuTestData->setVisible(::ModTestData::FactoryMode);
   MnuHelpAutoTest->setVisible(::ModTestData::FactoryMode);
-  MnuView5Tone->setVisible(ModGlobeV::FeatureFlags[0] != 0);
-  MnuView2Tone->setVisible(ModGlobeV::FeatureFlags[1] != 0);
-  MnuViewDTMF->setVisible(ModGlobeV::FeatureFlags[2] != 0);
+  SetFeatureItemsVisible();
 
   picSplitter->hide();
   picSplitter->raise();
@@ -265,6 +264,17 @@ void frmMain::Form_Load() {
   SizeControls(splitterLeft_);
 }
 
+void frmMain::SetFeatureItemsVisible() {
+  MnuView5Tone->setVisible(ModGlobeV::FeatureFlags[0] != 0);
+  MnuView2Tone->setVisible(ModGlobeV::FeatureFlags[1] != 0);
+  MnuViewDTMF->setVisible(ModGlobeV::FeatureFlags[2] != 0);
+}
+
+void frmMain::ShowFeatureItems() {
+  SetFeatureItemsVisible();
+  LoadShowTree();
+}
+
 // ---------------------------------------------------------------- tree and layout
 
 void frmMain::LoadShowTree() {
@@ -291,6 +301,7 @@ void frmMain::LoadShowTree() {
   for (const Node& n : nodes)
     if (n.present) AddNode(n0, n.key, LangText(n.textId));
   n0->setExpanded(true);
+  ShowSessionCommands();  // node N9 again as a running session needs it
 }
 
 void frmMain::PlaceGrids(double gridLeft, double top, double gridHeight) {
@@ -393,21 +404,13 @@ void frmMain::MnuCommBook_Click() {
   dlg.Show();
 }
 
-// Radio and factory commands: the information read, read and write, the calibration data and the
-// production export; until they are part of the program these commands do nothing.
-void frmMain::MnuEMg_Click() {}
-void frmMain::mnuProRead_Click() {}
-void frmMain::MnuProWrite_Click() {}
+// Factory commands: the calibration data and the production export; until they are part of the
+// program these commands do nothing.
 void frmMain::mnuTestData_Click() {}
 void frmMain::MnuHelpAutoTest_Click() {}
 
 // Set > Initialise: new data of the band in force without the clear-all question.
 void frmMain::MnuSetInit_Click() { files_->Initialise(); }
-
-void frmMain::MnuSetCom_Click() {
-  FrmComSet dlg;
-  dlg.exec();
-}
 
 void frmMain::MnuProPassWord_Click() {
   FrmPassWord dlg;
