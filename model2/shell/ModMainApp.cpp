@@ -7,6 +7,7 @@
 #include "model2/data/ModDataDefine.h"
 #include "model2/data/ModGlobeV.h"
 #include "model2/data/ModMain.h"
+#include "model2/print/ModPrintEnglish.h"
 #include "model2/shell/frmMain.h"
 
 namespace Model2::ModMain {
@@ -19,9 +20,6 @@ void InitAutoTestItems() {}
 // Factory mode follows the factory marker file once the calibration commands are part of the
 // program; until then it stays off.
 void CheckFactoryMode() { ::ModTestData::FactoryMode = false; }
-
-// The caption tables of the printed report; set up with printing.
-void InitPrintCaption() {}
 
 }  // namespace
 
@@ -49,7 +47,7 @@ bool Main() {
     ModDataDefine::InitRadioInfo();
     InitMessageTexts();
     ::ModFunLang::InitButtonCaptions();
-    InitPrintCaption();
+    ModPrintEnglish::InitPrintCaption();
   };
   // An unreadable "Setting.ini" leaves every feature off.
   p.loadFeatureFlags = [] { ::ModMain::LoadFeatureFlags(ModGlobeV::FeatureFlags, {0, 0, 0, 0}); };
