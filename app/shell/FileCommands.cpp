@@ -18,14 +18,14 @@ std::string FileCommands::NewDataPrompt() const {
   return ModFunLang::GetSectionText("MSG", 9001);
 }
 
-bool FileCommands::OfferSave(const std::string& prompt) {
+bool FileCommands::OfferSave(const std::string& prompt, bool stopWhenUnsaved) {
   if (!p_.IsDataModified()) return true;
   const int answer = platform::MsgBox(prompt, platform::vbYesNoCancel | platform::vbExclamation);
   if (answer == platform::vbCancel) return false;
   if (answer == platform::vbYes) {
     Save();
     // nothing was saved (dialog or question cancelled, or writing failed): the data are kept
-    if (p_.IsDataModified()) return false;
+    if (stopWhenUnsaved && p_.IsDataModified()) return false;
   }
   return true;
 }

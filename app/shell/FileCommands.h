@@ -46,8 +46,9 @@ class FileCommands {
   // Writes the data under the name in force.
   void SaveCurrent();
   // Unsaved changes before data are replaced: prompt with Yes, No and Cancel (exclamation). Yes
-  // saves. False when the command must stop: Cancel, or a Yes whose save did not happen.
-  bool OfferSave(const std::string& prompt);
+  // saves. False when the command must stop: Cancel, or (stopWhenUnsaved) a Yes whose save did
+  // not happen.
+  bool OfferSave(const std::string& prompt, bool stopWhenUnsaved = true);
   // The main window is closing (a value still being edited already joined the data): the save
   // prompt of File > New; false keeps the program running.
   bool ConfirmExit();

@@ -8,16 +8,10 @@
 #include "model2/data/ModGlobeV.h"
 #include "model2/data/ModMain.h"
 #include "model2/data/ModTestComm.h"
+#include "model2/print/ModPrintEnglish.h"
 #include "model2/shell/frmMain.h"
 
 namespace Model2::ModMain {
-
-namespace {
-
-// The caption tables of the printed report; set up with printing.
-void InitPrintCaption() {}
-
-}  // namespace
 
 bool Main() {
   ::ModMain::StartProfile p;
@@ -43,7 +37,7 @@ bool Main() {
     ModDataDefine::InitRadioInfo();
     InitMessageTexts();
     ::ModFunLang::InitButtonCaptions();
-    InitPrintCaption();
+    ModPrintEnglish::InitPrintCaption();
   };
   // An unreadable "Setting.ini" leaves every feature off.
   p.loadFeatureFlags = [] { ::ModMain::LoadFeatureFlags(ModGlobeV::FeatureFlags, {0, 0, 0, 0}); };

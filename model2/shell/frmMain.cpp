@@ -4,8 +4,8 @@
 
 #include "app/kit/FlexGrid.h"
 #include "app/kit/Module1.h"
-#include "app/link/FrmComSet.h"
 #include "app/link/FrmPassWord.h"
+#include "app/print/FrmPrintList.h"
 #include "app/shell/frmAbout.h"
 #include "common/model/ModFunLang.h"
 #include "common/model/ModMainStart.h"
@@ -19,9 +19,11 @@
 #include "model2/data/ModPreFile.h"
 #include "model2/data/Mod_Matrix.h"
 #include "model2/data/ModShowFreFun.h"
-#include "model2/settings/FrmCommuBook.h"
+#include "model2/print/ModPrint.h"
 #include "model2/settings/Frm2Tone.h"
+#include "model2/settings/Frm5Tone.h"
 #include "model2/settings/FrmAlert.h"
+#include "model2/settings/FrmCommuBook.h"
 #include "model2/settings/FrmDTMF.h"
 #include "model2/settings/FrmOption.h"
 #include "model2/settings/FrmScan.h"
@@ -109,6 +111,7 @@ frmMain::frmMain(QWidget* parent)
   BuildToolBar();
   BuildClient();
   ModShowFreFun::ReShowListByData = [this] { ShowListByData(); };
+  AttachRadioLink();
   Frm_File_Password::Install();
   FileCommands::Profile files;
   files.IsDataModified = [] { return ModPreFile::IsDataModified(); };
@@ -125,6 +128,7 @@ frmMain::frmMain(QWidget* parent)
 }
 
 frmMain::~frmMain() {
+  DetachRadioLink();
   if (g_instance == this) {
     g_instance = nullptr;
     ModShowFreFun::ReShowListByData = nullptr;
@@ -231,9 +235,7 @@ void frmMain::Form_Load() {
 
   mnuTestData->setVisible(::ModTestData::FactoryMode);
   MnuHelpAutoTest->setVisible(::ModTestData::FactoryMode);
-  MnuView5Tone->setVisible(ModGlobeV::FeatureFlags[0] != 0);
-  MnuView2Tone->setVisible(ModGlobeV::FeatureFlags[1] != 0);
-  MnuViewDTMF->setVisible(ModGlobeV::FeatureFlags[2] != 0);
+  SetFeatureItemsVisible();
 
   picSplitter->hide();
   picSplitter->raise();
@@ -262,6 +264,17 @@ void frmMain::Form_Load() {
   SizeControls(splitterLeft_);
 }
 
+void frmMain::SetFeatureItemsVisible() {
+  MnuView5Tone->setVisible(ModGlobeV::FeatureFlags[0] != 0);
+  MnuView2Tone->setVisible(ModGlobeV::FeatureFlags[1] != 0);
+  MnuViewDTMF->setVisible(ModGlobeV::FeatureFlags[2] != 0);
+}
+
+void frmMain::ShowFeatureItems() {
+  SetFeatureItemsVisible();
+  LoadShowTree();
+}
+
 // ---------------------------------------------------------------- tree and layout
 
 void frmMain::LoadShowTree() {
@@ -288,6 +301,7 @@ void frmMain::LoadShowTree() {
   for (const Node& n : nodes)
     if (n.present) AddNode(n0, n.key, LangText(n.textId));
   n0->setExpanded(true);
+  ShowSessionCommands();  // node N9 again as a running session needs it
 }
 
 void frmMain::PlaceGrids(double gridLeft, double top, double gridHeight) {
@@ -331,15 +345,19 @@ bool frmMain::eventFilter(QObject* watched, QEvent* e) {
 // ---------------------------------------------------------------- commands
 
 // File commands (shared with the first program: FileCommands). A Yes to a save prompt whose save
-// did not happen ends New, Open, Initialise and Exit with nothing changed. Printing comes with the
-// printed report; until then it opens nothing.
+// did not happen ends New, Open, Initialise and Exit with nothing changed.
 void frmMain::mnuFileNew_Click() { files_->New(); }
 void frmMain::mnuFileOpen_Click() { files_->Open(); }
 void frmMain::OpenFile() { files_->OpenFile(); }
 void frmMain::mnuFileSave_Click() { files_->Save(); }
 void frmMain::mnuFileSaveAs_Click() { files_->SaveAs(); }
 void frmMain::SaveDataFile() { files_->SaveCurrent(); }
-void frmMain::mnuFilePrint_Click() {}
+
+// The print-item dialog with this program's report.
+void frmMain::mnuFilePrint_Click() {
+  FrmPrintList dlg(nullptr, ModPrint::SecondModel());
+  dlg.Show();
+}
 
 // Dialogs opened from the main window are modal and have no owner; only the About box is owned
 // by the main window.
@@ -366,7 +384,11 @@ void frmMain::MnuView2Tone_Click() {
   Frm2Tone dlg;
   dlg.Show();
 }
-void frmMain::MnuView5Tone_Click() {}
+void frmMain::MnuView5Tone_Click() {
+  // OK re-points the channels and the alarm on emptied codes and redraws the list
+  Frm5Tone dlg;
+  dlg.Show();
+}
 void frmMain::MnuViewScan_Click() {
   // a person's opening writes the scan record's revert and beep corrections at once
   FrmScan dlg;
@@ -382,19 +404,10 @@ void frmMain::MnuCommBook_Click() {
   dlg.Show();
 }
 
-// Radio commands: the information read, read and write; until they are part of the program these
-// commands do nothing. The factory commands are in frmMainFactory.cpp.
-void frmMain::MnuEMg_Click() {}
-void frmMain::mnuProRead_Click() {}
-void frmMain::MnuProWrite_Click() {}
+// The factory commands are in frmMainFactory.cpp, the radio commands in frmMainRadio.cpp.
 
 // Set > Initialise: new data of the band in force without the clear-all question.
 void frmMain::MnuSetInit_Click() { files_->Initialise(); }
-
-void frmMain::MnuSetCom_Click() {
-  FrmComSet dlg;
-  dlg.exec();
-}
 
 void frmMain::MnuProPassWord_Click() {
   FrmPassWord dlg;

@@ -47,6 +47,15 @@ class frmMain : public ShellWindow {
   // The clipboard commands on the current row of grid rIndex: "X" cut, "C" copy, "V" paste,
   // "D" delete; any other text does nothing.
   void SetCHEdit(const QString& rType, int rIndex);
+  // The information read (session mode 3): it returns while the session runs; the session shows
+  // the radio's information at its end (frmMainRadio.cpp).
+  void ReadRMGDataFromRadio();
+  // The View menu's five-tone, two-tone and DTMF items shown for the feature flags set, and the
+  // tree rebuilt.
+  void ShowFeatureItems();
+  // While a session runs, Read, Write, the information read (menu, tool bar, node "N9"), the
+  // port dialog and the production export show as disabled (and do nothing).
+  void ShowSessionCommands();
 
   // ---- controls ----
   std::array<FlexGrid*, 3> MSFlexGrid1{};  // 0 the channel list; 1 and 2 are never shown
@@ -125,6 +134,11 @@ class frmMain : public ShellWindow {
   void BuildToolBar();
   void BuildClient();
   void Form_Load();
+  // The View menu's five-tone, two-tone and DTMF items visible exactly for the flags set.
+  void SetFeatureItemsVisible();
+  // Creates the port and the timer and connects them to the link (frmMainRadio.cpp).
+  void AttachRadioLink();
+  void DetachRadioLink();
   // Shows the channel editor modal on ModGlobeV::EditChannelNo; its OK redraws the row.
   void ShowChannelEditor();
   // Columns 1-10 of a row from a channel, or emptied.

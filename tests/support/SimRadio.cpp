@@ -9,6 +9,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <deque>
 
 namespace sim {
@@ -21,19 +22,48 @@ SimRadio::SimRadio()
   for (int i = 0; i < 32; ++i) calibration[i] = static_cast<std::uint8_t>(0x80 + i);
 }
 
+void SimRadio::UseSecondModel() {
+  memorySize = 0x4000;
+  calibrationSize = 16;
+  passwordBlock = 0x0040;
+  wakeWord = LinkConstants::SecondModelWakeUpCommand;
+  model = "VQMB72";
+  version = "V100";
+  band = 3;
+  std::fill(memory.begin() + memorySize, memory.end(), 0xFF);
+}
+
 void SimRadio::SetPassword(const std::array<std::uint8_t, 4>& pw) {
-  for (int i = 0; i < 4; ++i) memory[0x6C + i] = pw[i];
+  for (int i = 0; i < 4; ++i) memory[passwordBlock + 12 + i] = pw[i];
 }
 
 void SimRadio::MarkAllUnused() {
+  if (memorySize == 0x4000) {
+    for (int a = 0x0100; a <= 0x011F; ++a) memory[a] = 0xFF;
+    for (int a = 0x0380; a <= 0x039F; ++a) memory[a] = 0xFF;
+    return;
+  }
   for (int a = 0x0100; a <= 0x027F; ++a) memory[a] |= 0x44;
   for (int a = 0x0380; a <= 0x038C; ++a) memory[a] = 0xFF;
   for (int a = 0x038D; a <= 0x038F; ++a) memory[a] = 0xFF;
 }
 
+void SimRadio::UseChannel(int number) {
+  const int k = number - 1;
+  memory[0x0100 + k / 8] &= static_cast<std::uint8_t>(~(1 << (k % 8)));
+}
+
+void SimRadio::UseTwoToneEntry(int k) {
+  memory[0x0380 + k / 8] &= static_cast<std::uint8_t>(~(1 << (k % 8)));
+}
+
+void SimRadio::UseFiveToneEntry(int k) {
+  memory[0x0390 + k / 8] &= static_cast<std::uint8_t>(~(1 << (k % 8)));
+}
+
 std::uint8_t SimRadio::Peek(int addr) const {
-  if (addr < 0x20) return calibration[addr];
-  return addr < 0x8000 ? memory[addr] : 0xFF;
+  if (addr < calibrationSize) return calibration[addr];
+  return addr < memorySize ? memory[addr] : 0xFF;
 }
 
 Bytes SimRadio::ReadReply(int addr, int len) {
@@ -85,6 +115,8 @@ Bytes SimRadio::Complete(const Bytes& cmd, const std::string& kind, int addr, st
 SimRadio::Out SimRadio::OnByte(std::uint8_t b, std::int64_t nowUs) {
   Out out;
   fromProgram.push_back(b);
+  if (awake && rx_.empty() && b == 0x57 && ++writeFrames_ == faults.strayBeforeWrite)
+    out.echo.push_back(0x00);  // line noise just before the echo of this frame
   if (!faults.omitEcho) out.echo.push_back(b);
   rx_.push_back(b);
   const std::uint8_t ack = 0x06;
@@ -142,15 +174,17 @@ SimRadio::Out SimRadio::OnByte(std::uint8_t b, std::int64_t nowUs) {
       const bool good = sum == cmd[cmd.size() - 2] && cmd.back() == ack;
       int& asked = resendCount_[addr];
       std::uint8_t answer = ack;
-      if (!good || faults.resendTimes < 0 || asked < faults.resendTimes) {
+      const auto at = faults.resendAt.find(addr);
+      const int times = std::max(faults.resendTimes, at == faults.resendAt.end() ? 0 : at->second);
+      if (!good || faults.resendTimes < 0 || asked < times) {
         ++asked;
         answer = 0x0A;
       } else {
         asked = 0;
         for (int i = 0; i < len; ++i) {
           const int a = addr + i;
-          if (a < 0x20) calibration[a] = cmd[4 + i];
-          else if (a < 0x8000) memory[a] = cmd[4 + i];
+          if (a < calibrationSize) calibration[a] = cmd[4 + i];
+          else if (a < memorySize) memory[a] = cmd[4 + i];
         }
       }
       out.reply = Complete(cmd, "write", addr, nowUs, {answer});

@@ -27,6 +27,9 @@ struct SimFaults {
   int badChecksumAddr = -1;       // read replies for this address carry a wrong checksum ...
   int badChecksumTimes = 0;       // ... this many times (-1: always)
   int resendTimes = 0;            // every write frame is first answered with 0Ah this often (-1: always)
+  std::map<int, int> resendAt;    // write frames for these addresses: 0Ah this often first
+  int strayBeforeWrite = 0;       // one extra byte 00h comes before the echo of the Nth write
+                                  // frame of the radio's life (0: never), once
   bool omitEcho = false;          // the cable does not echo
   bool trailingByte = false;      // every reply is followed by one extra byte
   bool neverAckEnd = false;       // "END" is never acknowledged
@@ -53,9 +56,17 @@ class SimRadio {
  public:
   SimRadio();
 
+  // Makes it the second model's radio: a 16 KB memory whose first 16 bytes are the calibration
+  // area, the password block at 0040h, opened with "PROGRAM", identifying itself as "VQMB72"
+  // "V100" of band 3.
+  void UseSecondModel();
+
   // What the radio holds and reports.
   std::array<std::uint8_t, 0x8000> memory{};
   std::array<std::uint8_t, 32> calibration{};
+  int memorySize = 0x8000;       // addresses from here on read as FFh and are not written
+  int calibrationSize = 32;      // the first addresses, held in `calibration`
+  int passwordBlock = 0x0060;
   std::string model = "VQ-471";
   std::string version = "V200";
   std::uint8_t band = 0;
@@ -67,10 +78,14 @@ class SimRadio {
   SimFaults faults;
   ReplyHook replaceReply;
 
-  // Sets the password bytes (image 006Ch-006Fh).
+  // Sets the password bytes (bytes 12-15 of the password block).
   void SetPassword(const std::array<std::uint8_t, 4>& pw);
   // Marks every channel slot, limit channel and code-list entry unused (flags all set).
   void MarkAllUnused();
+  // Second model: the channel (1-200), two-tone entry (0-31) or five-tone entry (0-99) in use.
+  void UseChannel(int number);
+  void UseTwoToneEntry(int k);
+  void UseFiveToneEntry(int k);
 
   // Feeds one byte from the program. Returns the echo (when the cable echoes) and the reply the
   // byte completed, if any.
@@ -98,6 +113,7 @@ class SimRadio {
 
   Bytes rx_;
   std::map<int, int> resendCount_;
+  int writeFrames_ = 0;  // write frames begun, for strayBeforeWrite
 };
 
 // ---------------- in-process transport in virtual time ----------------

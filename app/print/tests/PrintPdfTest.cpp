@@ -21,32 +21,20 @@
 
 #include <algorithm>
 
+using printtest::PdfPages;
+using printtest::PdfText;
 using printtest::PrintFixture;
+using printtest::Run;
 
 namespace {
 
 QString Lang(int id) { return QString::fromStdString(ModFunLang::GetLangText(id)); }
 QString Opt(int id) { return QString::fromStdString(ModFunLang::GetSectionText("OPTION", id)); }
 
-QString Run(const QString& program, const QStringList& args) {
-  QProcess p;
-  p.start(program, args);
-  if (!p.waitForFinished(60000) || p.exitCode() != 0) return QString();
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-int PdfPages(const QString& path) {
-  const auto m = QRegularExpression(R"(Pages:\s+(\d+))").match(Run("pdfinfo", {path}));
-  return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
 QString PdfPageSize(const QString& path) {
   const auto m = QRegularExpression(R"(Page size:\s+([^\n]+))").match(Run("pdfinfo", {path}));
   return m.hasMatch() ? m.captured(1) : QString();
 }
-
-// The texts in the order they were printed.
-QString PdfText(const QString& path) { return Run("pdftotext", {"-raw", path, "-"}); }
 
 QByteArray FileBytes(const QString& path) {
   QFile f(path);

@@ -8,6 +8,7 @@
 #include "model2/data/ModGlobeV.h"
 #include "model2/settings/Frm2Tone.h"
 #include "model2/settings/FrmCommuBook.h"
+#include "model2/settings/Frm5Tone.h"
 #include "model2/settings/FrmDTMF.h"
 #include "model2/shell/tests/Model2ShellFixture.h"
 
@@ -121,6 +122,32 @@ class SignalMenuTest : public QObject {
                                   "CommandOK"));
     QCOMPARE(book[0].Name.text(), std::string("SIX"));
     QCOMPARE(book[1].Name.text(), std::string("SEVEN"));
+  }
+
+  void fiveToneFromMenuAndTree() {
+    auto& f = ModGlobeV::WorkingRadioData.Signal.FiveTone;
+    for (auto& e : f.Entries) e.IsEmpty = 1;
+    f.Entries[4].IsEmpty = 0;
+    f.Entries[4].Code = "123";
+    f.Entries[4].CodeLen = 3;
+    f.OwnID = "12345";
+    auto& ch = ModDataDefine::WorkingChannels[0];
+    ch.Signalling = 3;
+    ch.FiveToneNo = 9;  // an empty code
+    auto& alert = ModGlobeV::WorkingRadioData.Signal.Alert;
+    alert.IDType = 2;
+    alert.IDGroup = 9;
+    QVERIFY(Opens<Frm5Tone>([this] { w_->MnuView5Tone->trigger(); },
+                            [](Frm5Tone* dlg) {
+                              QCOMPARE(dlg->Combo1[1]->count(), 14);
+                              QCOMPARE(dlg->MSHFlexGrid1->TextMatrix(5, 2), QString("123"));
+                            }));
+    QCOMPARE(int(ch.FiveToneNo), 9);  // Cancel changes nothing
+    QVERIFY(Opens<Frm5Tone>([this] { w_->tvTreeView_NodeClick(w_->NodeByKey("N7")); },
+                            [](Frm5Tone*) {}, "CommandOK"));
+    QCOMPARE(int(ch.FiveToneNo), 4);
+    QCOMPARE(int(alert.IDGroup), 4);
+    QCOMPARE(w_->MSFlexGrid1[0]->TextMatrix(ch.ChannelNo, 10), QString("5tone 4"));
   }
 };
 
