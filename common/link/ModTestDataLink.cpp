@@ -79,7 +79,10 @@ TransferProfile FirstModelTransfer() {
   return p;
 }
 
-ModCommFun::CalibrationLink* Link() { return &g_link; }
+ModCommFun::CalibrationLink* Link() {
+  g_profile = nullptr;
+  return &g_link;
+}
 
 ModCommFun::CalibrationLink* Link(const TransferProfile& profile) {
   g_profile = &profile;

@@ -51,8 +51,9 @@ void StartWriteTestData();
 // Sends the next calibration block, or marks the write done and hands back.
 void WriteNextTestBlock();
 
-// The calibration exchange as the session engine reaches it, with the profile in force; the
-// second form puts that profile in force first (it must outlive the session).
+// The calibration exchange as the session engine reaches it: with the first model's profile, or
+// with the one given (which must outlive the sessions); the profile stays in force for the
+// routines above until the next call.
 ModCommFun::CalibrationLink* Link();
 ModCommFun::CalibrationLink* Link(const TransferProfile& profile);
 

@@ -386,6 +386,14 @@ TEST_F(DataFiles, FactoryModeCarriesTheSixteenCalibrationBytes) {
   EXPECT_TRUE(ModTestData::TestDataSet);  // a factory write may now send them
   EXPECT_FALSE(ModPreFile::IsDataModified());
 
+  // a longer calibration file gives its first 16 bytes
+  std::vector<std::uint8_t> longer(20, 0xEE);
+  for (int i = 0; i < 16; ++i) longer[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(0x30 + i);
+  WriteBytes(path("fac.ted"), longer);
+  ASSERT_TRUE(ModPreFile::OpenDataFile(path("fac.dat")));
+  EXPECT_EQ(ModTestData::TestData[0], 0x30);
+  EXPECT_EQ(ModTestData::TestData[15], 0x3F);
+
   // a missing calibration file is no error and sets nothing; the bytes kept stay as set as they were
   fs::remove(path("fac.ted"));
   ModTestData::TestDataSet = false;
