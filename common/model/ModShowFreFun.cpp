@@ -328,13 +328,18 @@ void PasteChannel(int gridIndex, int channelNo) {
   const int kind = ModGlobeV::ChannelListKind;
   if (ChannelRecord* target = RecordIn(kind, channelNo)) {
     *target = rec;
-    return;
-  }
-  if (kind == 0 && channelNo >= 1 && channelNo <= MaxChannels && UsedCount() < MaxChannels) {
+  } else if (kind == 0 && channelNo >= 1 && channelNo <= MaxChannels && UsedCount() < MaxChannels) {
     const int n = UsedCount();
     ModDataDefine::WorkingChannels[n] = rec;
     ModGlobeV::WorkingRadioData.ChannelCount = static_cast<Integer>(n + 1);
+  } else {
+    return;
   }
+  // The pasted channel came from another place, perhaps another list with other bands (a hyper
+  // row holds one band slot only): its receive frequency passes the same band check as a
+  // frequency typed into that row, warning included.
+  std::string rx = DigitsToFreqText(rec.RxFreq.text());
+  if (!rx.empty()) ModFreDataFun::SetChannelFreqField(channelNo, rx, 1, 0);
 }
 
 int GetExistingChannelNo(int channelNo) {
