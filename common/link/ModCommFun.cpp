@@ -9,6 +9,7 @@
 #include "common/model/ModGlobeV.h"
 #include "platform/MsgBox.h"
 
+#include <algorithm>
 #include <cstring>
 #include <exception>
 
@@ -17,6 +18,7 @@ namespace ModCommFun {
 int CommMode = ModeIdle;
 int CommState = StateIdle;
 int EchoLen = 0;
+Bytes LastCommand;
 std::int32_t CommAddr = 0;
 std::int32_t CommStartAddr = 0;
 std::int32_t CommEndAddr = 0;
@@ -210,19 +212,25 @@ void StoreReadBlock(const Bytes& b) {
   }
 }
 
-bool IsAckReply(const Bytes& b) {
-  return b.size() == static_cast<std::size_t>(EchoLen) + 1 && b.back() == AckByte;
+namespace {
+// The buffer is the echo of the command just sent followed by exactly one reply byte.
+bool EchoThenOneByte(const Bytes& b, std::uint8_t last) {
+  const std::size_t echo = static_cast<std::size_t>(EchoLen);
+  return b.size() == echo + 1 && LastCommand.size() == echo &&
+         std::equal(LastCommand.begin(), LastCommand.end(), b.begin()) && b.back() == last;
 }
+}  // namespace
 
-bool IsResendReply(const Bytes& b) {
-  return b.size() == static_cast<std::size_t>(EchoLen) + 1 && b.back() == ResendRequest;
-}
+bool IsAckReply(const Bytes& b) { return EchoThenOneByte(b, AckByte); }
+
+bool IsResendReply(const Bytes& b) { return EchoThenOneByte(b, ResendRequest); }
 
 // ---- sending ----
 
 bool SendCommand(const Bytes& bytes, int replyLen) {
   if (!gPort) return false;
   EchoLen = static_cast<int>(bytes.size());
+  LastCommand = bytes;
   ArmTimer();
   gPort->SetRThreshold(EchoLen + replyLen);
   gPort->ClearBuffers();
@@ -309,10 +317,11 @@ void ResendWriteBlock() { SendWriteFrame(); }
 
 void SendEnd() {
   if (!gPort) return;
-  EchoLen = 3;
+  LastCommand = {'E', 'N', 'D'};
+  EchoLen = static_cast<int>(LastCommand.size());
   gPort->ClearBuffers();
   gPort->SetRThreshold(EchoLen + 1);
-  gPort->Output({'E', 'N', 'D'});
+  gPort->Output(LastCommand);
   ArmTimer();
 }
 

@@ -34,6 +34,7 @@ constexpr std::uint8_t IdentifyRequest = 0x02, ReadCommand = 0x52, DataFrameStar
 extern int CommMode;
 extern int CommState;
 extern int EchoLen;
+extern Bytes LastCommand;        // the bytes of the command just sent, which the cable echoes
 extern std::int32_t CommAddr;
 extern std::int32_t CommStartAddr;
 extern std::int32_t CommEndAddr;
@@ -74,6 +75,9 @@ bool IsCurrentBlock(std::int32_t addr, int len);
 bool IsDataFrame(const Bytes& buffer, int& addr, int& len);
 bool IsReadReply(const Bytes& buffer);
 void StoreReadBlock(const Bytes& buffer);
+// An acknowledge (06h) or a resend request (0Ah) of the command just sent: the buffer is its echo,
+// byte for byte, followed by that one byte. A stray byte before the echo makes the buffer answer
+// nothing, so its last byte (the frame's own closing 06h) is never taken for the radio's answer.
 bool IsAckReply(const Bytes& buffer);
 bool IsResendReply(const Bytes& buffer);
 

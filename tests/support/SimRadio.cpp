@@ -9,6 +9,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <deque>
 
 namespace sim {
@@ -84,6 +85,8 @@ Bytes SimRadio::Complete(const Bytes& cmd, const std::string& kind, int addr, st
 SimRadio::Out SimRadio::OnByte(std::uint8_t b, std::int64_t nowUs) {
   Out out;
   fromProgram.push_back(b);
+  if (awake && rx_.empty() && b == 0x57 && ++writeFrames_ == faults.strayBeforeWrite)
+    out.echo.push_back(0x00);  // line noise just before the echo of this frame
   if (!faults.omitEcho) out.echo.push_back(b);
   rx_.push_back(b);
   const std::uint8_t ack = 0x06;
@@ -141,7 +144,9 @@ SimRadio::Out SimRadio::OnByte(std::uint8_t b, std::int64_t nowUs) {
       const bool good = sum == cmd[cmd.size() - 2] && cmd.back() == ack;
       int& asked = resendCount_[addr];
       std::uint8_t answer = ack;
-      if (!good || faults.resendTimes < 0 || asked < faults.resendTimes) {
+      const auto at = faults.resendAt.find(addr);
+      const int times = std::max(faults.resendTimes, at == faults.resendAt.end() ? 0 : at->second);
+      if (!good || faults.resendTimes < 0 || asked < times) {
         ++asked;
         answer = 0x0A;
       } else {

@@ -27,6 +27,9 @@ struct SimFaults {
   int badChecksumAddr = -1;       // read replies for this address carry a wrong checksum ...
   int badChecksumTimes = 0;       // ... this many times (-1: always)
   int resendTimes = 0;            // every write frame is first answered with 0Ah this often (-1: always)
+  std::map<int, int> resendAt;    // write frames for these addresses: 0Ah this often first
+  int strayBeforeWrite = 0;       // one extra byte 00h comes before the echo of the Nth write
+                                  // frame of the radio's life (0: never), once
   bool omitEcho = false;          // the cable does not echo
   bool trailingByte = false;      // every reply is followed by one extra byte
   bool neverAckEnd = false;       // "END" is never acknowledged
@@ -88,6 +91,7 @@ class SimRadio {
 
   Bytes rx_;
   std::map<int, int> resendCount_;
+  int writeFrames_ = 0;  // write frames begun, for strayBeforeWrite
 };
 
 // ---------------- in-process transport in virtual time ----------------
