@@ -22,6 +22,8 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
   setWordWrap(false);
+  // Tab moves the focus on to the next control; it never moves the current cell.
+  setTabKeyNavigation(false);
   // the current cell is marked in a light tone, so the cell texts stay readable
   QPalette pal = palette();
   pal.setColor(QPalette::Highlight, QColor(204, 228, 247));

@@ -54,6 +54,9 @@ class FlexGrid : public QTableWidget {
   void SetFillLastColumn(bool on);
   void FitLastColumn();
 
+  // The grid has no search by typed characters: a typed key never moves the current cell.
+  void keyboardSearch(const QString&) override {}
+
  protected:
   void resizeEvent(QResizeEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;

@@ -110,7 +110,13 @@ void frmMain::BuildMenus() {
     a->setObjectName(name);
     Module1::SetTag(a, id);
     m->addAction(a);
-    connect(a, &QAction::triggered, this, [this, slot] { RunCommand([this, slot] { (this->*slot)(); }); });
+    // a value still open in the grid is written before any command runs or any dialog opens
+    connect(a, &QAction::triggered, this, [this, slot] {
+      RunCommand([this, slot] {
+        CommitPendingEdits();
+        (this->*slot)();
+      });
+    });
     return a;
   };
   auto separator = [&](QMenu* m, const char* name) {
@@ -555,6 +561,7 @@ void frmMain::tbToolBar_ButtonClick(QAction* button) {
   if (!button) return;
   const QString key = button->data().toString();
   RunCommand([this, key] {
+    CommitPendingEdits();
     if (key == "TNewFile") mnuFileNew_Click();
     else if (key == "TOpenFile") mnuFileOpen_Click();
     else if (key == "TSaveFile") mnuFileSave_Click();
@@ -570,6 +577,8 @@ void frmMain::tvTreeView_NodeClick(QTreeWidgetItem* node) {
   Combo1->hide();
   if (!node) return;
   const QString key = node->data(0, Qt::UserRole).toString();
+  // a node that runs a command writes a value still open in the channel grid first
+  if (key != "N0" && key != "N1") SaveOldData();
   if (key == "N1") {
     // back to the channel grid; the list kind and the hyper panel stay as they are
     MSFlexGrid1[0]->show();
@@ -610,17 +619,11 @@ void frmMain::SetListKind(int kind) {
   ModGlobeV::ChannelListKind = kind;
   ShowGridView(0);
   ShowListByData();
-  // The rebuilt list starts at its top with the cursor in the filler column, so the double-click
-  // action that follows records the cell and opens no editor.
+  // The rebuild left the cursor in the filler column of the last even row, so the double-click
+  // action that follows records that cell and opens no editor; the view shows the list's top.
   FlexGrid* g = MSFlexGrid1[0];
-  ListRefreshing = true;
-  g->setAutoScroll(false);
-  g->SetCurrentCell(1, g->Cols() - 1);
-  g->setAutoScroll(true);
-  g->clearSelection();
   g->scrollToTop();
   g->horizontalScrollBar()->setValue(0);
-  ListRefreshing = false;
   GridDblClick(0);
 }
 

@@ -124,6 +124,24 @@ bool IsClipboardChar(const QKeyEvent* k) {
 
 bool IsEnter(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
 
+// The modifier keys held, without the keypad flag (a keypad key is no modifier of its own).
+Qt::KeyboardModifiers Held(const QKeyEvent* k) { return k->modifiers() & ~Qt::KeypadModifier; }
+
+bool IsArrow(const QKeyEvent* k) {
+  return k->key() >= Qt::Key_Left && k->key() <= Qt::Key_Down && Held(k) == Qt::NoModifier;
+}
+
+// An arrow key's effect in a drop-down list, open or closed: Left and Up choose the item before,
+// Right and Down the item after (none past either end). The list's selection handler writes it.
+void StepList(QComboBox* list, int key) {
+  if (list->count() == 0) return;
+  const int step = key == Qt::Key_Left || key == Qt::Key_Up ? -1 : 1;
+  const int i = std::clamp(list->currentIndex() + step, 0, list->count() - 1);
+  if (list->view()->isVisible())
+    list->view()->setCurrentIndex(list->model()->index(i, list->modelColumn()));
+  list->setCurrentIndex(i);
+}
+
 // Keys a text editor refuses: characters outside its alphabet and the vertical movement keys.
 // They are consumed here, so they never reach the grid behind the editor.
 bool RefusedByTextEditor(QLineEdit* t, const QKeyEvent* k) {
@@ -170,6 +188,9 @@ void frmMain::BuildListControls() {
     c->setEditable(false);
     c->hide();
     c->installEventFilter(this);
+    // keys reach the list's own view while it is dropped down (installed after the view's
+    // container, so this filter sees them first)
+    c->view()->installEventFilter(this);
     cellEditors_.push_back(c);
     return c;
   };
@@ -354,6 +375,14 @@ void frmMain::InitShowListContent() {
         for (int c = 1; c < g->Cols(); ++c) g->SetCellBackColor(r, c, kEvenRowBack);
     }
     g->SetRedraw(true);
+  }
+  // Colouring walks the channel grid's cursor over the even rows, so it ends in the last column
+  // of the last even row, where it stays; the view itself does not scroll there.
+  if (g0->Rows() > 2) {
+    g0->setAutoScroll(false);
+    g0->SetCurrentCell((g0->Rows() - 1) / 2 * 2, g0->Cols() - 1);
+    g0->setAutoScroll(true);
+    g0->clearSelection();
   }
 
   LoadShowList();
@@ -570,13 +599,10 @@ void frmMain::ClearGridRow(int row) {
 }
 
 void frmMain::ReShowListByData() {
-  // Data replaced or re-pointed: an editor still open belongs to the data drawn before, so it
-  // is closed without writing (commands that replace data commit it first).
-  CloseCellEditors();
-  if (Text2->isVisible()) {
-    Text2->hide();
-    ModGlobeV::BroadcastEditRow = ModGlobeV::BroadcastEditCol = 0;
-  }
+  // A value still open in an editor is written before the rows are drawn again, never dropped;
+  // the commands that replace the data commit it before they do, so it goes to the data it was
+  // typed on.
+  CommitPendingEdits();
   LoadRowTexts();
   ReShowSuperByBand();
   setWindowTitle(Q("VQ_471[" + ModMain::ModelName + "][" + ModFunLang::GetLangText(2012) + ":" +
@@ -671,6 +697,10 @@ void frmMain::ShowHyperPanel() {
   for (int i = 0; i < 16; ++i) Check1[i]->setChecked(w[kCheckWord[i]] != 0);
   for (QComboBox* c : Combo2) c->blockSignals(false);
   for (QCheckBox* c : Check1) c->blockSignals(false);
+  // What a control shows is what its word holds from now on: a value without an item shows the
+  // first item, and that is written back, as the control's change handler does.
+  for (QComboBox* c : Combo2) HyperPanelChanged(c);
+  for (QCheckBox* c : Check1) HyperPanelChanged(c);
 }
 
 void frmMain::HyperPanelChanged(QObject* control) {
@@ -686,14 +716,14 @@ void frmMain::HyperPanelChanged(QObject* control) {
   for (int i = 0; i < 20; ++i) {
     if (control != Combo2[i]) continue;
     const int pos = Combo2[i]->currentIndex();
+    if (pos < 0) return;  // no item chosen (an empty list): nothing to write
     switch (i) {
       case 2:
-      case 3:
-        if (pos >= 0) {
-          const long no = ModPubFun::TextToLongOr(Combo2[i]->itemText(pos).toStdString(), 1);
-          w[i == 2 ? 3 : 4] = static_cast<Integer>(no - 1);
-        }
+      case 3: {
+        const long no = ModPubFun::TextToLongOr(Combo2[i]->itemText(pos).toStdString(), 1);
+        w[i == 2 ? 3 : 4] = static_cast<Integer>(no - 1);
         break;
+      }
       case 7: w[8] = static_cast<Integer>(pos + 4); break;
       case 12: break;
       case 13: data.HyperSetOption[kind - 2] = static_cast<Integer>(pos); break;
@@ -918,11 +948,16 @@ void frmMain::GridEnterCell(int g) {
 }
 
 bool frmMain::GridKeyDown(QKeyEvent* k) {
-  if (IsEnter(k) && k->modifiers() == Qt::NoModifier) {
+  // A key an editor over the grid left unhandled passes on to the grid: it is no key of the grid.
+  FlexGrid* grid = MSFlexGrid1[0];
+  if (QWidget* f = QApplication::focusWidget(); f && f != grid && grid->isAncestorOf(f))
+    return false;
+  // Enter, on the keypad as well, and with Shift held, as a double-click.
+  if (IsEnter(k) && (Held(k) & ~Qt::ShiftModifier) == Qt::NoModifier) {
     RunCommand([this] { GridDblClick(0); });
     return true;
   }
-  if (k->modifiers() != Qt::ControlModifier) return false;
+  if (Held(k) != Qt::ControlModifier) return false;
   const int R = MSFlexGrid1[0]->Row();
   bool consumed = false;
   RunCommand([&] {
@@ -942,7 +977,8 @@ bool frmMain::GridKeyDown(QKeyEvent* k) {
       }
       consumed = true;
     }
-    if (k->key() != Qt::Key_Control) ModShowFreFun::FixChannelRefs();
+    // every key with Ctrl alone held, the Ctrl key itself included
+    ModShowFreFun::FixChannelRefs();
   });
   return consumed;
 }
@@ -970,11 +1006,16 @@ bool frmMain::EditorKey(QObject* editor, QKeyEvent* k) {
   const bool toneType = list == ComboDe_CTC_Type || list == ComboEn_CTC_Type;
   const bool toneValue = list == ComboDe_CTCSS || list == ComboDe_CDCSS ||
                          list == ComboEn_CTCSS || list == ComboEn_CDCSS;
-  if ((toneType || toneValue) && k->key() >= Qt::Key_Left && k->key() <= Qt::Key_Down) {
-    list->showPopup();
+  if (IsArrow(k)) {
+    // a tone list drops down first; then the key moves the selection, which is written
+    if ((toneType || toneValue) && !list->view()->isVisible()) list->showPopup();
+    RunCommand([=] { StepList(list, k->key()); });
     return true;
   }
   if (!IsEnter(k)) return false;
+  // Enter ends the list, dropped down or not: commit, the grid takes the focus, and a tone type
+  // of CTCSS or DCS goes on to its value list.
+  list->hidePopup();
   RunCommand([=, this] {
     SaveOldData();
     MSFlexGrid1[0]->setFocus();
@@ -1001,6 +1042,10 @@ bool frmMain::ListEventFilter(QObject* watched, QEvent* e) {
   if (e->type() != QEvent::KeyPress) return false;
   auto* k = static_cast<QKeyEvent*>(e);
   if (watched == MSFlexGrid1[0]) return GridKeyDown(k);
+  // a list editor's keys while it is dropped down arrive at its view
+  for (QWidget* w : cellEditors_)
+    if (auto* c = qobject_cast<QComboBox*>(w); c && watched == c->view())
+      return EditorKey(c, k);
   if (watched == Text2 ||
       std::find(cellEditors_.begin(), cellEditors_.end(), watched) != cellEditors_.end())
     return EditorKey(watched, k);
