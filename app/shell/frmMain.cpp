@@ -329,16 +329,18 @@ void frmMain::Form_Load() {
   MnuViewToolBar->setChecked(true);
   MnuViewStatusBar->setChecked(true);
 
-  // Window position of the last run, in twips; the first run fills the screen.
+  // Window position of the last run, in twips, of the window's outer edges (frame and title
+  // included); the first run fills the part of the screen that windows may use.
   const QScreen* screen = QGuiApplication::primaryScreen();
   const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-  const double left = SettingTwips("MainLeft", 0);
-  const double top = SettingTwips("MainTop", 0);
+  const double left = SettingTwips("MainLeft", PixelsToTwips(avail.x()));
+  const double top = SettingTwips("MainTop", PixelsToTwips(avail.y()));
   const double width = SettingTwips("MainWidth", PixelsToTwips(avail.width()));
   const double height = SettingTwips("MainHeight", PixelsToTwips(avail.height()));
-  move(TwipsToPixels(left), TwipsToPixels(top));
-  resize(std::max(TwipsToPixels(width), TwipsToPixels(MinFormWidth)),
-         std::max(TwipsToPixels(height), 1));
+  outerGeometry_ = QRect(TwipsToPixels(left), TwipsToPixels(top),
+                         std::max(TwipsToPixels(width), TwipsToPixels(MinFormWidth)),
+                         std::max(TwipsToPixels(height), 1));
+  ApplyOuterGeometry();
 
   ComboCTCSS->clear();
   for (const char* t : ModToneTable::CTCSSToneText) ComboCTCSS->addItem(t);
@@ -487,6 +489,41 @@ void frmMain::SizeControls(double x) {
   picSplitter->raise();
 }
 
+// The frame is known only once the window is shown (the window system adds it), so the inner
+// size is set again whenever the frame turns out other than the one allowed for.
+void frmMain::ApplyOuterGeometry() {
+  const QRect frame = frameGeometry();
+  const QRect inner = geometry();
+  appliedFrame_ = QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
+                           frame.right() - inner.right(), frame.bottom() - inner.bottom());
+  move(outerGeometry_.topLeft());  // a window's position is that of its frame
+  resize(std::max(outerGeometry_.width() - appliedFrame_.left() - appliedFrame_.right(),
+                  TwipsToPixels(MinFormWidth)),
+         std::max(outerGeometry_.height() - appliedFrame_.top() - appliedFrame_.bottom(), 1));
+}
+
+void frmMain::FitFrame() {
+  if (frameFitted_ || !isVisible() || isMinimized() || isMaximized()) return;
+  const QRect frame = frameGeometry();
+  const QRect inner = geometry();
+  const QMargins now(inner.left() - frame.left(), inner.top() - frame.top(),
+                     frame.right() - inner.right(), frame.bottom() - inner.bottom());
+  if (now == appliedFrame_) return;
+  ApplyOuterGeometry();
+  frameFitted_ = !now.isNull();
+}
+
+void frmMain::showEvent(QShowEvent* e) {
+  QMainWindow::showEvent(e);
+  FitFrame();
+  QTimer::singleShot(0, this, [this] { FitFrame(); });
+}
+
+void frmMain::moveEvent(QMoveEvent* e) {
+  QMainWindow::moveEvent(e);
+  FitFrame();
+}
+
 void frmMain::Form_Resize() {
   if (isMinimized()) return;
   if (width() < TwipsToPixels(MinFormWidth)) resize(TwipsToPixels(MinFormWidth), height());
@@ -495,6 +532,7 @@ void frmMain::Form_Resize() {
 
 void frmMain::resizeEvent(QResizeEvent* e) {
   QMainWindow::resizeEvent(e);
+  FitFrame();
   Form_Resize();
 }
 
@@ -717,14 +755,14 @@ bool frmMain::Form_Unload() {
     if (*it != this && (*it)->isVisible()) (*it)->close();
 
   if (!isMinimized()) {
-    const QRect g = geometry();
-    const QPoint p = pos();
+    // the outer edges, frame and title included, as the next start reads them
+    const QRect g = frameGeometry();
     auto save = [](const char* key, int px) {
       platform::SaveSetting(kAppName, kSettings, key,
                             std::to_string(std::lround(PixelsToTwips(px))));
     };
-    save("MainLeft", p.x());
-    save("MainTop", p.y());
+    save("MainLeft", g.x());
+    save("MainTop", g.y());
     save("MainWidth", g.width());
     save("MainHeight", g.height());
   }

@@ -2,6 +2,8 @@
 // The first program's main window: navigation tree on the left, the channel grids on the right,
 // menu bar, tool bar and status bar. Its geometry and layout are worked out in twips.
 #include <QMainWindow>
+#include <QMargins>
+#include <QRect>
 
 #include "common/model/Records.h"
 
@@ -181,6 +183,8 @@ class frmMain : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  void moveEvent(QMoveEvent* e) override;
+  void showEvent(QShowEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
@@ -190,6 +194,9 @@ class frmMain : public QMainWindow {
   void BuildClient();
   void Form_Load();
   void Form_Resize();
+  // Places the window so that its outer edges, frame and title included, are outerGeometry_.
+  void ApplyOuterGeometry();
+  void FitFrame();  // again when the frame around the window has changed since
   bool Form_Unload();  // false when the person chose to stay
   void ShowGridView(int view);
   void SetListKind(int kind);
@@ -233,5 +240,8 @@ class frmMain : public QMainWindow {
   double dragBarLeft_ = InitialSplitter;
   double treeTop_ = 0, treeHeight_ = 0;
   bool unloaded_ = false;
+  QRect outerGeometry_;      // the window's place and size with its frame, in pixels
+  QMargins appliedFrame_;    // the frame the last placement allowed for
+  bool frameFitted_ = false; // placed with the frame the window system gave it
   std::vector<QWidget*> cellEditors_;
 };

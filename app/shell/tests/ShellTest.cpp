@@ -30,6 +30,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -433,29 +434,53 @@ class ShellTest : public QObject {
     QVERIFY(qAbs(w->tvTreeView->height() - (treeHeight + barHeights)) <= 1);
   }
 
+  void firstStartFitsTheScreen() {
+    QSettings("VQRadio", "VQ_471").clear();  // no position of an earlier run
+    Prepare();
+    frmMain* w = Start();
+    QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    const QRect screen = w->screen()->availableGeometry();
+    // the whole window, frame and title included, and its status bar lie on the screen
+    QTRY_VERIFY2(screen.contains(w->frameGeometry()),
+                 qPrintable(QString("%1x%2 on %3x%4").arg(w->frameGeometry().width())
+                                .arg(w->frameGeometry().height()).arg(screen.width())
+                                .arg(screen.height())));
+    QVERIFY(w->frameGeometry().width() > w->width());  // the platform draws a frame
+    QCOMPARE(w->frameGeometry().size(), screen.size());
+    QVERIFY(w->statusBar()->isVisible());
+    const QRect bar(w->statusBar()->mapToGlobal(QPoint(0, 0)), w->statusBar()->size());
+    QVERIFY(screen.contains(bar));
+  }
+
   void windowPositionKeptPerUser() {
     Prepare();
     frmMain* w = Start();
     QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
     w->move(Module1::TwipsToPixels(1500), Module1::TwipsToPixels(750));
     w->resize(Module1::TwipsToPixels(12000), Module1::TwipsToPixels(8000));
+    QApplication::processEvents();
+    const QRect outer = w->frameGeometry();  // the stored values are the outer edges
     CloseMain();
     const auto stored = [](const char* key) {
       return std::stol(platform::GetSetting("VQ_471", "Settings", key, "-1"));
     };
-    QVERIFY(qAbs(stored("MainWidth") - 12000) <= 15);
-    QVERIFY(qAbs(stored("MainHeight") - 8000) <= 15);
+    QVERIFY(qAbs(stored("MainWidth") - Module1::PixelsToTwips(outer.width())) <= 15);
+    QVERIFY(qAbs(stored("MainHeight") - Module1::PixelsToTwips(outer.height())) <= 15);
+    QVERIFY(qAbs(stored("MainLeft") - Module1::PixelsToTwips(outer.x())) <= 15);
 
     w = Start();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QTRY_COMPARE(w->frameGeometry().size(), outer.size());
     QVERIFY(qAbs(Module1::PixelsToTwips(w->width()) - 12000) <= 15);
     // a minimised window leaves the stored position as it was
     w->resize(Module1::TwipsToPixels(5000), Module1::TwipsToPixels(4000));
     w->showMinimized();
     QApplication::processEvents();
-    if (w->isMinimized()) {
-      CloseMain();
-      QVERIFY(qAbs(stored("MainWidth") - 12000) <= 15);
-    }
+    QVERIFY(w->isMinimized());
+    CloseMain();
+    QVERIFY(qAbs(stored("MainWidth") - Module1::PixelsToTwips(outer.width())) <= 15);
   }
 
   void treeAndListKindCommands() {
