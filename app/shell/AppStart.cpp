@@ -5,6 +5,8 @@
 #include "platform/gui/QtServices.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 void vqInitBuiltinResources();
 
@@ -20,6 +22,15 @@ bool Prepare(const std::string& programName, const std::string& title) {
     return false;
   }
   return true;
+}
+
+void UseQtTranslations(int langIndex) {
+  static QTranslator* qt = nullptr;
+  if (!qt) qt = new QTranslator(QCoreApplication::instance());
+  QCoreApplication::removeTranslator(qt);
+  // a missing translation file leaves Qt's texts in English
+  if (langIndex == 2 && qt->load("qtbase_zh_CN", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(qt);
 }
 
 }  // namespace AppStart

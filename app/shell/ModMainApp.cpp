@@ -1,6 +1,7 @@
 #include "app/shell/ModMainApp.h"
 
 #include "app/editors/channel/ModBatch.h"
+#include "app/shell/AppStart.h"
 #include "app/shell/frmMain.h"
 #include "common/link/ModSetComm2.h"
 #include "common/model/ModDataDefine.h"
@@ -31,6 +32,7 @@ bool Main() {
 
   // Language from the system locale: Chinese (China) gives Chinese, everything else English.
   SetLanguage(platform::SystemLangIndex());
+  AppStart::UseQtTranslations(ModGlobeV::LangIndex);
 
   ModGlobeV::EditChannelNo = 0;
   ModGlobeV::BroadcastFreqMin = MHz(10);

@@ -24,10 +24,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -309,20 +312,38 @@ class ShellTest : public QObject {
     QTest::addColumn<QByteArray>("lang");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("normalNode");
-    QTest::newRow("English") << QByteArray("1") << "&File" << "Normal";
-    QTest::newRow("Chinese") << QByteArray("2") << "文件(&F)" << "普通信道";
+    QTest::addColumn<QStringList>("qtTexts");
+    QTest::newRow("English") << QByteArray("1") << "&File" << "Normal"
+                             << QStringList({"&Yes", "&No", "Cancel", "&Open"});
+    QTest::newRow("Chinese") << QByteArray("2") << "文件(&F)" << "普通信道"
+                             << QStringList({"是(&Y)", "否(&N)", "取消", "打开(&O)"});
   }
 
   void languageTexts() {
     QFETCH(QByteArray, lang);
     QFETCH(QString, file);
     QFETCH(QString, normalNode);
+    QFETCH(QStringList, qtTexts);
     qputenv("VQ_LANG", lang);
     Prepare();
     frmMain* w = Start();
     QVERIFY(w);
     QCOMPARE(w->mnuFile->title(), file);
     QCOMPARE(w->NodeByKey("N100")->text(0), normalNode);
+    // Qt's own buttons speak the same language: the save prompt's and the Open dialog's
+    {
+      QMessageBox box;
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+      QFileDialog open;
+      open.setOption(QFileDialog::DontUseNativeDialog);
+      open.setAcceptMode(QFileDialog::AcceptOpen);
+      auto* buttons = open.findChild<QDialogButtonBox*>();
+      QVERIFY(buttons);
+      QCOMPARE(QStringList({box.button(QMessageBox::Yes)->text(), box.button(QMessageBox::No)->text(),
+                            box.button(QMessageBox::Cancel)->text(),
+                            buttons->button(QDialogButtonBox::Open)->text()}),
+               qtTexts);
+    }
     // every menu item, tree node and tool tip carries a text of the language in force
     for (QAction* a : w->findChildren<QAction*>()) {
       if (a->isSeparator() || Module1::Tag(a).isEmpty()) continue;
