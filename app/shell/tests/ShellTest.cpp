@@ -353,6 +353,20 @@ class ShellTest : public QObject {
     }
     for (QTreeWidgetItemIterator it(w->tvTreeView); *it; ++it)
       QVERIFY(!(*it)->text(0).isEmpty());
+    // within each menu, and on the menu bar, no two items share an access key (items hidden in
+    // this program included, for the switches and factory mode that show them)
+    QList<QList<QAction*>> menus = {w->menuBar()->actions()};
+    for (QMenu* m : w->findChildren<QMenu*>()) menus << m->actions();
+    for (const QList<QAction*>& items : menus) {
+      QMap<QKeySequence, QString> keys;
+      for (QAction* a : items) {
+        if (a->isSeparator()) continue;
+        const QKeySequence key = QKeySequence::mnemonic(a->text());
+        QVERIFY2(!key.isEmpty(), qPrintable(a->text()));
+        QVERIFY2(!keys.contains(key), qPrintable(keys.value(key) + " / " + a->text()));
+        keys.insert(key, a->text());
+      }
+    }
     for (QAction* a : w->tbToolBar->actions())
       if (!a->isSeparator() && a->data() != "TCommPort") QVERIFY(!a->toolTip().isEmpty());
   }
