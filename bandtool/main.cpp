@@ -1,12 +1,12 @@
 #include "app/shell/AppStart.h"
-#include "bandtool/FrmSetBand.h"
+#include "bandtool/FrmMain.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   if (!AppStart::Prepare("VQ_471SetBand", "VQ_471SetBand")) return 1;
-  FrmSetBand w;
+  SetBand::FrmMain w;
   w.show();
   return app.exec();
 }

@@ -15,13 +15,19 @@
 #include <QTimer>
 
 namespace ModSetComm2 {
-int FillComPortList(QComboBox* combo) {
+int FillComPortList(QComboBox* combo, PortItemStyle style) {
   const QSignalBlocker block(combo);
   combo->clear();
   int first = 0;
   for (const auto& e : ComPortList()) {
-    combo->addItem(QString::fromStdString(PortItemText(e)), e.No);
-    combo->setItemData(combo->count() - 1, QString::fromStdString(e.Device), Qt::UserRole + 1);
+    const QString device = QString::fromStdString(e.Device);
+    if (style == PortItemStyle::NumberOnly) {
+      combo->addItem(QStringLiteral("COM%1").arg(e.No), e.No);
+      combo->setItemData(combo->count() - 1, device, Qt::ToolTipRole);
+    } else {
+      combo->addItem(QString::fromStdString(PortItemText(e)), e.No);
+    }
+    combo->setItemData(combo->count() - 1, device, Qt::UserRole + 1);
     if (first == 0) first = e.No;
   }
   return first;

@@ -14,9 +14,13 @@ class QPushButton;
 class QTimer;
 
 namespace ModSetComm2 {
+// How a port list names its items: "COM3  /dev/ttyUSB0", or only "COM3" with the device path as
+// the item's tool tip (a narrow list).
+enum class PortItemStyle { WithDevice, NumberOnly };
 // Clears the combo box and adds one item per port of the program's list (item data: the port
-// number). Returns the number of the first listed port, 0 when none.
-int FillComPortList(QComboBox* combo);
+// number; role UserRole + 1: the device path). Returns the number of the first listed port, 0 when
+// none.
+int FillComPortList(QComboBox* combo, PortItemStyle style = PortItemStyle::WithDevice);
 }  // namespace ModSetComm2
 
 class FrmComSet : public QDialog {

@@ -1,6 +1,6 @@
 #include "app/shell/FlexGrid.h"
 
-#include "app/shell/Module1.h"
+#include "app/kit/Module1.h"
 
 #include <QAbstractButton>
 #include <QEvent>

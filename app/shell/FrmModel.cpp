@@ -1,6 +1,6 @@
 #include "app/shell/FrmModel.h"
 
-#include "app/shell/Module1.h"
+#include "app/kit/Module1.h"
 #include "common/model/ModFunLang.h"
 #include "common/model/ModMain.h"
 #include "common/model/ModPreFile.h"

@@ -1,6 +1,6 @@
 #include "app/shell/frmAbout.h"
 
-#include "app/shell/Module1.h"
+#include "app/kit/Module1.h"
 #include "common/model/ModFunLang.h"
 #include "platform/MsgBox.h"
 

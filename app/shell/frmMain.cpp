@@ -1,11 +1,15 @@
 #include "app/shell/frmMain.h"
 
+#include "app/editors/settings/FrmAlert.h"
+#include "app/editors/settings/FrmOption.h"
+#include "app/editors/settings/FrmScan.h"
+#include "app/editors/settings/FrmDTMF.h"
 #include "app/link/FrmTestData.h"
 #include "app/shell/FlexGrid.h"
 #include "app/shell/FrmLanguage.h"
 #include "app/shell/FrmModel.h"
-#include "app/shell/ModRidTextMenu.h"
-#include "app/shell/Module1.h"
+#include "app/kit/ModRidTextMenu.h"
+#include "app/kit/Module1.h"
 #include "app/shell/frmAbout.h"
 #include "common/model/ModFunEnable.h"
 #include "common/model/ModFunLang.h"
@@ -687,12 +691,25 @@ void frmMain::MnuViewRadio_Click() {
 }
 // The editor dialogs, the radio link and the calibration editor open here once they are part of
 // the program.
-void frmMain::MnuViewSetMode_Click() {}
-void frmMain::MnuViewDTMF_Click() {}
+void frmMain::MnuViewSetMode_Click() {
+  FrmOption dlg(this);
+  dlg.Show();
+}
+void frmMain::MnuViewDTMF_Click() {
+  // modal, without an owner window; a person's opening writes the record's range corrections
+  FrmDTMF dlg(FrmDTMF::Use::Edit);
+  dlg.Show();
+}
 void frmMain::MnuView2Tone_Click() {}
 void frmMain::MnuView5Tone_Click() {}
-void frmMain::MnuViewScan_Click() {}
-void frmMain::MnuViewAlert_Click() {}
+void frmMain::MnuViewScan_Click() {
+  FrmScan dlg(this);
+  dlg.Show();
+}
+void frmMain::MnuViewAlert_Click() {
+  FrmAlert dlg(this);
+  dlg.Show();
+}
 void frmMain::MnuCommBook_Click() {}
 void frmMain::MnuViewNote_Click() {}
 void frmMain::MnuEMg_Click() { ReadRMGDataFromRadio(); }

@@ -3,8 +3,8 @@
 // The grids hold no data of their own: every edit writes the records and redraws from them.
 #include "app/shell/FlexGrid.h"
 #include "app/shell/ModGrid.h"
-#include "app/shell/ModRidTextMenu.h"
-#include "app/shell/Module1.h"
+#include "app/kit/ModRidTextMenu.h"
+#include "app/kit/Module1.h"
 #include "app/shell/frmMain.h"
 #include "common/model/Frequency.h"
 #include "common/model/ModDataDefine.h"

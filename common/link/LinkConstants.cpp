@@ -6,11 +6,18 @@
 namespace LinkConstants {
 
 namespace {
+std::string gSetupFile = DefaultSetupFile;
+
 std::string SetupValue(const char* key) {
-  return platform::GetPrivateProfileString("language", key, "",
-                                           platform::AppPath() + "/language/mysetup.ini", 129);
+  return platform::GetPrivateProfileString("language", key, "", SetupFilePath(), 129);
 }
 }  // namespace
+
+void SetSetupFile(const std::string& relativePath) {
+  gSetupFile = relativePath.empty() ? std::string(DefaultSetupFile) : relativePath;
+}
+
+std::string SetupFilePath() { return platform::AppPath() + "/" + gSetupFile; }
 
 std::string FactoryWakeUpWord() {
   const std::string v = SetupValue("FactoryWord");

@@ -12,8 +12,15 @@ inline constexpr int WakeUpLength = 7;
 // The radio's answer to the wake-up: these two letters, then 06h.
 inline constexpr char HandshakeLetters[] = "QX";
 
-// Built-in factory words; the program folder's "mysetup.ini" may replace them (keys
-// "FactoryWord" and "FactoryMarker" of section "language"). They are never shown or logged.
+// The settings file that holds the serial port and the factory word, relative to the program
+// folder: "language/mysetup.ini" in the programming programs; the band tool names its own
+// "mysetup.ini" at the top of its folder before it reads anything.
+inline constexpr char DefaultSetupFile[] = "language/mysetup.ini";
+void SetSetupFile(const std::string& relativePath);
+std::string SetupFilePath();  // the full path in the program folder
+
+// Built-in factory words; the settings file may replace them (keys "FactoryWord" and
+// "FactoryMarker" of section "language"). They are never shown or logged.
 inline constexpr char DefaultFactoryWakeUpWord[] = "VQFCTRY";
 using ModTestComm::DefaultFactoryModeMarker;
 

@@ -213,17 +213,24 @@ void StoreReadBlock(const Bytes& b) {
 }
 
 namespace {
-// The buffer is the echo of the command just sent followed by exactly one reply byte.
-bool EchoThenOneByte(const Bytes& b, std::uint8_t last) {
-  const std::size_t echo = static_cast<std::size_t>(EchoLen);
-  return b.size() == echo + 1 && LastCommand.size() == echo &&
-         std::equal(LastCommand.begin(), LastCommand.end(), b.begin()) && b.back() == last;
+// The buffer is the echo of the command sent followed by exactly one reply byte.
+bool EchoThenOneByte(const Bytes& b, const Bytes& sent, std::uint8_t last) {
+  return b.size() == sent.size() + 1 && std::equal(sent.begin(), sent.end(), b.begin()) &&
+         b.back() == last;
 }
 }  // namespace
 
-bool IsAckReply(const Bytes& b) { return EchoThenOneByte(b, AckByte); }
+bool IsAckReply(const Bytes& b, const Bytes& sent) { return EchoThenOneByte(b, sent, AckByte); }
+bool IsResendReply(const Bytes& b, const Bytes& sent) {
+  return EchoThenOneByte(b, sent, ResendRequest);
+}
 
-bool IsResendReply(const Bytes& b) { return EchoThenOneByte(b, ResendRequest); }
+bool IsAckReply(const Bytes& b) {
+  return LastCommand.size() == static_cast<std::size_t>(EchoLen) && IsAckReply(b, LastCommand);
+}
+bool IsResendReply(const Bytes& b) {
+  return LastCommand.size() == static_cast<std::size_t>(EchoLen) && IsResendReply(b, LastCommand);
+}
 
 // ---- sending ----
 

@@ -75,9 +75,12 @@ bool IsCurrentBlock(std::int32_t addr, int len);
 bool IsDataFrame(const Bytes& buffer, int& addr, int& len);
 bool IsReadReply(const Bytes& buffer);
 void StoreReadBlock(const Bytes& buffer);
-// An acknowledge (06h) or a resend request (0Ah) of the command just sent: the buffer is its echo,
+// An acknowledge (06h) or a resend request (0Ah) of a command: the buffer is the command's echo,
 // byte for byte, followed by that one byte. A stray byte before the echo makes the buffer answer
-// nothing, so its last byte (the frame's own closing 06h) is never taken for the radio's answer.
+// nothing, so its last byte (a data frame's own closing 06h) is never taken for the radio's
+// answer. The one-argument forms judge the session's last command; the band tool passes its own.
+bool IsAckReply(const Bytes& buffer, const Bytes& sent);
+bool IsResendReply(const Bytes& buffer, const Bytes& sent);
 bool IsAckReply(const Bytes& buffer);
 bool IsResendReply(const Bytes& buffer);
 

@@ -1,7 +1,7 @@
 #include "common/link/ModSetComm2.h"
 
+#include "common/link/LinkConstants.h"
 #include "platform/Profile.h"
-#include "platform/ProgramDir.h"
 #include "platform/serial/QtCommPort.h"
 
 #include <algorithm>
@@ -14,7 +14,7 @@ namespace {
 SystemPortSource gSource;
 PortEntry gInForce;  // the port last stored, with the device it had then
 
-std::string SetupPath() { return platform::AppPath() + "/language/mysetup.ini"; }
+std::string SetupPath() { return LinkConstants::SetupFilePath(); }
 
 // "ttyUSB2" before "ttyUSB10"
 bool NaturalLess(const std::string& a, const std::string& b) {

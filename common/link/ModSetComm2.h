@@ -1,8 +1,9 @@
 #pragma once
 // The program's serial-port list. Port numbers are positions in the list (1, 2, ...): first the
 // ports the system lists, in natural order of their device paths, then the device paths the user
-// typed (pseudo-terminals, /dev/serial/by-id links), kept in "mysetup.ini". The device path of
-// the chosen port is remembered beside its number, so the choice survives re-plugging.
+// typed (pseudo-terminals, /dev/serial/by-id links), kept in the settings file
+// (LinkConstants::SetupFilePath, "mysetup.ini"). The device path of the chosen port is remembered
+// beside its number, so the choice survives re-plugging.
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,7 +32,7 @@ int PortNumberOf(const std::string& device);  // 0 when the device is not listed
 bool IsAcceptableDevicePath(const std::string& device);
 int AddTypedPort(const std::string& device);
 
-// Settings of "mysetup.ini", section "language": "comPort" and the remembered "comPortPath".
+// Settings of the settings file, section "language": "comPort" and the remembered "comPortPath".
 std::string SavedPortPath();
 // Writes the port number and its device path; false when the file cannot be written. The port
 // becomes the port in force for the run even when the file cannot be written.

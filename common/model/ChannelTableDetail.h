@@ -1,24 +1,21 @@
 #pragma once
 // Look-ups shared by the channel table procedures (not for use outside the model).
+#include "common/model/ChannelStore.h"
 #include "common/model/ModDataDefine.h"
 #include "common/model/ModGlobeV.h"
 
-#include <algorithm>
-
 namespace channel_detail {
 
-// Used entries of the normal table; a count outside 0-758 (a damaged file) is held inside it.
-inline int UsedCount() {
-  return ModDataDefine::UsedChannelCount(ModGlobeV::WorkingRadioData.ChannelCount);
+// The first model's working table: 758 normal channels, every one a memory channel.
+inline ChannelStore<ChannelRecord> WorkingStore() {
+  return {ModDataDefine::WorkingChannels, ModGlobeV::WorkingRadioData.ChannelCount, MaxChannels};
 }
 
+// Used entries of the normal table; a count outside 0-758 (a damaged file) is held inside it.
+inline int UsedCount() { return WorkingStore().Used(); }
+
 // Index of the first normal channel with that number, -1 for none.
-inline int FindNormal(int channelNo) {
-  const int n = UsedCount();
-  for (int i = 0; i < n; ++i)
-    if (ModDataDefine::WorkingChannels[i].ChannelNo == channelNo) return i;
-  return -1;
-}
+inline int FindNormal(int channelNo) { return WorkingStore().Find(channelNo); }
 
 // The record of channel channelNo in a list kind, or nullptr when the list has no such place:
 // kind 0 an existing normal channel, kind 1 limit channel 1-10, kinds 2 and 3 hyper channel 1-12.

@@ -11,6 +11,7 @@
 #include "common/model/ModPreFile.h"
 #include "common/model/ModSelfKillStun.h"
 #include "common/model/ModShowFreFun.h"
+#include "common/model/RecordDefaults.h"
 #include "platform/ProgramDir.h"
 #include "platform/System.h"
 
@@ -29,8 +30,6 @@ SignalSettingsRecord SignalEditCopy;
 namespace {
 
 RadioDataRecord& Data() { return ModGlobeV::WorkingRadioData; }
-
-void Set2(std::array<Byte, 2>& b, Byte hi, Byte lo) { b = {hi, lo}; }
 
 // A frequency text formatted "000.0000"; a text that is not a number passes unchanged.
 std::string Format0004(const std::string& text) {
@@ -58,8 +57,9 @@ std::string DefaultOffsetDigits(int bandType) {
   return "000000000";
 }
 
-void InitDTMFData() {
-  auto& d = Data().Signal.DTMF;
+void InitDTMFData() { InitDTMFRecord(Data().Signal.DTMF, 1); }
+
+void InitDTMFRecord(DTMFRecord& d, Integer preDelay) {
   for (auto& m : d.Memories) {
     m.Code = "";
     m.CodeLen = 0;
@@ -80,15 +80,16 @@ void InitDTMFData() {
   d.GroupCode = 10;
   d.DecodeResponse = 0;
   d.FirstDelay = 20;
-  d.PreDelay = 1;
+  d.PreDelay = preDelay;
   d.ResetTime = 0;
   d.PostDelay = 20;
   d.PauseTime = 10;
   d.SideTone = 0;
 }
 
-void InitTwoToneData() {
-  auto& h = Data().Signal.TwoTone.Header;
+void InitTwoToneData() { InitTwoToneHeader(Data().Signal.TwoTone.Header); }
+
+void InitTwoToneHeader(std::array<Byte, 24>& h) {
   h.fill(0);
   h[0] = 12;  h[1] = 145;   // first tone 321.7 Hz
   h[2] = 36;  h[3] = 65;    // second tone 928.1 Hz
@@ -104,54 +105,13 @@ void InitTwoToneData() {
 
 void InitFiveToneData() {
   auto& f = Data().Signal.FiveTone;
-  f.Spare = 0;
-  f.Response = 0;
-  f.Standard = 0;
-  f.IDLength = 0;
-  f.ToneLength = 70;
-  f.OwnID.setEmpty();
-  f.Timing1 = 0;
-  f.Timing2 = 20;
-  f.Timing3 = 20;
-  f.Timing4 = 10;
-  f.Delay1 = 20;
-  f.Delay2 = 20;
-  f.PauseDigit = 0;
+  InitFiveToneCommon(f, 70);  // names stay
   f.Delay3 = 20;
-  f.SideTone = 0;
-  f.SpecialSeparator = 13;
-  for (auto& c : f.InfoCodes) {  // names stay
-    c.Function = 0;
-    c.Response = 0;
-    c.CodeLen = 0;
-    c.Code.setEmpty();
-  }
-  for (auto& e : f.Entries) {  // names stay
-    e.IsEmpty = 1;
-    e.Spare = 0;
-    e.Standard = 0;
-    e.CodeLen = 0;
-    e.ToneLen = 70;
-    e.Code = "";
-  }
   f.UserTones = {24000, 10600, 11600, 12700, 14000, 15300, 16700, 18300,
                  20000, 22000, 28000, 8100,  9700,  8850,  26000, 9300};
   Data().FiveToneDecodeTime = 2;
 
-  auto& two = Data().Signal.TwoTone.Entries;
-  for (auto& e : two) {  // names stay
-    e.IsEmpty = 1;
-    e.Div1 = {0, 0};
-    e.Div2 = {0, 0};
-    e.Tone1 = {0, 0};
-    e.Tone2 = {0, 0};
-  }
-  // Code 0 holds the header's tones and dividers.
-  two[0].IsEmpty = 0;
-  Set2(two[0].Div1, 58, 72);
-  Set2(two[0].Div2, 20, 52);
-  Set2(two[0].Tone1, 12, 145);
-  Set2(two[0].Tone2, 36, 65);
+  InitTwoToneEntries(Data().Signal.TwoTone.Entries);  // names stay
 }
 
 void InitOptionData() {
@@ -172,28 +132,11 @@ void InitOptionData() {
   d.XRep = 1;
 }
 
-void InitScanData() {
-  auto& s = Data().Signal.Scan;
-  s = ScanRecord{};
-  s.ResumeA = 5;
-  s.ResumeB = 5;
-}
+void InitScanData() { InitScanRecord(Data().Signal.Scan); }
 
-void InitAlertData() {
-  auto& a = Data().Signal.Alert;
-  a = AlertRecord{};
-  a.PreAlert = 1;
-  a.LoneWorkerTime = 5;
-}
+void InitAlertData() { InitAlertRecord(Data().Signal.Alert); }
 
-void InitCommBook() {
-  auto& book = Data().CommBook;
-  for (int i = 0; i < CommBookSize; ++i) {
-    book[i].EntryNo = static_cast<Integer>(i);
-    book[i].CallID.setEmpty();
-    book[i].Name.setEmpty();
-  }
-}
+void InitCommBook() { InitCommBookTable(Data().CommBook); }
 
 void InitLimitChannels() {
   auto& l = Data().LimitChannels;
@@ -257,10 +200,7 @@ void AddChannelRecord(int channelNo, const std::string& freqText, int kind, int 
   r.RxCTCSS = 20;
   r.CustomCTCSS = 1511;
   if (kind == 0) {
-    const int n = channel_detail::UsedCount();
-    if (n >= MaxChannels) return;  // a full table takes no further channel
-    ModDataDefine::WorkingChannels[n] = r;
-    Data().ChannelCount = static_cast<Integer>(n + 1);
+    channel_detail::WorkingStore().Append(r);  // a full table takes no further channel
   } else if (kind == 1) {
     ModSelfKillStun::WriteHyperChannel(channelNo, set, r);
   }
@@ -304,13 +244,9 @@ void AddDefaultChannel(int channelNo) {
   r.Name.setEmpty();
   r.CustomCTCSS = 1511;
   switch (kind) {
-    case 0: {
-      const int n = channel_detail::UsedCount();
-      if (n >= MaxChannels) return;
-      ModDataDefine::WorkingChannels[n] = r;
-      Data().ChannelCount = static_cast<Integer>(n + 1);
+    case 0:
+      channel_detail::WorkingStore().Append(r);
       break;
-    }
     case 1:
       Data().LimitChannels[channelNo - 1] = r;
       break;
@@ -321,9 +257,13 @@ void AddDefaultChannel(int channelNo) {
 }
 
 std::string BandDefaultFilePath(bool* isFallback) {
+  return BandDefaultFilePath(ModMain::RadioModel, ModMain::BandType, "VQ-471_0.dat", isFallback);
+}
+
+std::string BandDefaultFilePath(const std::string& model, int band, const std::string& fallbackName,
+                                bool* isFallback) {
   const std::string folder = platform::AppPath() + "/Init/";
   // The model text names a file only when it is a plain name (a radio reports it).
-  const std::string& model = ModMain::RadioModel;
   bool plain = !model.empty();
   for (char c : model) {
     bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
@@ -331,7 +271,7 @@ std::string BandDefaultFilePath(bool* isFallback) {
     if (!ok) plain = false;
   }
   if (plain) {
-    std::string path = folder + model + "_" + std::to_string(ModMain::BandType) + ".dat";
+    std::string path = folder + model + "_" + std::to_string(band) + ".dat";
     std::error_code ec;
     if (std::filesystem::is_regular_file(path, ec)) {
       if (isFallback) *isFallback = false;
@@ -339,7 +279,7 @@ std::string BandDefaultFilePath(bool* isFallback) {
     }
   }
   if (isFallback) *isFallback = true;
-  return folder + "VQ-471_0.dat";
+  return folder + fallbackName;
 }
 
 void LoadBandDefaults() {
@@ -379,7 +319,11 @@ void InitAllRecords() {
 }
 
 void InitRadioInfoForDate(int year, int month, int day) {
-  auto& info = ModGlobeV::RadioInfo;
+  InitRadioInfoRecord(ModGlobeV::RadioInfo, year, month, day, "V1.01", "VQ-471");
+}
+
+void InitRadioInfoRecord(RadioInfoRecord& info, int year, int month, int day, const std::string& firmware,
+                         const std::string& modelCode) {
   const QDate date(year, month, day);
   const std::string dateText =
       platform::Utf8ToAnsi(QLocale::system().toString(date, QLocale::ShortFormat).toStdString()) +
@@ -395,8 +339,8 @@ void InitRadioInfoForDate(int year, int month, int day) {
   info.DealerCode.setEmpty();
   info.Seller.setEmpty();
   info.RepairReason.setEmpty();
-  info.FirmwareVersion = "V1.01";
-  info.ModelCode = "VQ-471";
+  info.FirmwareVersion = firmware;
+  info.ModelCode = modelCode;
   info.AreaCode.clear();
 }
 

@@ -3,7 +3,10 @@
 #include "common/model/Records.h"
 
 #include <algorithm>
+#include <iterator>
+#include <limits>
 #include <string>
+#include <vector>
 
 namespace ModDataDefine {
 
@@ -14,6 +17,22 @@ extern SignalSettingsRecord SignalEditCopy;
 // Entries in use of a channel table whose record gives count: the count held inside 0-758, so that
 // a damaged file never reaches past the table.
 inline int UsedChannelCount(Integer count) { return std::clamp<int>(count, 0, MaxChannels); }
+
+// The channel numbers of the first count entries of a channel table (any array of records with a
+// ChannelNo), each number once, in ascending order; numbers above maxNo are left out. The scan and
+// alarm dialogs list priority and emergency channels from it.
+template <class Table>
+std::vector<int> UsedChannelNumbers(const Table& table, int count,
+                                    int maxNo = std::numeric_limits<int>::max()) {
+  const int used = std::clamp<int>(count, 0, static_cast<int>(std::size(table)));
+  std::vector<int> numbers;
+  numbers.reserve(static_cast<std::size_t>(used));
+  for (int i = 0; i < used; ++i)
+    if (table[i].ChannelNo <= maxNo) numbers.push_back(table[i].ChannelNo);
+  std::sort(numbers.begin(), numbers.end());
+  numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+  return numbers;
+}
 
 // New data: flags and file names reset, every record to its default, default channels for the
 // band type in force, then the band default file laid over it.

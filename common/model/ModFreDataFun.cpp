@@ -19,12 +19,7 @@ using ModShowFreFun::FreqTextToDigits;
 
 void DeleteChannel(int channelNo, int listKind) {
   if (listKind == 0) {
-    const int i = FindNormal(channelNo);
-    if (i < 0) return;
-    const int n = UsedCount();
-    auto& table = ModDataDefine::WorkingChannels;
-    for (int j = i; j + 1 < n; ++j) table[j] = table[j + 1];
-    ModGlobeV::WorkingRadioData.ChannelCount = static_cast<Integer>(n - 1);
+    channel_detail::WorkingStore().Remove(channelNo);
   } else if (listKind == 1) {
     if (ChannelRecord* r = RecordIn(1, channelNo)) r->Valid = 0;
   }

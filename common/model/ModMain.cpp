@@ -44,12 +44,24 @@ void PartEdges(const std::string& part, Freq10& low, Freq10& high) {
 
 }  // namespace
 
+BandParts ParseBandText(const std::string& text) {
+  BandParts p;
+  p.rxText = PartAfter(text, "Rx(");
+  p.txText = PartAfter(text, "Tx(");
+  PartEdges(p.rxText, p.rxLow, p.rxHigh);
+  PartEdges(p.txText, p.txLow, p.txHigh);
+  return p;
+}
+
 void ParseBandString(const std::string& text, int slot) {
   if (slot < 0 || slot >= 4) return;
-  BandRxText[slot] = PartAfter(text, "Rx(");
-  BandTxText[slot] = PartAfter(text, "Tx(");
-  PartEdges(BandRxText[slot], ModGlobeV::RxLowLimit[slot], ModGlobeV::RxHighLimit[slot]);
-  PartEdges(BandTxText[slot], ModGlobeV::TxLowLimit[slot], ModGlobeV::TxHighLimit[slot]);
+  const BandParts p = ParseBandText(text);
+  BandRxText[slot] = p.rxText;
+  BandTxText[slot] = p.txText;
+  ModGlobeV::RxLowLimit[slot] = p.rxLow;
+  ModGlobeV::RxHighLimit[slot] = p.rxHigh;
+  ModGlobeV::TxLowLimit[slot] = p.txLow;
+  ModGlobeV::TxHighLimit[slot] = p.txHigh;
 }
 
 void ParseBandLimits() {

@@ -1,5 +1,6 @@
 #pragma once
 // Band type of the edited data and the band slot texts that follow from it.
+#include "common/model/Frequency.h"
 #include "common/model/Records.h"
 
 #include <array>
@@ -18,6 +19,16 @@ extern std::string ModelName;     // "VQ-471": root of the navigation tree, info
 extern std::array<std::string, 4> BandText;
 extern std::array<std::string, 4> BandRxText;
 extern std::array<std::string, 4> BandTxText;
+
+// The receive and transmit parts of a band text "Rx(136 - 173.99750 MHz) Tx(144 - 146 MHz)"
+// ("136 - 173.99750 MHz") and their edges in 10 Hz units: the low edge before the first blank, the
+// high edge between the second and the third blank. A part that is missing or outside that form
+// gives an empty text or edges of 0.
+struct BandParts {
+  std::string rxText, txText;
+  Freq10 rxLow = 0, rxHigh = 0, txLow = 0, txHigh = 0;
+};
+BandParts ParseBandText(const std::string& text);
 
 // Parses every slot text into its parts and edges, then rebuilds the hyper band slots.
 void ParseBandLimits();

@@ -51,14 +51,17 @@ std::string GetBandTypeText(int bandType) {
 
 bool ChangeBandType(int selected, const std::function<void()>& newDataFile) {
   if (selected < 0 || selected == ModMain::BandType) return false;
-  int answer = platform::MsgBox(ModMain::LangText(ModMain::ClearFreqText),
-                                platform::vbOKCancel | platform::vbExclamation,
-                                ModMain::LangText(ModMain::WarningText));
-  if (answer != platform::vbOK) return false;
+  if (!ConfirmClearFreq()) return false;
   ModMain::BandType = static_cast<Integer>(selected);
   ApplyBandType(ModMain::BandType);
   if (newDataFile) newDataFile();
   return true;
+}
+
+bool ConfirmClearFreq() {
+  return platform::MsgBox(ModMain::LangText(ModMain::ClearFreqText),
+                          platform::vbOKCancel | platform::vbExclamation,
+                          ModMain::LangText(ModMain::WarningText)) == platform::vbOK;
 }
 
 }  // namespace ModPreFile

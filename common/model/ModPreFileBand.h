@@ -17,4 +17,8 @@ std::string GetBandTypeText(int bandType);
 // type, list redrawn). Returns true when the band type was changed.
 bool ChangeBandType(int selected, const std::function<void()>& newDataFile);
 
+// The question a change of band asks before the data are replaced: ClearFreqText titled
+// WarningText, exclamation icon, OK and Cancel. True on OK.
+bool ConfirmClearFreq();
+
 }  // namespace ModPreFile

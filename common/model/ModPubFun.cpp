@@ -25,6 +25,15 @@ std::optional<long> ParseWholeNumber(const std::string& text) {
   return negative ? -v : v;
 }
 
+int ByteOrFF(int value) {
+  if (value < 0) return 255;
+  return value > 255 ? 0 : value;
+}
+
+int NextByteWrap(int value) { return value == 255 ? 0 : value + 1; }
+
+int PrevByteWrap(int value) { return value == 0 ? 255 : value - 1; }
+
 long TextToLongOr(const std::string& text, long defaultValue) {
   return ParseWholeNumber(text).value_or(defaultValue);
 }

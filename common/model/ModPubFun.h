@@ -121,6 +121,12 @@ std::string FiveToneShowToCode(const std::string& text, const std::string& prece
 std::string MarkRepeatDigits(const std::string& code);
 std::string FiveToneCodeToShow(const std::string& code, const std::string& ownId);
 
+// A value as an image byte: negative gives 255, 0-255 itself, above 255 gives 0.
+int ByteOrFF(int value);
+// The next and previous byte value with wrap-around: 255 -> 0, 0 -> 255.
+int NextByteWrap(int value);
+int PrevByteWrap(int value);
+
 // 10 -> "0A", 255 -> "FF".
 std::string ByteToHex(std::uint8_t value);
 // Octal digits padded with "0" to width (19, 3 -> "023").

@@ -64,11 +64,15 @@ std::string FreqTextToDigits(const std::string& text) {
 }
 
 std::string DigitsToFreqText(const std::string& digits) {
+  return DigitsToFreqText(digits, ModGlobeV::RxLowLimit[0]);
+}
+
+std::string DigitsToFreqText(const std::string& digits, Freq10 lowEdge) {
   std::string s = GetFixedText(digits);
   if (s.empty() || s == "FFFFFFFFF") return {};
   if (!AllDigits(s)) {
     ShowNotNumeric();
-    return freq::ShortText(ModGlobeV::RxLowLimit[0]);
+    return freq::ShortText(lowEdge);
   }
   std::string text = s.substr(0, 4) + "." + (s.size() > 4 ? s.substr(4) : std::string{});
   return Fmt9(freq::ParseMHz(text).value_or(0));
@@ -109,15 +113,6 @@ std::string Digits8ToFreqText(const std::string& digits) {
 // ---- band checks ------------------------------------------------------------------------------
 
 namespace {
-
-// The 2.5 kHz grid (250 units) counted from the band's low edge; a frequency on that grid or on
-// the 6.25 kHz grid (625 units) stays.
-Freq10 Snap(Freq10 c, Freq10 base) {
-  Freq10 diff = c - base;
-  Freq10 d = diff % 250;
-  if (d == 0 || diff % 625 == 0) return c;
-  return c - d;
-}
 
 Freq10 NearestEdge(Freq10 f, int warn, const std::array<Freq10, 4>& lows,
                    const std::array<Freq10, 4>& highs) {
@@ -162,6 +157,17 @@ Freq10 DefaultFreq(int warn, int listKind, int channelNo, bool rx) {
 
 }  // namespace
 
+Freq10 SnapToGrid(Freq10 f, Freq10 base, FreqGrid grid) {
+  // Remainders keep the sign of the distance from the low edge, as integer division gives them.
+  const Freq10 d = f - base;
+  const Freq10 r = d % grid.step;
+  const Freq10 r25 = d % 2500;
+  if (r == 0 || d % 625 == 0 || r25 == 0) return f;
+  if (!grid.raster833 || r25 % 833 != 0) return f - r;
+  return r25 == 2499 ? f + 1 : f;  // 2499 lies one unit below the block edge
+}
+
+// The first model's grid is 2.5 kHz with the 6.25 kHz points.
 Freq10 SnapRxToStep(Freq10 f, int /*step*/) {
   Freq10 base = 0;
   for (int slot = 0; slot < 4; ++slot) {  // the first slot holding f
@@ -170,7 +176,7 @@ Freq10 SnapRxToStep(Freq10 f, int /*step*/) {
       break;
     }
   }
-  return Snap(f, base);
+  return SnapToGrid(f, base, FreqGrid{});
 }
 
 Freq10 SnapTxToStep(Freq10 f, int /*step*/) {
@@ -181,7 +187,7 @@ Freq10 SnapTxToStep(Freq10 f, int /*step*/) {
       break;
     }
   }
-  return Snap(f, base);
+  return SnapToGrid(f, base, FreqGrid{});
 }
 
 bool IsFreqInRange(Freq10 f, Freq10 high, Freq10 low) { return low <= f && f <= high; }
@@ -252,14 +258,16 @@ std::string CalcTxByOffset(const std::string& offsetText, const std::string& rxT
   return Fmt9(Abs(d));
 }
 
-Freq10 ClampFreq(Freq10 f) {
-  if (f < ModGlobeV::BroadcastFreqMin) {
+Freq10 ClampFreq(Freq10 f) { return ClampFreq(f, ModGlobeV::BroadcastFreqMin, ModGlobeV::BroadcastFreqMax); }
+
+Freq10 ClampFreq(Freq10 f, Freq10 low, Freq10 high) {
+  if (f < low) {
     ShowRangeWarning();
-    return ModGlobeV::BroadcastFreqMin;
+    return low;
   }
-  if (f <= ModGlobeV::BroadcastFreqMax) return f;
+  if (f <= high) return f;
   ShowRangeWarning();
-  return ModGlobeV::BroadcastFreqMax;
+  return high;
 }
 
 std::string FormatClampedFreq(const std::string& text) {
@@ -269,9 +277,11 @@ std::string FormatClampedFreq(const std::string& text) {
   return freq::FormatMHz(f, 1, 4);
 }
 
-Freq10 GetLowLimitWithWarning() {
+Freq10 GetLowLimitWithWarning() { return GetLowLimitWithWarning(ModGlobeV::BroadcastFreqMin); }
+
+Freq10 GetLowLimitWithWarning(Freq10 lowEdge) {
   ShowRangeWarning();
-  return ModGlobeV::BroadcastFreqMin;
+  return lowEdge;
 }
 
 }  // namespace ModShowFreFun
@@ -305,11 +315,8 @@ bool ChannelExists(int channelNo) {
 // hyper channel, whichever the grid shows.
 void CopyChannel(int gridIndex, int channelNo) {
   if (gridIndex != 0) return;
-  const ChannelRecord* r = RecordIn(ModGlobeV::ChannelListKind, channelNo);
-  if (r && r->Valid == 1)
-    ModGlobeV::ChannelClipboard = *r;
-  else
-    ModGlobeV::ChannelClipboard.Valid = 0;
+  channel_store::CopyToClipboard<ChannelRecord>(RecordIn(ModGlobeV::ChannelListKind, channelNo),
+                                               ModGlobeV::ChannelClipboard);
 }
 
 void CutChannel(int gridIndex, int channelNo) {
@@ -328,12 +335,9 @@ void PasteChannel(int gridIndex, int channelNo) {
   const int kind = ModGlobeV::ChannelListKind;
   if (ChannelRecord* target = RecordIn(kind, channelNo)) {
     *target = rec;
-  } else if (kind == 0 && channelNo >= 1 && channelNo <= MaxChannels && UsedCount() < MaxChannels) {
-    const int n = UsedCount();
-    ModDataDefine::WorkingChannels[n] = rec;
-    ModGlobeV::WorkingRadioData.ChannelCount = static_cast<Integer>(n + 1);
-  } else {
-    return;
+  } else if (kind != 0 || channelNo < 1 || channelNo > MaxChannels ||
+             !channel_detail::WorkingStore().Append(rec)) {
+    return;  // no such place, or no room in the table
   }
   // The pasted channel came from another place, perhaps another list with other bands (a hyper
   // row holds one band slot only): its receive frequency passes the same band check as a
@@ -342,12 +346,7 @@ void PasteChannel(int gridIndex, int channelNo) {
   if (!rx.empty()) ModFreDataFun::SetChannelFreqField(channelNo, rx, 1, 0);
 }
 
-int GetExistingChannelNo(int channelNo) {
-  const int n = UsedCount();
-  if (n == 0) return 0;
-  if (FindNormal(channelNo) >= 0) return channelNo;
-  return ModDataDefine::WorkingChannels[n - 1].ChannelNo;
-}
+int GetExistingChannelNo(int channelNo) { return channel_detail::WorkingStore().ExistingNo(channelNo); }
 
 namespace {
 bool RxAllowedForTx(const ChannelRecord& c) {
@@ -383,46 +382,26 @@ void FixChannelRefs() {
   scan.Priority2 = minusOne(GetExistingChannelNo(scan.Priority2 + 1));
 }
 
-int CheckTwoToneNo(int codeNo, int fallback) {
-  const auto& e = ModGlobeV::WorkingRadioData.Signal.TwoTone.Entries;
-  if (codeNo >= 0 && codeNo < TwoToneEntryCount && e[codeNo].IsEmpty != 1) return codeNo;
-  return fallback;
-}
+namespace {
+const auto& TwoToneEntries() { return ModGlobeV::WorkingRadioData.Signal.TwoTone.Entries; }
+const auto& FiveToneEntries() { return ModGlobeV::WorkingRadioData.Signal.FiveTone.Entries; }
+}  // namespace
 
-int CheckFiveToneNo(int codeNo, int fallback) {
-  const auto& e = ModGlobeV::WorkingRadioData.Signal.FiveTone.Entries;
-  if (codeNo >= 0 && codeNo < FiveToneEntryCount && e[codeNo].IsEmpty != 1) return codeNo;
-  return fallback;
-}
+int CheckTwoToneNo(int codeNo, int fallback) { return channel_store::CheckCodeNo(TwoToneEntries(), codeNo, fallback); }
 
-int GetFirstTwoToneNo(int defaultNo) {
-  for (int k = 0; k < TwoToneEntryCount; ++k)
-    if (CheckTwoToneNo(k, -1) == k) return k;
-  return defaultNo;
-}
+int CheckFiveToneNo(int codeNo, int fallback) { return channel_store::CheckCodeNo(FiveToneEntries(), codeNo, fallback); }
 
-int GetFirstFiveToneNo(int defaultNo) {
-  for (int k = 0; k < FiveToneEntryCount; ++k)
-    if (CheckFiveToneNo(k, -1) == k) return k;
-  return defaultNo;
-}
+int GetFirstTwoToneNo(int defaultNo) { return channel_store::FirstCodeNo(TwoToneEntries(), defaultNo); }
+
+int GetFirstFiveToneNo(int defaultNo) { return channel_store::FirstCodeNo(FiveToneEntries(), defaultNo); }
 
 void FixSignalRefs() {
-  const int firstTwo = GetFirstTwoToneNo(0);
-  const int firstFive = GetFirstFiveToneNo(0);
-  const int n = UsedCount();
-  for (int i = 0; i < n; ++i) {
-    auto& c = ModDataDefine::WorkingChannels[i];
-    if (c.Signalling == 2 && CheckTwoToneNo(c.TwoToneNo, -1) < 0) c.TwoToneNo = static_cast<Integer>(firstTwo);
-    if (c.Signalling == 3 && CheckFiveToneNo(c.FiveToneNo, -1) < 0) c.FiveToneNo = static_cast<Integer>(firstFive);
-  }
+  channel_store::FixSignalRefs(channel_detail::WorkingStore(), TwoToneEntries(), FiveToneEntries());
   if (ReShowListByData) ReShowListByData();
 }
 
 void FixOptionFiveToneRef() {
-  auto& alert = ModGlobeV::WorkingRadioData.Signal.Alert;
-  if (alert.IDType == 2)
-    alert.IDGroup = static_cast<Byte>(CheckFiveToneNo(alert.IDGroup, GetFirstFiveToneNo(0)));
+  channel_store::FixAlertFiveToneRef(ModGlobeV::WorkingRadioData.Signal.Alert, FiveToneEntries());
 }
 
 }  // namespace ModShowFreFun

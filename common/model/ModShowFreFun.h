@@ -22,6 +22,8 @@ std::string FreqTextToDigits(const std::string& text);
 // 9 digits to "000.00000"; "" or "FFFFFFFFF" gives ""; other non-digits show "Not IsNumeric" and
 // give the receive low edge of band slot 0 ("108").
 std::string DigitsToFreqText(const std::string& digits);
+// The same, with lowEdge as the text given for non-digits (each model passes its receive low edge).
+std::string DigitsToFreqText(const std::string& digits, Freq10 lowEdge);
 // 9 digits to "0.00000"; "" or "FFFFFFFFF" gives "0.00000"; non-digits show "Not IsNumeric".
 std::string DigitsToOffsetText(const std::string& digits);
 // MHz text to 8 digits in 100 Hz units; "" gives "", not a number gives "FFFFFFFF".
@@ -31,6 +33,17 @@ std::string FreqTextToDigits8(const std::string& text);
 std::string Digits8ToFreqText(const std::string& digits);
 
 // ---- band checks (step is passed through unused, as the grid and editors hand it on) -------
+// A model's channel grid: the step in 10 Hz units counted from the band's low edge; points on the
+// 6.25 kHz raster always stay; with raster833 the 8.33 kHz points inside each 25 kHz block stay
+// too (a point one unit below a block edge moves up onto it).
+struct FreqGrid {
+  int step = 250;
+  bool raster833 = false;
+};
+// f on the grid counted from base: f itself when it lies on the step, the 6.25 kHz or the 25 kHz
+// raster (or an 8.33 kHz point); else moved down onto the step.
+Freq10 SnapToGrid(Freq10 f, Freq10 base, FreqGrid grid);
+template <BinaryFloat T> Freq10 SnapToGrid(T f, Freq10 base, FreqGrid grid) = delete;
 // Moves f down onto the 2.5 kHz grid counted from the low edge of its band unless it lies on the
 // 2.5 kHz or 6.25 kHz grid already.
 Freq10 SnapRxToStep(Freq10 f, int step);
@@ -62,10 +75,15 @@ std::string CalcTxByOffset(const std::string& offsetText, const std::string& rxT
 // Broadcast memories: f clamped into BroadcastFreqMin..BroadcastFreqMax (warning 2001 on a clamp).
 Freq10 ClampFreq(Freq10 f);
 template <BinaryFloat T> Freq10 ClampFreq(T f) = delete;
+// f clamped into low..high, edges included; warning 2001 when it had to move.
+Freq10 ClampFreq(Freq10 f, Freq10 low, Freq10 high);
+template <BinaryFloat T> Freq10 ClampFreq(T f, Freq10 low, Freq10 high) = delete;
 // Clamped text "#0.0000"; not a number gives GetLowLimitWithWarning.
 std::string FormatClampedFreq(const std::string& text);
 // BroadcastFreqMin after warning 2001.
 Freq10 GetLowLimitWithWarning();
+// The given low edge (a receive or a transmit edge) after warning 2001.
+Freq10 GetLowLimitWithWarning(Freq10 lowEdge);
 
 // Shows language text 2001 with the exclamation icon under the application title.
 void ShowRangeWarning();

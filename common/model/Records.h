@@ -82,12 +82,15 @@ struct TwoToneEntry {  // 17 bytes
   bool operator==(const TwoToneEntry&) const = default;
 };
 
-struct TwoToneRecord {  // 432 bytes
+// The two-tone settings of a model with N codes: the 24 header bytes, then the entries.
+template <std::size_t N>
+struct TwoToneTable {
   std::array<Byte, 24> Header{};
-  std::array<TwoToneEntry, TwoToneEntryCount> Entries{};  // code number k is Entries[k]
+  std::array<TwoToneEntry, N> Entries{};  // code number k is Entries[k]
   VQ_FIELDS(Header, Entries)
-  bool operator==(const TwoToneRecord&) const = default;
+  bool operator==(const TwoToneTable&) const = default;
 };
+using TwoToneRecord = TwoToneTable<TwoToneEntryCount>;  // 432 bytes
 
 struct FiveToneInfoCode {  // 22 bytes
   Byte Function = 0;

@@ -15,10 +15,12 @@ namespace {
 struct Use { std::string section; int id; std::string where; };
 
 std::vector<Use> collectUses() {
-  // GetLangText(2001), GetSectionText("MSG", 9001), LangId(2300) for ids set on controls
+  // GetLangText(2001), GetSectionText("MSG", 9001), LangId(2300) for ids set on controls,
+  // kit::LangText(1101) and kit::OptionText(60024)
   const std::regex lang(R"(GetLangText\(\s*(\d+)\s*\))");
   const std::regex section(R"re(GetSectionText\(\s*"(\w+)"\s*,\s*(\d+)\s*\))re");
-  const std::regex marker(R"(LangId\(\s*(\d+)\s*\))");
+  const std::regex marker(R"(\bLang(?:Id|Text)\(\s*(\d+)\s*\))");
+  const std::regex option(R"(\bOptionText\(\s*(\d+)\s*\))");
   std::vector<Use> uses;
   for (const char* top : {"app", "common", "model2", "bandtool", "platform"}) {
     const fs::path dir = fs::path(VQ_SOURCE_DIR) / top;
@@ -35,6 +37,8 @@ std::vector<Use> collectUses() {
         uses.push_back({"OTHER", std::stoi((*it)[1]), e.path().string()});
       for (std::sregex_iterator it(text.begin(), text.end(), marker), end; it != end; ++it)
         uses.push_back({"OTHER", std::stoi((*it)[1]), e.path().string()});
+      for (std::sregex_iterator it(text.begin(), text.end(), option), end; it != end; ++it)
+        uses.push_back({"OPTION", std::stoi((*it)[1]), e.path().string()});
       for (std::sregex_iterator it(text.begin(), text.end(), section), end; it != end; ++it)
         uses.push_back({(*it)[1], std::stoi((*it)[2]), e.path().string()});
     }

@@ -67,6 +67,7 @@ bool SimRadio::WakeWordPrefix(const Bytes& rx) const {
 Bytes SimRadio::Complete(const Bytes& cmd, const std::string& kind, int addr, std::int64_t nowUs,
                          Bytes reply) {
   commands.push_back({cmd, nowUs, kind, addr});
+  if (replaceReply) reply = replaceReply(commands.back(), reply);
   if (reply.empty() || faults.silent) return {};
   if (faults.dropFirstReplies > 0) {
     --faults.dropFirstReplies;
@@ -177,6 +178,11 @@ SimRadio::Out SimRadio::OnByte(std::uint8_t b, std::int64_t nowUs) {
     commands.push_back({Bytes{c}, nowUs, "junk", -1});
     rx_.erase(rx_.begin());
   }
+  if (!out.reply.empty() && faults.pauseAfterReplyBytes >= 0 &&
+      static_cast<std::size_t>(faults.pauseAfterReplyBytes) < out.reply.size()) {
+    out.pauseAfter = static_cast<std::size_t>(faults.pauseAfterReplyBytes);
+    out.pauseUs = faults.replyPauseUs;
+  }
   toProgram.insert(toProgram.end(), out.echo.begin(), out.echo.end());
   toProgram.insert(toProgram.end(), out.reply.begin(), out.reply.end());
   return out;
@@ -249,7 +255,9 @@ bool SimPort::Output(const Bytes& bytes) {
       const SimRadio::Out o = radio_.OnByte(b, sentAt);
       for (std::uint8_t e : o.echo) Arrive(e);  // the echo comes back while the byte is sent
       radioLineFree_ = std::max(radioLineFree_, sentAt);
-      for (std::uint8_t r : o.reply) {
+      for (std::size_t j = 0; j < o.reply.size(); ++j) {
+        const std::uint8_t r = o.reply[j];
+        if (j == o.pauseAfter) radioLineFree_ += o.pauseUs;
         radioLineFree_ += byteTimeUs;
         clock_.Schedule(radioLineFree_, [this, r] { Arrive(r); });
       }
@@ -312,6 +320,11 @@ void PtyRadio::Stop() {
   if (thread_.joinable()) thread_.join();
 }
 
+void PtyRadio::Locked(const std::function<void(SimRadio&)>& fn) {
+  const std::lock_guard<std::mutex> lock(radioMutex_);
+  fn(radio_);
+}
+
 std::int64_t PtyRadio::wireBytes() const {
   return static_cast<std::int64_t>(radio_.fromProgram.size()) + radio_.replyBytes;
 }
@@ -349,14 +362,20 @@ void PtyRadio::Loop() {
     const ssize_t n = read(master_, buf, sizeof buf);
     if (n <= 0) continue;
     now = MonoUs();
+    const std::lock_guard<std::mutex> lock(radioMutex_);
     for (ssize_t i = 0; i < n; ++i) {
       // the program's byte takes one byte time on the line; its echo arrives as it is sent
       if (paced_) lineFree = std::max(lineFree, now) + byteUs;
       const SimRadio::Out o = radio_.OnByte(buf[i], now - start);
       for (std::uint8_t e : o.echo) outq.emplace_back(paced_ ? lineFree : 0, e);
-      for (std::uint8_t r : o.reply) {
+      std::int64_t after = 0;  // due time of the bytes after a pause of the reply
+      for (std::size_t j = 0; j < o.reply.size(); ++j) {
+        if (j == o.pauseAfter) {
+          if (paced_) lineFree += o.pauseUs;
+          else after = now + o.pauseUs;
+        }
         if (paced_) lineFree += byteUs;
-        outq.emplace_back(paced_ ? lineFree : 0, r);
+        outq.emplace_back(paced_ ? lineFree : after, o.reply[j]);
       }
     }
   }

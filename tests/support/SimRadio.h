@@ -34,6 +34,8 @@ struct SimFaults {
   bool trailingByte = false;      // every reply is followed by one extra byte
   bool neverAckEnd = false;       // "END" is never acknowledged
   bool silent = false;            // nothing is answered at all
+  int pauseAfterReplyBytes = -1;  // every reply stops after this many bytes ...
+  std::int64_t replyPauseUs = 0;  // ... for this long before the rest follows
 };
 
 // One command the radio received, with the time it was complete (microseconds).
@@ -44,6 +46,11 @@ struct WireCommand {
   std::string kind;
   int addr = -1;
 };
+
+// Replaces the reply to a command once the radio has acted on it (stray bytes, a reply of another
+// kind, a frame for another address); the faults then apply to what it returns, and an
+// empty result sends nothing. Runs on the radio's side (the pseudo-terminal's thread).
+using ReplyHook = std::function<Bytes(const WireCommand& command, const Bytes& reply)>;
 
 class SimRadio {
  public:
@@ -61,6 +68,7 @@ class SimRadio {
   std::string factoryWord;      // defaults to the built-in factory word
   std::string handshake;        // the two handshake letters
   SimFaults faults;
+  ReplyHook replaceReply;
 
   // Sets the password bytes (image 006Ch-006Fh).
   void SetPassword(const std::array<std::uint8_t, 4>& pw);
@@ -72,6 +80,8 @@ class SimRadio {
   struct Out {
     Bytes echo;
     Bytes reply;
+    std::size_t pauseAfter = SIZE_MAX;  // the reply pauses after this many bytes ...
+    std::int64_t pauseUs = 0;           // ... for this long
   };
   Out OnByte(std::uint8_t b, std::int64_t nowUs);
 
@@ -182,10 +192,14 @@ class PtyRadio {
   void Stop();
   // Bytes sent over the line in both directions, not counting the echo.
   std::int64_t wireBytes() const;
+  // Runs fn on the radio between two bytes of the line (to change what the radio holds while the
+  // line runs, as another radio put on the cable).
+  void Locked(const std::function<void(SimRadio&)>& fn);
 
  private:
   void Loop();
   SimRadio& radio_;
+  std::mutex radioMutex_;
   bool paced_;
   int master_ = -1, slave_ = -1;
   std::string slaveName_;

@@ -1,11 +1,12 @@
 // The first program's start-up, main window, layout, language applier, About box, band dialog and
 // shut-down, run offscreen against a temporary program folder.
 #include "app/editors/channel/ModBatch.h"
+#include "app/editors/settings/FrmDTMF.h"
 #include "app/shell/FlexGrid.h"
 #include "app/shell/FrmLanguage.h"
 #include "app/shell/FrmModel.h"
 #include "app/shell/ModMainApp.h"
-#include "app/shell/Module1.h"
+#include "app/kit/Module1.h"
 #include "app/shell/frmAbout.h"
 #include "app/shell/frmMain.h"
 #include "common/link/ModSetComm2.h"
@@ -39,6 +40,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -540,6 +542,29 @@ class ShellTest : public QObject {
     QMouseEvent right(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::RightButton,
                       Qt::RightButton, Qt::NoModifier);
     QVERIFY(QCoreApplication::sendEvent(w->Text2, &right));
+  }
+
+  // The DTMF command and tree node open the DTMF dialog modal, without an owner window.
+  void dtmfDialogFromMenuAndTree() {
+    Prepare();
+    frmMain* w = Start();
+    QVERIFY(w);
+    ModGlobeV::WorkingRadioData.Signal.DTMF.GroupCode = 255;
+    int opened = 0;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+      auto* d = qobject_cast<FrmDTMF*>(QApplication::activeModalWidget());
+      if (!d) return;
+      ++opened;
+      QVERIFY(d->parentWidget() == nullptr);
+      QCOMPARE(int(ModGlobeV::WorkingRadioData.Signal.DTMF.GroupCode), 9);  // a person's opening
+      d->CommandCancel->click();
+    });
+    poll.start(5);
+    w->MnuViewDTMF->trigger();
+    QCOMPARE(opened, 1);
+    w->tvTreeView_NodeClick(w->NodeByKey("N5"));
+    QCOMPARE(opened, 2);
   }
 
   // ---------------------------------------------------------------- exit with unsaved changes

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 using ModDataDefine::WorkingChannels;
@@ -356,4 +357,21 @@ TEST_F(ModelData, SignallingReferencesFollowEmptiedEntries) {
   EXPECT_EQ(alert.IDGroup, 50);
   EXPECT_EQ(CheckFiveToneNo(100, 9), 9);
   EXPECT_EQ(GetFirstTwoToneNo(-1), -1);
+}
+
+TEST_F(ModelData, UsedChannelNumbersOnceEachAscending) {
+  SetChannels({10, 2, 10, 758, 1});
+  EXPECT_EQ(ModDataDefine::UsedChannelNumbers(WorkingChannels, WorkingRadioData.ChannelCount),
+            (std::vector<int>{1, 2, 10, 758}));
+  // only the entries in use count, and a bound leaves higher numbers out
+  EXPECT_EQ(ModDataDefine::UsedChannelNumbers(WorkingChannels, 3), (std::vector<int>{2, 10}));
+  EXPECT_EQ(ModDataDefine::UsedChannelNumbers(WorkingChannels, 5, 200),
+            (std::vector<int>{1, 2, 10}));
+  EXPECT_TRUE(ModDataDefine::UsedChannelNumbers(WorkingChannels, 0).empty());
+  // a count beyond the table (a damaged file) stops at the table's end
+  std::array<ChannelRecord, 3> small{};
+  small[0].ChannelNo = 5;
+  small[1].ChannelNo = 3;
+  small[2].ChannelNo = 5;
+  EXPECT_EQ(ModDataDefine::UsedChannelNumbers(small, 30000), (std::vector<int>{3, 5}));
 }

@@ -157,3 +157,15 @@ TEST(ToneTables, CtcssAndDcs) {
   EXPECT_EQ(ModToneTable::DCSCodeText(511), "777N");
   EXPECT_EQ(ModToneTable::DCSCodeText(512), "");
 }
+
+TEST(ByteWraps, ImageBytesAndListPositions) {
+  struct Case {
+    int in, orFF, next, prev;
+  };
+  for (const Case& c : {Case{-1, 255, 0, -2}, {0, 0, 1, 255}, {1, 1, 2, 0}, {254, 254, 255, 253},
+                        {255, 255, 0, 254}, {256, 0, 257, 255}}) {
+    EXPECT_EQ(ByteOrFF(c.in), c.orFF) << c.in;
+    EXPECT_EQ(NextByteWrap(c.in), c.next) << c.in;
+    EXPECT_EQ(PrevByteWrap(c.in), c.prev) << c.in;
+  }
+}

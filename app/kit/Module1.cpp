@@ -1,4 +1,4 @@
-#include "app/shell/Module1.h"
+#include "app/kit/Module1.h"
 
 #include "common/model/ModFunLang.h"
 

@@ -1,4 +1,4 @@
-#include "app/shell/ModRidTextMenu.h"
+#include "app/kit/ModRidTextMenu.h"
 
 #include <QEvent>
 #include <QMouseEvent>

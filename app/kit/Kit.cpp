@@ -1,0 +1,300 @@
+#include "app/kit/Kit.h"
+
+#include "app/kit/ModRidTextMenu.h"
+#include "app/kit/Module1.h"
+#include "common/model/ModFunLang.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPointer>
+#include <QTimer>
+
+namespace kit {
+namespace {
+
+// Marks a box whose clipboard keys do nothing, whatever order its filters were installed in.
+const char* const kNoClipboardKeys = "kitNoClipboardKeys";
+
+bool IsEnter(const QKeyEvent* k) {
+  return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+}
+
+bool IsClipboardKey(const QKeyEvent* k) {
+  if (k->matches(QKeySequence::Copy) || k->matches(QKeySequence::Paste) ||
+      k->matches(QKeySequence::Cut))
+    return true;
+  const auto mods = k->modifiers() & ~Qt::KeypadModifier;
+  if (k->key() == Qt::Key_Insert && (mods == Qt::ShiftModifier || mods == Qt::ControlModifier))
+    return true;
+  return k->key() == Qt::Key_Delete && mods == Qt::ShiftModifier;
+}
+
+// Enter moves on like Tab.
+class EnterTabFilter : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::KeyPress && IsEnter(static_cast<QKeyEvent*>(e))) {
+      if (auto* w = qobject_cast<QWidget*>(watched)) {
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QWidget* top = w->window();
+        // a Tab keystroke on the control itself; controls that keep Tab for themselves still
+        // hand the focus on
+        QWidget* before = QApplication::focusWidget();
+        QCoreApplication::sendEvent(w, &tab);
+        if (QApplication::focusWidget() == before && top) {
+          QWidget* next = w->nextInFocusChain();
+          while (next && next != w && !(next->focusPolicy() & Qt::TabFocus && next->isVisible() &&
+                                        next->isEnabled()))
+            next = next->nextInFocusChain();
+          if (next && next != w) next->setFocus(Qt::TabFocusReason);
+        }
+      }
+      return true;
+    }
+    return false;
+  }
+};
+
+class SelectAllFilter : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::FocusIn) {
+      QPointer<QLineEdit> box = qobject_cast<QLineEdit*>(watched);
+      // after the mouse press that brought the focus has placed the cursor
+      if (box) QTimer::singleShot(0, box, [box] { if (box && box->hasFocus()) box->selectAll(); });
+      if (box) box->selectAll();
+    }
+    return false;
+  }
+};
+
+class ClipboardKeyFilter : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride) {
+      auto* k = static_cast<QKeyEvent*>(e);
+      if (IsClipboardKey(k)) {
+        if (e->type() == QEvent::ShortcutOverride) e->accept();  // no application shortcut either
+        return true;
+      }
+    }
+    return false;
+  }
+};
+
+// Holds a box's insert filter and applies it on every way in: keys, paste, middle click, drop,
+// input method and the context menu's Paste.
+class InsertGate : public QObject {
+ public:
+  static constexpr const char* kName = "kit-insert-gate";
+  InsertGate(QLineEdit* box, InsertFilter f) : QObject(box), box_(box), filter_(std::move(f)) {
+    setObjectName(kName);
+  }
+
+  void InsertFiltered(const QString& offered) {
+    const QString sel = box_->selectedText();
+    int pos = box_->hasSelectedText() ? box_->selectionStart() : box_->cursorPosition();
+    QString before = box_->text();
+    if (!sel.isEmpty()) before.remove(pos, sel.size());
+    const QString ins = filter_(before, pos, offered);
+    if (ins.isEmpty()) {
+      return;  // nothing to insert; the text stays as it was, selection included
+    }
+    box_->insert(ins);
+  }
+
+  bool eventFilter(QObject*, QEvent* e) override {
+    // a read-only or disabled box takes no text, whichever way it comes
+    if (busy_ || box_->isReadOnly() || !box_->isEnabled()) return false;
+    switch (e->type()) {
+      case QEvent::KeyPress: {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (box_->property(kNoClipboardKeys).toBool() && IsClipboardKey(k)) return true;
+        if (k->matches(QKeySequence::Paste) ||
+            (k->key() == Qt::Key_Insert &&
+             (k->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier)) {
+          InsertFiltered(QApplication::clipboard()->text(QClipboard::Clipboard));
+          return true;
+        }
+        const QString t = k->text();
+        if (t.isEmpty() || (k->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
+          return false;
+        for (QChar c : t)
+          if (c.unicode() < 32 || c.unicode() == 127) return false;  // editing keys
+        InsertFiltered(t);
+        return true;
+      }
+      case QEvent::InputMethod: {
+        auto* im = static_cast<QInputMethodEvent*>(e);
+        if (im->commitString().isEmpty()) return false;
+        const QString sel = box_->selectedText();
+        int pos = box_->hasSelectedText() ? box_->selectionStart() : box_->cursorPosition();
+        QString before = box_->text();
+        if (!sel.isEmpty()) before.remove(pos, sel.size());
+        const QString ins = filter_(before, pos, im->commitString());
+        if (ins == im->commitString()) return false;
+        QInputMethodEvent changed(im->preeditString(), im->attributes());
+        changed.setCommitString(ins, im->replacementStart(), im->replacementLength());
+        busy_ = true;
+        QCoreApplication::sendEvent(box_, &changed);
+        busy_ = false;
+        return true;
+      }
+      case QEvent::Drop: {
+        auto* d = static_cast<QDropEvent*>(e);
+        if (d->source() == box_ || !d->mimeData() || !d->mimeData()->hasText()) return false;
+        box_->deselect();
+        box_->setCursorPosition(box_->cursorPositionAt(d->position().toPoint()));
+        InsertFiltered(d->mimeData()->text());
+        d->acceptProposedAction();
+        box_->setFocus(Qt::MouseFocusReason);
+        return true;
+      }
+      case QEvent::MouseButtonRelease: {
+        auto* m = static_cast<QMouseEvent*>(e);
+        if (m->button() != Qt::MiddleButton) return false;
+        if (!QApplication::clipboard()->supportsSelection()) return false;
+        box_->deselect();
+        box_->setCursorPosition(box_->cursorPositionAt(m->position().toPoint()));
+        InsertFiltered(QApplication::clipboard()->text(QClipboard::Selection));
+        return true;
+      }
+      case QEvent::ContextMenu: {
+        auto* c = static_cast<QContextMenuEvent*>(e);
+        QMenu* menu = box_->createStandardContextMenu();
+        // the menu's Paste carries the paste shortcut after a tab
+        const QString pasteKey =
+            '\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+        for (QAction* paste : menu->actions()) {
+          if (!paste->text().endsWith(pasteKey)) continue;
+          paste->setObjectName(QStringLiteral("edit-paste"));
+          QObject::disconnect(paste, nullptr, box_, nullptr);
+          connect(paste, &QAction::triggered, this, [this] {
+            InsertFiltered(QApplication::clipboard()->text(QClipboard::Clipboard));
+          });
+        }
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(c->globalPos());
+        return true;
+      }
+      default:
+        return false;
+    }
+  }
+
+ private:
+  QLineEdit* box_;
+  InsertFilter filter_;
+  bool busy_ = false;
+};
+
+}  // namespace
+
+int Twips(double twips) { return Module1::TwipsToPixels(twips); }
+
+void Place(QWidget* w, double left, double top, double width, double height) {
+  if (!w) return;
+  w->setGeometry(Twips(left), Twips(top), Twips(width), Twips(height));
+}
+
+void AlignLabel(QLabel* label, const QWidget* control, double gapTwips) {
+  if (!label || !control) return;
+  label->adjustSize();
+  const int h = label->height();
+  const int y = control->y() + (control->height() - h) / 2;
+  label->move(control->x() - label->width() - Twips(gapTwips), y);
+}
+
+void EnterAsTab(QWidget* control) {
+  if (!control) return;
+  static EnterTabFilter* f = new EnterTabFilter;
+  control->removeEventFilter(f);
+  control->installEventFilter(f);
+}
+
+void SelectAllOnFocus(QLineEdit* box) {
+  if (!box) return;
+  static SelectAllFilter* f = new SelectAllFilter;
+  box->removeEventFilter(f);
+  box->installEventFilter(f);
+}
+
+QString FilterInsert(const QString& before, const QString& inserted, const CharFilter& filter,
+                     int maxLen) {
+  QString out;
+  for (QChar c : inserted) {
+    if (maxLen >= 0 && before.size() + out.size() >= maxLen) break;
+    const QChar r = filter ? filter(c) : c;
+    if (!r.isNull()) out += r;
+  }
+  return out;
+}
+
+void SetCharFilter(QLineEdit* box, CharFilter filter, int maxLen) {
+  SetInsertFilter(box, [filter = std::move(filter), maxLen](const QString& before, int,
+                                                              const QString& inserted) {
+    return FilterInsert(before, inserted, filter, maxLen);
+  });
+}
+
+void SetInsertFilter(QLineEdit* box, InsertFilter filter) {
+  if (!box) return;
+  for (QObject* old :
+       box->findChildren<QObject*>(InsertGate::kName, Qt::FindDirectChildrenOnly)) {
+    box->removeEventFilter(old);
+    delete old;
+  }
+  box->installEventFilter(new InsertGate(box, std::move(filter)));
+}
+
+CharFilter Ascii() {
+  return [](QChar c) { return c.unicode() >= 32 && c.unicode() <= 126 ? c : QChar(); };
+}
+
+CharFilter Digits() {
+  return [](QChar c) { return c.unicode() >= '0' && c.unicode() <= '9' ? c : QChar(); };
+}
+
+CharFilter Chars(const QString& allowed, bool raiseCase) {
+  return [allowed, raiseCase](QChar c) {
+    if (raiseCase && c.unicode() >= 'a' && c.unicode() <= 'z') c = QChar(c.unicode() - 32);
+    return allowed.contains(c) ? c : QChar();
+  };
+}
+
+void BlockClipboardKeys(QWidget* control) {
+  if (!control) return;
+  static ClipboardKeyFilter* f = new ClipboardKeyFilter;
+  control->setProperty(kNoClipboardKeys, true);
+  control->removeEventFilter(f);
+  control->installEventFilter(f);
+}
+
+void NoContextMenu(QWidget* control) { ModRidTextMenu::HookTextMenu(control); }
+
+void SetCheck(QCheckBox* box, int value) {
+  if (box) box->setChecked(value == 1);
+}
+
+int CheckValue(const QCheckBox* box) { return box && box->isChecked() ? 1 : 0; }
+
+QString OptionText(int id) {
+  return QString::fromStdString(ModFunLang::GetSectionText("OPTION", id));
+}
+
+QString LangText(int id) { return QString::fromStdString(ModFunLang::GetLangText(id)); }
+
+}  // namespace kit

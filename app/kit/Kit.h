@@ -1,0 +1,68 @@
+#pragma once
+// What every dialog's controls share: places and sizes in twips, labels aligned before their
+// inputs, Enter moving on like Tab, select-all on focus, character filters that hold for every way
+// text gets into a box, clipboard keys and context menus switched off per box, two-state check
+// boxes, and the option-text lookup.
+#include <QChar>
+#include <QString>
+
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace kit {
+
+// Twips (1/1440 inch) to pixels of the screen in use.
+int Twips(double twips);
+// Moves and sizes a control, in twips from the top-left corner of its container.
+void Place(QWidget* w, double left, double top, double width, double height);
+// Sizes the label to its text and moves it onto its control's row so that it ends gapTwips
+// before the control.
+void AlignLabel(QLabel* label, const QWidget* control, double gapTwips);
+
+// Enter or Return (keypad included) in the control moves the focus on as Tab does; the Enter
+// itself goes nowhere.
+void EnterAsTab(QWidget* control);
+// The box selects all its text whenever it gets the focus.
+void SelectAllOnFocus(QLineEdit* box);
+
+// The character to insert for a character offered, or a null QChar to refuse it.
+using CharFilter = std::function<QChar(QChar)>;
+// What is inserted at pos into the text before, given the text offered there.
+using InsertFilter =
+    std::function<QString(const QString& before, int pos, const QString& inserted)>;
+
+// Every text that enters the box (typed, pasted by key or menu, middle-click, drag and drop,
+// input method) goes through the filter character by character; maxLen (when >= 0) bounds how
+// long an insertion can make the text. Text set by code is shown as it is.
+void SetCharFilter(QLineEdit* box, CharFilter filter, int maxLen = -1);
+void SetInsertFilter(QLineEdit* box, InsertFilter filter);
+// Applies a CharFilter and a length bound to one insertion.
+QString FilterInsert(const QString& before, const QString& inserted, const CharFilter& filter,
+                     int maxLen);
+
+// Ready-made filters: printable ASCII (32-126); decimal digits; the given characters (letters
+// raised to upper case first when raiseCase).
+CharFilter Ascii();
+CharFilter Digits();
+CharFilter Chars(const QString& allowed, bool raiseCase);
+
+// Drops the copy, paste and cut keystrokes in the control (Ctrl+C/V/X, Shift+Insert,
+// Ctrl+Insert, Shift+Delete).
+void BlockClipboardKeys(QWidget* control);
+// The right mouse button opens no context menu in the control.
+void NoContextMenu(QWidget* control);
+
+// Check boxes have two states: ticked for 1, unticked for any other value.
+void SetCheck(QCheckBox* box, int value);
+int CheckValue(const QCheckBox* box);
+
+// Text of id in section "OPTION" of the current language file, read at each call.
+QString OptionText(int id);
+// Text of id in section "OTHER".
+QString LangText(int id);
+
+}  // namespace kit

@@ -1,0 +1,24 @@
+#pragma once
+// The modal dialogs' common frame. A form's constructor only builds its controls; Form_Load puts
+// captions, lists and data on them. Load() runs Form_Load once, without showing anything, so the
+// printed report can read a dialog's controls by name and index; Show() loads and runs it modal.
+#include <QDialog>
+
+class KitDialog : public QDialog {
+  Q_OBJECT
+ public:
+  explicit KitDialog(QWidget* parent = nullptr);
+
+  // Runs Form_Load unless it has run; buttons never act as the dialog's default button, so Enter
+  // only does what each control's own key handling says.
+  void Load();
+  bool Loaded() const { return loaded_; }
+  // Load() then exec().
+  int Show();
+
+ protected:
+  virtual void Form_Load() {}
+
+ private:
+  bool loaded_ = false;
+};

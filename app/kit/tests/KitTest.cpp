@@ -1,0 +1,242 @@
+// The dialog kit on real widgets: keys, clipboard, drops, input methods and the context menu.
+#include "app/kit/Kit.h"
+#include "app/kit/KitDialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+// A small form: three boxes, a list and two buttons, in that tab order.
+class Form : public KitDialog {
+ public:
+  QLineEdit* a = new QLineEdit(this);
+  QLineEdit* b = new QLineEdit(this);
+  QComboBox* list = new QComboBox(this);
+  QLineEdit* c = new QLineEdit(this);
+  QPushButton* ok = new QPushButton("OK", this);
+  QPushButton* cancel = new QPushButton("Cancel", this);
+  int loads = 0;
+  int okClicks = 0;
+  Form() {
+    list->addItems({"x", "y"});
+    connect(ok, &QPushButton::clicked, this, [this] { ++okClicks; });
+    ok->setDefault(true);
+  }
+
+ protected:
+  void Form_Load() override { ++loads; }
+};
+
+// Makes a key filter that takes digits and at most one ".".
+kit::InsertFilter FreqFilter() {
+  return [](const QString& before, int, const QString& inserted) {
+    QString out;
+    bool dot = before.contains('.');
+    for (QChar ch : inserted) {
+      if (ch.isDigit() && ch.unicode() < 128) out += ch;
+      else if (ch == '.' && !dot) { out += ch; dot = true; }
+    }
+    return out;
+  };
+}
+
+}  // namespace
+
+class KitTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void loadRunsOnceAndEnterClicksNoButton() {
+    Form f;
+    f.Load();
+    f.Load();
+    QCOMPARE(f.loads, 1);
+    QVERIFY(!f.ok->isDefault() && !f.ok->autoDefault());
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    f.a->setFocus();
+    QTest::keyClick(f.a, Qt::Key_Return);
+    QCOMPARE(f.okClicks, 0);
+    QVERIFY(f.isVisible());
+  }
+
+  void enterMovesOnLikeTab() {
+    Form f;
+    f.Load();
+    for (QWidget* w : {static_cast<QWidget*>(f.a), static_cast<QWidget*>(f.b),
+                       static_cast<QWidget*>(f.list), static_cast<QWidget*>(f.c)})
+      kit::EnterAsTab(w);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    f.a->setFocus();
+    QTest::keyClick(f.a, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), f.b);
+    QTest::keyClick(f.b, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(QApplication::focusWidget(), f.list);
+    QTest::keyClick(f.list, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), f.c);
+    QCOMPARE(f.okClicks, 0);
+  }
+
+  void selectAllOnFocus() {
+    Form f;
+    f.Load();
+    f.b->setText("145.000");
+    kit::SelectAllOnFocus(f.b);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    f.a->setFocus();
+    QTest::keyClick(f.a, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.b);
+    QCOMPARE(f.b->selectedText(), QString("145.000"));
+  }
+
+  // Typed, pasted by key, pasted from the menu, dropped and input-method text all obey one filter.
+  void everyWayInPassesTheFilter() {
+    QLineEdit box;
+    kit::SetInsertFilter(&box, FreqFilter());
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    box.setFocus();
+
+    QTest::keyClicks(&box, "1a4.5.b");
+    QCOMPARE(box.text(), QString("14.5"));
+
+    box.clear();
+    QApplication::clipboard()->setText("1a4b5");
+    QTest::keySequence(&box, QKeySequence::Paste);
+    QCOMPARE(box.text(), QString("145"));
+    QTest::keyClick(&box, Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(box.text(), QString("145145"));
+
+    box.clear();
+    QApplication::clipboard()->setText("14.5.5x");
+    QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(2, 2),
+                                box.mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(&box, &menuEvent);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QAction* paste = menu->findChild<QAction*>("edit-paste");
+    QVERIFY(paste);
+    paste->trigger();
+    menu->close();
+    QCOMPARE(box.text(), QString("14.55"));
+
+    box.clear();
+    QMimeData mime;
+    mime.setText("9z9");
+    QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&box, &enter);
+    QDragMoveEvent move(QPoint(2, 2), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&box, &move);
+    QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&box, &drop);
+    QCOMPARE(box.text(), QString("99"));
+
+    box.clear();
+    QInputMethodEvent im;
+    im.setCommitString(QString::fromUtf8("1é2"));
+    QApplication::sendEvent(&box, &im);
+    QCOMPARE(box.text(), QString("12"));
+  }
+
+  void lengthBoundsInsertionButNotCodeText() {
+    QLineEdit box;
+    kit::SetCharFilter(&box, kit::Chars("0123456789ABCD", true), 4);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    box.setFocus();
+    QTest::keyClicks(&box, "a1b2c3");
+    QCOMPARE(box.text(), QString("A1B2"));
+    box.setText("ABCDABCD");  // set by code: shown in full
+    QCOMPARE(box.text(), QString("ABCDABCD"));
+    box.selectAll();
+    QApplication::clipboard()->setText("123456");
+    QTest::keySequence(&box, QKeySequence::Paste);  // replaces the selection
+    QCOMPARE(box.text(), QString("1234"));
+    box.setText("12");
+    box.setCursorPosition(2);
+    QTest::keyClick(&box, Qt::Key_Backspace);  // editing keys still work
+    QCOMPARE(box.text(), QString("1"));
+  }
+
+  // A disabled box takes nothing, also from keys sent straight to it.
+  void disabledBoxTakesNoText() {
+    QWidget form;
+    auto* box = new QLineEdit(&form);
+    kit::SetCharFilter(box, kit::Digits(), 4);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.setEnabled(false);
+    for (int i = 0; i < 3; ++i)
+      QTest::ignoreMessage(QtWarningMsg, "Keyboard event not accepted by receiving widget");
+    QTest::keyClicks(box, "12");
+    QApplication::clipboard()->setText("34");
+    QTest::keySequence(box, QKeySequence::Paste);
+    QCOMPARE(box->text(), QString());
+    form.setEnabled(true);
+    QTest::keyClicks(box, "12");
+    QCOMPARE(box->text(), QString("12"));
+  }
+
+  void clipboardKeysAndMenuCanBeSwitchedOff() {
+    QLineEdit box;
+    kit::BlockClipboardKeys(&box);
+    kit::SetCharFilter(&box, kit::Digits());  // installed after the block: still no paste
+    kit::NoContextMenu(&box);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    box.setFocus();
+    QApplication::clipboard()->setText("99");
+    QTest::keySequence(&box, QKeySequence::Paste);
+    QTest::keyClick(&box, Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(box.text(), QString());
+    box.setText("12");
+    box.selectAll();
+    QApplication::clipboard()->setText("x");
+    QTest::keySequence(&box, QKeySequence::Copy);
+    QTest::keySequence(&box, QKeySequence::Cut);
+    QCOMPARE(box.text(), QString("12"));
+    QCOMPARE(QApplication::clipboard()->text(), QString("x"));
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                box.mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(&box, &menuEvent);
+    QVERIFY(!QApplication::activePopupWidget());
+  }
+
+  void labelsEndTheirGapBeforeTheControl() {
+    QWidget w;
+    auto* box = new QLineEdit(&w);
+    auto* label = new QLabel("Receive frequency", &w);
+    kit::Place(box, 2160, 240, 1200, 300);
+    kit::AlignLabel(label, box, 100);
+    QCOMPARE(label->x() + label->width() + kit::Twips(100), box->x());
+    QVERIFY(label->width() >= label->sizeHint().width());
+    QCOMPARE(box->geometry(), QRect(kit::Twips(2160), kit::Twips(240), kit::Twips(1200),
+                                    kit::Twips(300)));
+  }
+
+  void checkBoxesHaveTwoStates() {
+    QCheckBox box;
+    const int values[] = {1, 0, 2, -1};
+    const bool ticked[] = {true, false, false, false};
+    for (int i = 0; i < 4; ++i) {
+      kit::SetCheck(&box, values[i]);
+      QCOMPARE(box.isChecked(), ticked[i]);
+      QCOMPARE(kit::CheckValue(&box), ticked[i] ? 1 : 0);
+    }
+  }
+};
+
+QTEST_MAIN(KitTest)
+#include "KitTest.moc"

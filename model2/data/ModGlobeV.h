@@ -1,0 +1,39 @@
+#pragma once
+// Process-wide state of the second program: the configuration being edited, its saved copy, the
+// editors' working records and the band limits in force. The language index is the shared one
+// (the second program keeps it at 1, English).
+#include "common/model/Frequency.h"
+#include "common/model/ModGlobeV.h"
+#include "model2/data/Records.h"
+
+#include <array>
+#include <string>
+
+namespace Model2::ModGlobeV {
+
+using ::ModGlobeV::LangIndex;
+
+extern RadioDataRecord WorkingRadioData;
+extern RadioDataRecord SavedRadioData;     // the data as last saved or opened
+extern CommBookTable CommBookEditCopy;     // the book editor's copy
+extern ChannelRecord EditChannel;          // the channel editor's working record
+extern ChannelRecord ChannelClipboard;     // Valid says whether it holds a channel
+extern int EditChannelNo;                  // the list row being edited
+extern RadioInfoRecord RadioInfo;
+extern std::array<Integer, 4> FeatureFlags;  // five-tone, two-tone, DTMF, fourth bit
+
+// Receive and transmit edges of the band in force, in 10 Hz units, both included.
+extern Freq10 RxLowLimit;
+extern Freq10 RxHighLimit;
+extern Freq10 TxLowLimit;
+extern Freq10 TxHighLimit;
+
+extern std::string DataFileName;
+extern std::string BookFileName;
+extern bool FileUntitled;
+extern std::array<bool, 3> ClipboardValid;
+extern bool RadioKilled;
+extern bool RadioStunned;
+extern bool SkipFirstRunInit;  // new data skip the band default file while set
+
+}  // namespace Model2::ModGlobeV
