@@ -287,7 +287,6 @@ void frmMain::BuildClient() {
 
   Text2 = new QLineEdit(MSFlexGrid1[2]->viewport());
   Text2->setObjectName("Text2");
-  Text2->setMaxLength(8);
   Text2->hide();
 
   Combo1 = new QComboBox(client_);

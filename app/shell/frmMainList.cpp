@@ -1,9 +1,9 @@
 // The main window's channel list: the channel and broadcast grids laid out and filled from the
 // records, the hyper panel, editing in the grids, and the File commands around the data files.
 // The grids hold no data of their own: every edit writes the records and redraws from them.
+#include "app/kit/Kit.h"
 #include "app/shell/FlexGrid.h"
 #include "app/shell/ModGrid.h"
-#include "app/kit/ModRidTextMenu.h"
 #include "app/kit/Module1.h"
 #include "app/shell/frmMain.h"
 #include "common/model/Frequency.h"
@@ -32,7 +32,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -105,21 +104,20 @@ ChannelRecord ViewRecordOrEmpty(int no) {
 constexpr int kComboWord[20] = {1, 2, 3, 4, 5, 6, 7, 8, 0, 9, 14, 20, -1, -1, 21, 24, 22, 25, 23, 26};
 constexpr int kCheckWord[16] = {15, 13, 12, 11, 18, 17, 16, 10, 19, 28, 29, 30, 31, 32, 33, 27};
 
-// Keeps a frequency or name editor to the characters its key table lets through; it also
-// refuses pasted or dropped text outside that alphabet.
-QValidator* FreqValidator(QObject* parent) {
-  return new QRegularExpressionValidator(QRegularExpression("[0-9.]*"), parent);
-}
-QValidator* NameValidator(QObject* parent) {
-  // printable ASCII without "\" and "~"
-  return new QRegularExpressionValidator(QRegularExpression("[\\x20-\\x5b\\x5d-\\x7d]*"), parent);
+// The characters the frequency editors take ("0" to "9" and "."), and those the name editor takes
+// (printable ASCII without "\" and "~"). Every way text enters an editor passes its filter:
+// typed keys, Shift+Insert, the context menu's Paste, middle-click and drag and drop.
+QChar FreqChar(QChar c) { return (c >= '0' && c <= '9') || c == '.' ? c : QChar(); }
+QChar NameChar(QChar c) {
+  return c.unicode() >= 32 && c.unicode() <= 126 && c != '\\' && c != '~' ? c : QChar();
 }
 
+// Ctrl+C, Ctrl+V and Ctrl+X (the characters 3, 22 and 24), which the text editors swallow; the
+// other clipboard keys (Shift+Insert, Ctrl+Insert, Shift+Delete) and the context menu work.
 bool IsClipboardChar(const QKeyEvent* k) {
-  return k->matches(QKeySequence::Copy) || k->matches(QKeySequence::Paste) ||
-         k->matches(QKeySequence::Cut) ||
-         (k->modifiers() & Qt::ControlModifier &&
-          (k->key() == Qt::Key_C || k->key() == Qt::Key_V || k->key() == Qt::Key_X));
+  const Qt::KeyboardModifiers m = k->modifiers();
+  return (m & Qt::ControlModifier) && !(m & Qt::AltModifier) &&
+         (k->key() == Qt::Key_C || k->key() == Qt::Key_V || k->key() == Qt::Key_X);
 }
 
 bool IsEnter(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
@@ -142,19 +140,15 @@ void StepList(QComboBox* list, int key) {
   list->setCurrentIndex(i);
 }
 
-// Keys a text editor refuses: characters outside its alphabet and the vertical movement keys.
-// They are consumed here, so they never reach the grid behind the editor.
-bool RefusedByTextEditor(QLineEdit* t, const QKeyEvent* k) {
+// The vertical movement keys, which a text editor does nothing with: they are consumed, so they
+// never reach the grid behind the editor.
+bool IsVerticalMove(const QKeyEvent* k) {
   switch (k->key()) {
     case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_PageUp: case Qt::Key_PageDown:
       return true;
     default:
-      break;
+      return false;
   }
-  QString text = k->text();
-  if (text.isEmpty() || !text.at(0).isPrint() || !t->validator()) return false;
-  int pos = 0;
-  return t->validator()->validate(text, pos) == QValidator::Invalid;
 }
 
 }  // namespace
@@ -164,22 +158,22 @@ bool RefusedByTextEditor(QLineEdit* t, const QKeyEvent* k) {
 void frmMain::BuildListControls() {
   FlexGrid* g0 = MSFlexGrid1[0];
   QWidget* vp = g0->viewport();
-  auto text = [&](const char* name, int maxLen, QValidator* (*validator)(QObject*)) {
+  // The filter goes in first, so the window's key handler (Enter, the swallowed Ctrl keys) sees a
+  // key before it; the editors keep the standard context menu.
+  auto text = [&](const char* name, int maxLen, QChar (*chars)(QChar)) {
     auto* t = new QLineEdit(vp);
     t->setObjectName(name);
-    t->setMaxLength(maxLen);
-    t->setValidator(validator(t));
+    kit::SetCharFilter(t, chars, maxLen);
     t->setFrame(false);
     t->hide();
     t->installEventFilter(this);
-    ModRidTextMenu::HookTextMenu(t);
     cellEditors_.push_back(t);
     return t;
   };
-  TextFreRx = text("TextFreRx", 9, FreqValidator);
-  TextFreTx = text("TextFreTx", 9, FreqValidator);
-  TextName = text("TextName", 6, NameValidator);
-  Text2->setValidator(FreqValidator(Text2));
+  TextFreRx = text("TextFreRx", 9, FreqChar);
+  TextFreTx = text("TextFreTx", 9, FreqChar);
+  TextName = text("TextName", 6, NameChar);
+  kit::SetCharFilter(Text2, FreqChar, 8);
   Text2->installEventFilter(this);
 
   auto list = [&](const char* name) {
@@ -991,7 +985,7 @@ bool frmMain::EditorKey(QObject* editor, QKeyEvent* k) {
       g->SetCurrentCell(row, std::max(1, ModGlobeV::BroadcastCurCol));
       return true;
     }
-    return IsClipboardChar(k) || RefusedByTextEditor(Text2, k);
+    return IsClipboardChar(k) || IsVerticalMove(k);
   }
   if (editor == TextFreRx || editor == TextFreTx || editor == TextName) {
     if (IsEnter(k)) {
@@ -999,7 +993,7 @@ bool frmMain::EditorKey(QObject* editor, QKeyEvent* k) {
       MSFlexGrid1[0]->setFocus();
       return true;
     }
-    return IsClipboardChar(k) || RefusedByTextEditor(static_cast<QLineEdit*>(editor), k);
+    return IsClipboardChar(k) || IsVerticalMove(k);
   }
   auto* list = qobject_cast<QComboBox*>(editor);
   if (!list) return false;

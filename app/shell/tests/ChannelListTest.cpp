@@ -19,10 +19,15 @@
 #include <QApplication>
 #include <QImage>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -403,8 +408,6 @@ class ChannelListTest : public QObject {
     QTest::keyClicks(w_->TextFreRx, "1a4x6.5-2");  // only digits and "."
     QCOMPARE(w_->TextFreRx->text(), QString("146.52"));
     QCOMPARE(g_->Row(), 20);  // refused keys never reach the grid
-    w_->TextFreRx->insert("12abc");  // pasted text obeys the same alphabet
-    QCOMPARE(w_->TextFreRx->text(), QString("146.52"));
 
     // the ">>" column hands the row to the channel editor
     int opened = 0;
@@ -764,6 +767,60 @@ class ChannelListTest : public QObject {
   }
 
   // ---------------------------------------------------------------- keys of the grid and editors
+
+  void pasteIntoTheCellEditorsPassesTheirKeyFilters() {
+    QClipboard* clip = QApplication::clipboard();
+    auto pasteByKey = [&](QLineEdit* e, const QString& text) {
+      e->clear();
+      clip->setText(text);
+      Key(Qt::Key_Insert, Qt::ShiftModifier);
+      return e->text();
+    };
+    Activate(12, 1);
+    QLineEdit* rx = w_->TextFreRx;
+    QVERIFY(rx->hasFocus());
+    QCOMPARE(pasteByKey(rx, "145.5"), QString("145.5"));
+    QCOMPARE(pasteByKey(rx, "1a4b5"), QString("145"));
+    QCOMPARE(pasteByKey(rx, "1234567890123"), QString("123456789"));  // nine at most
+
+    // Ctrl+V stays swallowed, as the key table says
+    rx->clear();
+    Key(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(rx->text(), QString());
+
+    // the editor's standard context menu pastes through the same filter
+    clip->setText("14x6.25");
+    rx->clear();
+    QContextMenuEvent menuAt(QContextMenuEvent::Mouse, QPoint(4, 4), rx->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(rx, &menuAt);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QAction* paste = menu->findChild<QAction*>("edit-paste");
+    QVERIFY(paste && paste->isEnabled());
+    paste->trigger();
+    menu->close();
+    QCOMPARE(rx->text(), QString("146.25"));
+
+    // and so does a drop
+    rx->clear();
+    QMimeData dropped;
+    dropped.setText("1 5 0");
+    QDragEnterEvent enter(QPoint(4, 4), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(rx, &enter);
+    QDropEvent drop(QPointF(4, 4), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(rx, &drop);
+    QCOMPARE(rx->text(), QString("150"));
+    Key(Qt::Key_Return);
+    QCOMPARE(QString::fromStdString(Normal(12)->RxFreq.text()), QString("015000000"));
+
+    Activate(12, 2);
+    QCOMPARE(pasteByKey(w_->TextFreTx, "15a0.5"), QString("150.5"));
+    w_->SaveOldData();
+    Activate(12, 3);
+    QCOMPARE(pasteByKey(w_->TextName, "A\\B~C\u00e9DEFGH"), QString("ABCDEF"));
+    Key(Qt::Key_Return);
+    QCOMPARE(QString::fromStdString(Normal(12)->Name.text()), QString("ABCDEF"));
+  }
 
   void toneListsDropDownAndTheArrowsMoveTheSelection() {
     const int no = ModDataDefine::WorkingChannels[0].ChannelNo;
