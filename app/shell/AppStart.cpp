@@ -5,6 +5,7 @@
 #include "platform/gui/QtServices.h"
 
 #include <QCoreApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -14,6 +15,10 @@ namespace AppStart {
 
 bool Prepare(const std::string& programName, const std::string& title) {
   vqInitBuiltinResources();
+  // The standard pictures (message boxes, file dialogs, the bars' extension buttons) are Qt's
+  // own, which suit the programs' style: reading a desktop icon theme's index on the first
+  // picture would hold up every start, and the programs never ask for themed pictures.
+  QIcon::setThemeSearchPaths({QStringLiteral(":/vq-no-icon-themes")});
   QCoreApplication::setApplicationName(QString::fromStdString(programName));
   platform::InstallQtServices();
   platform::SetAppTitle(title);

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QTableWidget>
 
+#include <functional>
+
 class FlexGrid : public QTableWidget {
   Q_OBJECT
  public:
@@ -29,6 +31,9 @@ class FlexGrid : public QTableWidget {
 
   void SetCellForeColor(int row, int col, const QColor& c);
   void SetCellBackColor(int row, int col, const QColor& c);
+  // The background of the even rows (2, 4, ...): the view draws it row by row, so a cell given
+  // exactly this background needs no cell item of its own for it.
+  void SetEvenRowBackColor(const QColor& c);
   QColor CellBackColor(int row, int col) const;
   QColor CellForeColor(int row, int col) const;
 
@@ -62,7 +67,11 @@ class FlexGrid : public QTableWidget {
   bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
-  QTableWidgetItem* Item(int row, int col, bool create);
+  // The item of a cell; with create, a missing cell item is made, given init, and put in, and
+  // then nullptr is returned (the caller's change is made already).
+  QTableWidgetItem* Item(int row, int col, bool create,
+                         const std::function<void(QTableWidgetItem*)>& init);
   bool fillLast_ = false;
+  QColor evenRowBack_;
   QWidget* corner_ = nullptr;  // the cell of row 0, column 0, where both headers meet
 };

@@ -49,11 +49,14 @@ bool Main() {
 
   // Serial settings. A saved port that is no longer listed gives way to the first port found
   // (0 when there is none); the port in force is then written back with its device path.
-  ReadSetupFile(static_cast<Integer>(ModSetComm2::FirstComPort()));
-  ModGlobeV::ComPortNo = static_cast<Integer>(
-      ModSetComm2::CheckSavedPort(ModGlobeV::ComPortNo, ModSetComm2::SavedPortPath()));
-  WriteSetupFile();
-  ModSetComm2::StorePort(ModGlobeV::ComPortNo);  // a failure is not reported
+  {
+    const ModSetComm2::PortListSnapshot onePortListing;  // the system's ports are listed once
+    ReadSetupFile(static_cast<Integer>(ModSetComm2::FirstComPort()));
+    ModGlobeV::ComPortNo = static_cast<Integer>(
+        ModSetComm2::CheckSavedPort(ModGlobeV::ComPortNo, ModSetComm2::SavedPortPath()));
+    WriteSetupFile();
+    ModSetComm2::StorePort(ModGlobeV::ComPortNo);  // a failure is not reported
+  }
 
   ModHyper::InitHyperBands();
   ResetGridCursor();

@@ -35,11 +35,15 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPolygonF>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -73,6 +77,72 @@ double SettingTwips(const char* key, double def) {
   return ok ? static_cast<double>(n) : def;
 }
 
+// The tool-bar pictures, drawn here: a page, a folder, a disk, reading from and writing to the
+// radio, the port, and the About sign. Drawing them costs nothing next to looking pictures up in
+// the desktop's icon themes and decoding image files, which the start-up would wait for.
+QIcon ToolPicture(const QString& key) {
+  constexpr int kSize = 24;
+  const qreal dpr = qApp->devicePixelRatio();
+  QPixmap pm(QSize(kSize, kSize) * dpr);
+  pm.setDevicePixelRatio(dpr);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QColor ink(60, 60, 60);
+  p.setPen(QPen(ink, 1.2));
+  auto arrowInCircle = [&](bool down) {
+    p.setBrush(QColor(46, 160, 67));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QRectF(2, 2, 20, 20));
+    p.setBrush(Qt::white);
+    const qreal d = down ? 1 : -1;
+    const QPointF tip(12, 12 + 7 * d);
+    p.drawPolygon(QPolygonF({tip, QPointF(6, 12 + d), QPointF(18, 12 + d)}));
+    p.drawRect(QRectF(9.5, down ? 5 : 12, 5, 7));
+  };
+  if (key == "TNewFile") {
+    p.setBrush(Qt::white);
+    p.drawPolygon(QPolygonF({QPointF(5, 2.5), QPointF(14, 2.5), QPointF(19, 7.5),
+                             QPointF(19, 21.5), QPointF(5, 21.5)}));
+    p.drawPolyline(QPolygonF({QPointF(14, 2.5), QPointF(14, 7.5), QPointF(19, 7.5)}));
+  } else if (key == "TOpenFile") {
+    p.setBrush(QColor(232, 184, 56));
+    p.drawPolygon(QPolygonF({QPointF(2.5, 5.5), QPointF(9, 5.5), QPointF(11, 7.5),
+                             QPointF(21.5, 7.5), QPointF(21.5, 19.5), QPointF(2.5, 19.5)}));
+    p.setBrush(QColor(246, 210, 110));
+    p.drawPolygon(QPolygonF({QPointF(2.5, 19.5), QPointF(5.5, 10.5), QPointF(22.5, 10.5),
+                             QPointF(21.5, 19.5)}));
+  } else if (key == "TSaveFile") {
+    p.setBrush(QColor(52, 101, 164));
+    p.drawRoundedRect(QRectF(3.5, 3.5, 17, 17), 1.5, 1.5);
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(7, 4, 10, 6));
+    p.setBrush(QColor(200, 200, 200));
+    p.drawRect(QRectF(8, 14, 8, 6));
+  } else if (key == "TCommRead") {
+    arrowInCircle(true);
+  } else if (key == "TCommWrite") {
+    arrowInCircle(false);
+  } else if (key == "TCommPort") {
+    p.setBrush(QColor(210, 210, 210));
+    p.drawRoundedRect(QRectF(3.5, 4.5, 17, 12), 1.5, 1.5);
+    p.setBrush(QColor(90, 130, 190));
+    p.drawRect(QRectF(5.5, 6.5, 13, 8));
+    p.setBrush(QColor(170, 170, 170));
+    p.drawRect(QRectF(7.5, 18.5, 9, 2.5));
+    p.drawLine(QPointF(12, 16.5), QPointF(12, 18.5));
+  } else if (key == "TAbout") {
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(52, 101, 164));
+    p.drawEllipse(QRectF(2, 2, 20, 20));
+    p.setBrush(Qt::white);
+    p.drawEllipse(QRectF(10.5, 5.5, 3, 3));
+    p.drawRoundedRect(QRectF(10.5, 10, 3, 9), 1, 1);
+  }
+  p.end();
+  return QIcon(pm);
+}
+
 }  // namespace
 
 frmMain* frmMain::Instance() { return g_instance; }
@@ -81,6 +151,9 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
   g_instance = this;
   setObjectName("frmMain");
   setWindowTitle(QString::fromStdString(platform::AppTitle()));
+  // The language's font first, so every control is made in it; the load applies the texts and
+  // then finds the font in place (changing the font of a built window lays out every control).
+  Module1::ApplyFormLanguage(this);
   BuildMenus();
   BuildToolBar();
   BuildStatusBar();
@@ -203,22 +276,21 @@ void frmMain::BuildToolBar() {
   tbToolBar->toggleViewAction()->setVisible(false);
   tbToolBar->setContextMenuPolicy(Qt::PreventContextMenu);
   addToolBar(Qt::TopToolBarArea, tbToolBar);
-  QStyle* st = style();
-  auto button = [&](const char* key, int tipId, QStyle::StandardPixmap pic) {
-    QAction* a = tbToolBar->addAction(st->standardIcon(pic), QString());
+  auto button = [&](const char* key, int tipId) {
+    QAction* a = tbToolBar->addAction(ToolPicture(key), QString());
     a->setObjectName(key);
     a->setData(QString(key));
     if (tipId > 0) a->setToolTip(QString::number(tipId));  // the id; the language applier swaps it
   };
-  button("TNewFile", LangId(1001), QStyle::SP_FileIcon);
-  button("TOpenFile", LangId(1002), QStyle::SP_DialogOpenButton);
-  button("TSaveFile", LangId(1003), QStyle::SP_DialogSaveButton);
+  button("TNewFile", LangId(1001));
+  button("TOpenFile", LangId(1002));
+  button("TSaveFile", LangId(1003));
   tbToolBar->addSeparator();
-  button("TCommRead", LangId(1041), QStyle::SP_ArrowDown);
-  button("TCommPort", 0, QStyle::SP_ComputerIcon);
-  button("TCommWrite", LangId(1042), QStyle::SP_ArrowUp);
+  button("TCommRead", LangId(1041));
+  button("TCommPort", 0);
+  button("TCommWrite", LangId(1042));
   tbToolBar->addSeparator();
-  button("TAbout", LangId(1052), QStyle::SP_MessageBoxInformation);
+  button("TAbout", LangId(1052));
   connect(tbToolBar, &QToolBar::actionTriggered, this, &frmMain::tbToolBar_ButtonClick);
 }
 

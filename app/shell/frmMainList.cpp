@@ -157,6 +157,7 @@ bool IsVerticalMove(const QKeyEvent* k) {
 
 void frmMain::BuildListControls() {
   FlexGrid* g0 = MSFlexGrid1[0];
+  for (int i : {0, 2}) MSFlexGrid1[i]->SetEvenRowBackColor(kEvenRowBack);
   QWidget* vp = g0->viewport();
   // The filter goes in first, so the window's key handler (Enter, the swallowed Ctrl keys) sees a
   // key before it; the editors keep the standard context menu.
@@ -181,10 +182,7 @@ void frmMain::BuildListControls() {
     c->setObjectName(name);
     c->setEditable(false);
     c->hide();
-    c->installEventFilter(this);
-    // keys reach the list's own view while it is dropped down (installed after the view's
-    // container, so this filter sees them first)
-    c->view()->installEventFilter(this);
+    c->installEventFilter(this);  // when first shown, it also watches the list's view
     cellEditors_.push_back(c);
     return c;
   };
@@ -1026,6 +1024,18 @@ bool frmMain::ListEventFilter(QObject* watched, QEvent* e) {
       ModGrid::GridWheelProc(MSFlexGrid1[i], e);
       return false;
     }
+  }
+  if (e->type() == QEvent::Show) {
+    // Keys reach a list's own view while it is dropped down. The view is made when first asked
+    // for (after its container, whose filter this one must come before), so it is watched from
+    // the list's first showing on rather than from the start.
+    auto* c = qobject_cast<QComboBox*>(watched);
+    if (c && !c->property("viewWatched").toBool() &&
+        std::find(cellEditors_.begin(), cellEditors_.end(), c) != cellEditors_.end()) {
+      c->view()->installEventFilter(this);
+      c->setProperty("viewWatched", true);
+    }
+    return false;
   }
   if (e->type() == QEvent::FocusIn) {
     // the text editors select all their text whenever they receive the focus

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <future>
 #include <sstream>
 
 namespace ModSetComm2 {
@@ -13,6 +14,25 @@ namespace ModSetComm2 {
 namespace {
 SystemPortSource gSource;
 PortEntry gInForce;  // the port last stored, with the device it had then
+int gSnapshots = 0;  // PortListSnapshot objects alive
+bool gHaveSnapshot = false;
+std::vector<std::string> gSnapshot;
+
+std::future<std::vector<std::string>> gPrefetched;
+
+std::vector<std::string> SystemPorts() {
+  if (gSnapshots > 0 && gHaveSnapshot) return gSnapshot;
+  std::vector<std::string> sys;
+  if (gSnapshots > 0 && !gSource && gPrefetched.valid())
+    sys = gPrefetched.get();
+  else
+    sys = gSource ? gSource() : platform::SystemSerialPorts();
+  if (gSnapshots > 0) {
+    gSnapshot = sys;
+    gHaveSnapshot = true;
+  }
+  return sys;
+}
 
 std::string SetupPath() { return LinkConstants::SetupFilePath(); }
 
@@ -56,8 +76,21 @@ SystemPortSource SetSystemPortSource(SystemPortSource source) {
   return source;
 }
 
+void PrefetchSystemPorts() {
+  if (!gPrefetched.valid()) gPrefetched = std::async(std::launch::async, platform::SystemSerialPorts);
+}
+
+PortListSnapshot::PortListSnapshot() { ++gSnapshots; }
+
+PortListSnapshot::~PortListSnapshot() {
+  if (--gSnapshots == 0) {
+    gHaveSnapshot = false;
+    gSnapshot.clear();
+  }
+}
+
 std::vector<PortEntry> ComPortList() {
-  std::vector<std::string> sys = gSource ? gSource() : platform::SystemSerialPorts();
+  std::vector<std::string> sys = SystemPorts();
   std::stable_sort(sys.begin(), sys.end(), NaturalLess);
   std::vector<PortEntry> out;
   auto add = [&out](const std::string& d) {

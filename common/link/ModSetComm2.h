@@ -19,6 +19,20 @@ struct PortEntry {
 using SystemPortSource = std::function<std::vector<std::string>()>;
 SystemPortSource SetSystemPortSource(SystemPortSource source);
 
+// While one exists, the system's ports are listed once and that list is used by every call: the
+// start-up asks for the list several times in a row, and each listing walks the device tree.
+class PortListSnapshot {
+ public:
+  PortListSnapshot();
+  ~PortListSnapshot();
+  PortListSnapshot(const PortListSnapshot&) = delete;
+  PortListSnapshot& operator=(const PortListSnapshot&) = delete;
+};
+
+// Starts listing the system's ports on a worker thread at once, so the list is ready by the time
+// the start-up asks for it: the first snapshot takes that list instead of listing again.
+void PrefetchSystemPorts();
+
 std::vector<PortEntry> ComPortList();
 // Text of a list item: "COM3  /dev/ttyUSB0".
 std::string PortItemText(const PortEntry& e);
