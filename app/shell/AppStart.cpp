@@ -19,6 +19,8 @@ bool Prepare(const std::string& programName, const std::string& title) {
   // own, which suit the programs' style: reading a desktop icon theme's index on the first
   // picture would hold up every start, and the programs never ask for themed pictures.
   QIcon::setThemeSearchPaths({QStringLiteral(":/vq-no-icon-themes")});
+  // The menus stay in the window: no desktop-wide menu bar is looked for over the session bus.
+  QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   QCoreApplication::setApplicationName(QString::fromStdString(programName));
   platform::InstallQtServices();
   platform::SetAppTitle(title);

@@ -69,11 +69,16 @@ void FlexGrid::SetRows(int rows) {
   const int old = rowCount();
   if (n == old) return;
   setRowCount(n);
+  if (n <= old) return;
+  // the new rows' label items go in without a notice each; the header hears of them once
+  const bool wasBlocked = model()->blockSignals(true);
   for (int r = old; r < n; ++r) {
     auto* h = new QTableWidgetItem;
     h->setTextAlignment(kCentre);
     setVerticalHeaderItem(r, h);
   }
+  model()->blockSignals(wasBlocked);
+  if (!wasBlocked) emit model()->headerDataChanged(Qt::Vertical, old, n - 1);
 }
 
 void FlexGrid::SetCols(int cols) {

@@ -49,14 +49,13 @@ bool Main() {
 
   // Serial settings. A saved port that is no longer listed gives way to the first port found
   // (0 when there is none); the port in force is then written back with its device path.
-  {
-    const ModSetComm2::PortListSnapshot onePortListing;  // the system's ports are listed once
-    ReadSetupFile(static_cast<Integer>(ModSetComm2::FirstComPort()));
-    ModGlobeV::ComPortNo = static_cast<Integer>(
-        ModSetComm2::CheckSavedPort(ModGlobeV::ComPortNo, ModSetComm2::SavedPortPath()));
-    WriteSetupFile();
-    ModSetComm2::StorePort(ModGlobeV::ComPortNo);  // a failure is not reported
-  }
+  // A missing port number is left 0 here: the port check below turns any port the system does
+  // not list into the first port found, so the result is the same as reading it as that port.
+  ReadSetupFile(0);
+  // Listing the system's ports takes a while (the device tree is walked): it runs on a worker
+  // thread while the data and the window are made, and the check waits for it before the window
+  // shows. Nothing made meanwhile reads the port.
+  const ModSetComm2::PendingPortList ports = ModSetComm2::ListSystemPortsInBackground();
 
   ModHyper::InitHyperBands();
   ResetGridCursor();
@@ -73,6 +72,13 @@ bool Main() {
 
   auto* w = new frmMain;
   w->setAttribute(Qt::WA_DeleteOnClose);
+  {
+    const ModSetComm2::PortListSnapshot listed(ports);  // one listing serves the whole check
+    ModGlobeV::ComPortNo = static_cast<Integer>(
+        ModSetComm2::CheckSavedPort(ModGlobeV::ComPortNo, ModSetComm2::SavedPortPath()));
+    WriteSetupFile();
+    ModSetComm2::StorePort(ModGlobeV::ComPortNo);  // a failure is not reported
+  }
   w->show();
   return true;
 }

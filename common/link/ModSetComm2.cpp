@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <future>
 #include <sstream>
 
 namespace ModSetComm2 {
@@ -18,15 +17,9 @@ int gSnapshots = 0;  // PortListSnapshot objects alive
 bool gHaveSnapshot = false;
 std::vector<std::string> gSnapshot;
 
-std::future<std::vector<std::string>> gPrefetched;
-
 std::vector<std::string> SystemPorts() {
   if (gSnapshots > 0 && gHaveSnapshot) return gSnapshot;
-  std::vector<std::string> sys;
-  if (gSnapshots > 0 && !gSource && gPrefetched.valid())
-    sys = gPrefetched.get();
-  else
-    sys = gSource ? gSource() : platform::SystemSerialPorts();
+  std::vector<std::string> sys = gSource ? gSource() : platform::SystemSerialPorts();
   if (gSnapshots > 0) {
     gSnapshot = sys;
     gHaveSnapshot = true;
@@ -76,11 +69,21 @@ SystemPortSource SetSystemPortSource(SystemPortSource source) {
   return source;
 }
 
-void PrefetchSystemPorts() {
-  if (!gPrefetched.valid()) gPrefetched = std::async(std::launch::async, platform::SystemSerialPorts);
+PendingPortList ListSystemPortsInBackground() {
+  SystemPortSource source = gSource;
+  return std::async(std::launch::async, [source] {
+           return source ? source() : platform::SystemSerialPorts();
+         }).share();
 }
 
 PortListSnapshot::PortListSnapshot() { ++gSnapshots; }
+
+PortListSnapshot::PortListSnapshot(const PendingPortList& listing) {
+  if (++gSnapshots == 1 && listing.valid()) {
+    gSnapshot = listing.get();
+    gHaveSnapshot = true;
+  }
+}
 
 PortListSnapshot::~PortListSnapshot() {
   if (--gSnapshots == 0) {
