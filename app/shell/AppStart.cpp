@@ -36,7 +36,8 @@ void UseQtTranslations(int langIndex) {
   if (!qt) qt = new QTranslator(QCoreApplication::instance());
   QCoreApplication::removeTranslator(qt);
   // a missing translation file leaves Qt's texts in English
-  if (langIndex == 2 && qt->load("qtbase_zh_CN", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+  if (langIndex == 2 &&
+      qt->load("qtbase_zh_CN", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QCoreApplication::installTranslator(qt);
 }
 

@@ -134,9 +134,8 @@ void FlexGrid::ClearTexts() {
 }
 
 void FlexGrid::SetCellForeColor(int row, int col, const QColor& c) {
-  if (QTableWidgetItem* it = Item(row, col, true, [&](QTableWidgetItem* n) { n->setForeground(c); });
-      it && it->foreground() != QBrush(c))
-    it->setForeground(c);
+  QTableWidgetItem* it = Item(row, col, true, [&](QTableWidgetItem* n) { n->setForeground(c); });
+  if (it && it->foreground() != QBrush(c)) it->setForeground(c);
   if (row == 0 && col == 0 && corner_) corner_->update();
 }
 
@@ -150,9 +149,8 @@ void FlexGrid::SetCellBackColor(int row, int col, const QColor& c) {
     QTableWidgetItem* it = Item(row, col, false, {});
     if (ShowsEvenRowBack(it)) return;  // shown so already
   }
-  if (QTableWidgetItem* it = Item(row, col, true, [&](QTableWidgetItem* n) { n->setBackground(c); });
-      it && it->background() != QBrush(c))
-    it->setBackground(c);
+  QTableWidgetItem* it = Item(row, col, true, [&](QTableWidgetItem* n) { n->setBackground(c); });
+  if (it && it->background() != QBrush(c)) it->setBackground(c);
 }
 
 void FlexGrid::SetEvenRowBackColor(const QColor& c) {

@@ -25,7 +25,8 @@ void FitTitle(QMessageBox& box) {
   font.setBold(true);
   constexpr int kTitleBarExtras = 150;  // icon, minimise, maximise and close buttons, margins
   int width = QFontMetrics(font).horizontalAdvance(box.windowTitle()) + kTitleBarExtras;
-  if (const QScreen* screen = box.screen()) width = std::min(width, screen->availableGeometry().width());
+  if (const QScreen* screen = box.screen())
+    width = std::min(width, screen->availableGeometry().width());
   auto* grid = qobject_cast<QGridLayout*>(box.layout());
   if (!grid) return;
   grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),

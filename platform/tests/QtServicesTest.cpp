@@ -40,7 +40,8 @@ class QtServicesTest : public QObject {
       width = box->width();
     });
     // the title, and beside it the frame's icon and three buttons
-    QVERIFY2(width >= titleWidth + 3 * 30 + 24, qPrintable(QString("%1 for %2").arg(width).arg(titleWidth)));
+    QVERIFY2(width >= titleWidth + 3 * 30 + 24,
+             qPrintable(QString("%1 for %2").arg(width).arg(titleWidth)));
     QCOMPARE(answer, int(platform::vbCancel));  // closed with Escape or the frame: Cancel
   }
 };

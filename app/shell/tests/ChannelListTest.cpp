@@ -978,8 +978,8 @@ class ChannelListTest : public QObject {
       QCOMPARE(ModGlobeV::CurGridRow, row);
       QCOMPARE(ModGlobeV::CurGridCol, 12);
       QCOMPARE(g_->verticalScrollBar()->value(), 0);  // the list is shown from its top
-      for (QWidget* e : {static_cast<QWidget*>(w_->TextFreRx), static_cast<QWidget*>(w_->ComboStep)})
-        QVERIFY(!e->isVisible());
+      QVERIFY(!w_->TextFreRx->isVisible());
+      QVERIFY(!w_->ComboStep->isVisible());
     }
   }
 };

@@ -341,10 +341,11 @@ class ShellTest : public QObject {
       open.setAcceptMode(QFileDialog::AcceptOpen);
       auto* buttons = open.findChild<QDialogButtonBox*>();
       QVERIFY(buttons);
-      QCOMPARE(QStringList({box.button(QMessageBox::Yes)->text(), box.button(QMessageBox::No)->text(),
-                            box.button(QMessageBox::Cancel)->text(),
-                            buttons->button(QDialogButtonBox::Open)->text()}),
-               qtTexts);
+      const QStringList shown = {box.button(QMessageBox::Yes)->text(),
+                                 box.button(QMessageBox::No)->text(),
+                                 box.button(QMessageBox::Cancel)->text(),
+                                 buttons->button(QDialogButtonBox::Open)->text()};
+      QCOMPARE(shown, qtTexts);
     }
     // every menu item, tree node and tool tip carries a text of the language in force
     for (QAction* a : w->findChildren<QAction*>()) {

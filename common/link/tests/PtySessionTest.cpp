@@ -106,7 +106,8 @@ TEST(PtyWrite, StrayByteBeforeAnEchoNeverEndsInSuccessWithBlocksMissing) {
   linktest::RecordingHost host;
   ModCommFun::AttachLink(&port, &timer, &host);
 
-  for (int a = 0; a < ModComm::CommDataSize; ++a) ModComm::CommData[a] = static_cast<std::uint8_t>(a * 13 + 1);
+  for (int a = 0; a < ModComm::CommDataSize; ++a)
+    ModComm::CommData[a] = static_cast<std::uint8_t>(a * 13 + 1);
   // blocks 0100h-01F0h only, so the paced line stays short
   ModCommSpeed::ClearSkipList();
   ModCommSpeed::AddSkipRange(0x0200, 0x8000 - 0x0200);
@@ -124,8 +125,8 @@ TEST(PtyWrite, StrayByteBeforeAnEchoNeverEndsInSuccessWithBlocksMissing) {
     EXPECT_GE(writes, 2) << std::hex << addr;
   }
   ASSERT_FALSE(msg.shown.empty());
-  const bool same = std::equal(ModComm::CommData.begin() + 0x0100, ModComm::CommData.begin() + 0x0200,
-                               radio.memory.begin() + 0x0100);
+  const bool same = std::equal(ModComm::CommData.begin() + 0x0100,
+                               ModComm::CommData.begin() + 0x0200, radio.memory.begin() + 0x0100);
   EXPECT_TRUE(same || msg.shown.back().text != "write done") << "success with blocks missing";
   // a single stray byte costs one time-out and nothing more: the write completes
   EXPECT_EQ(msg.shown.back().text, "write done");
