@@ -1,8 +1,9 @@
 // Redrawing the whole normal channel list of the main window (758 channels) against filling the
 // same texts into a bare table widget of the same size. Prints the time of each and the ratio.
-#include "app/shell/FlexGrid.h"
+#include "app/kit/FlexGrid.h"
 #include "app/shell/ModMainApp.h"
 #include "app/shell/frmMain.h"
+#include "bench/ListBench.h"
 #include "bench/RatioReporter.h"
 #include "common/model/ModDataDefine.h"
 #include "common/model/ModFreDataFun.h"
@@ -87,51 +88,25 @@ BENCHMARK(BM_ReShowGrid)->Unit(benchmark::kMicrosecond);
 
 void BM_BareGridFill(benchmark::State& state) {
   // the texts the redraw wrote, copied out of the main window's grid
-  FlexGrid* src = g_main->MSFlexGrid1[0];
   g_main->ReShowListByData();
-  std::vector<QString> texts;
-  for (int r = 1; r < src->Rows(); ++r)
-    for (int c = 1; c <= 10; ++c) texts.push_back(src->TextMatrix(r, c));
-  QTableWidget bare(MaxChannels, 13);
-  bare.resize(1200, 800);
-  bare.show();
-  for (auto _ : state) {
-    state.PauseTiming();
-    bare.clearContents();
-    state.ResumeTiming();
-    std::size_t k = 0;
-    for (int r = 0; r < MaxChannels; ++r)
-      for (int c = 1; c <= 10; ++c) {
-        const QString& t = texts[k++];
-        if (!t.isEmpty()) bare.setItem(r, c, new QTableWidgetItem(t));
-      }
-    QCoreApplication::processEvents();
-  }
+  BareGridFill(state, *g_main->MSFlexGrid1[0], 13);
 }
 BENCHMARK(BM_BareGridFill)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
   QTemporaryDir dir;
-  qputenv("VQ_PROGRAM_DIR", dir.path().toUtf8());
-  qputenv("VQ_LANG", "1");
+  PrepareOffscreen(dir);
   QApplication app(argc, argv);
-  platform::SetMsgBoxHandler([](const platform::MsgBoxRequest&) { return platform::vbOK; });
+  AnswerMessagesOK();
   if (!ModMain::Main()) return 1;
   g_main = frmMain::Instance();
   FillChannels();
   g_main->ShowListByData();
 
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double bare = reporter.ns["BM_BareGridFill"];
-  if (bare > 0 && reporter.ns.count("BM_ReShowListByData"))
-    std::printf("ReShowListByData (758 channels) / bare grid fill: %.2f\n",
-                reporter.ns["BM_ReShowListByData"] / bare);
-  benchmark::Shutdown();
+  RunWithRatio(argc, argv, "BM_ReShowListByData", "BM_BareGridFill",
+               "ReShowListByData (758 channels) / bare grid fill");
   ModGlobeV::SavedRadioData = ModGlobeV::WorkingRadioData;
   ModDataDefine::SavedChannels = ModDataDefine::WorkingChannels;
   delete g_main;

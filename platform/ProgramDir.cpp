@@ -22,8 +22,9 @@ const std::string& AppPath() { return g_appPath; }
 
 bool ProgramDirChosen() { return g_chosen; }
 
-void SeedResourceFolder(const std::string& name) {
-  const QString src = QStringLiteral(":/") + QString::fromStdString(name);
+void SeedResourceFolder(const std::string& name, const std::string& resourceRoot) {
+  const std::string from = resourceRoot.empty() ? name : resourceRoot + "/" + name;
+  const QString src = QStringLiteral(":/") + QString::fromStdString(from);
   const QString dst = QString::fromStdString(g_appPath) + "/" + QString::fromStdString(name);
   if (!QDir(src).exists()) return;
   QDir().mkpath(dst);
@@ -40,7 +41,7 @@ void SeedResourceFolder(const std::string& name) {
   }
 }
 
-bool InitProgramDir(const std::string& programName) {
+bool InitProgramDir(const std::string& programName, const std::string& resourceRoot) {
   QString dir = qEnvironmentVariable("VQ_PROGRAM_DIR");
   if (dir.isEmpty()) {
     QString base = qEnvironmentVariable("XDG_DATA_HOME");
@@ -49,8 +50,8 @@ bool InitProgramDir(const std::string& programName) {
   }
   if (!QDir().mkpath(dir)) return false;
   SetProgramDir(QDir(dir).absolutePath().toStdString());
-  SeedResourceFolder("language");
-  SeedResourceFolder("Init");
+  SeedResourceFolder("language", resourceRoot);
+  SeedResourceFolder("Init", resourceRoot);
   return true;
 }
 

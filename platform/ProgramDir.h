@@ -6,8 +6,10 @@
 namespace platform {
 
 // Chooses the folder for the named program, creates it and copies in the built-in "language" and
-// "Init" folders where their files are missing. Returns false when the folder cannot be made.
-bool InitProgramDir(const std::string& programName);
+// "Init" folders where their files are missing. A program whose built-in files lie under a folder
+// of their own in the resources names it in resourceRoot ("model2": ":/model2/language" and
+// ":/model2/Init"). Returns false when the folder cannot be made.
+bool InitProgramDir(const std::string& programName, const std::string& resourceRoot = "");
 
 // Uses exactly this folder (tests); nothing is seeded.
 void SetProgramDir(const std::string& dir);
@@ -19,7 +21,8 @@ const std::string& AppPath();
 // current folder, which nothing may write into.
 bool ProgramDirChosen();
 
-// Copies the built-in resource folder ":/<name>" into <AppPath>/<name> where files are missing.
-void SeedResourceFolder(const std::string& name);
+// Copies the built-in resource folder ":/<resourceRoot>/<name>" (":/<name>" for an empty root) into
+// <AppPath>/<name> where files are missing.
+void SeedResourceFolder(const std::string& name, const std::string& resourceRoot = "");
 
 }  // namespace platform

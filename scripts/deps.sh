@@ -8,6 +8,7 @@ pkgs=(
   clang libclang-rt-14-dev
   xvfb xauth x11-apps imagemagick fonts-dejavu-core fonts-noto-cjk
   qt6-translations-l10n
+  fonts-liberation poppler-utils
 )
 missing=()
 for p in "${pkgs[@]}"; do

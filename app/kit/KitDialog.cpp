@@ -19,6 +19,13 @@ void KitDialog::Load() {
   }
 }
 
+void KitDialog::Unload() {
+  if (!loaded_) return;
+  loaded_ = false;
+  Form_Unload();
+  hide();
+}
+
 int KitDialog::Show() {
   Load();
   return exec();

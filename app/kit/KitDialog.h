@@ -15,9 +15,13 @@ class KitDialog : public QDialog {
   bool Loaded() const { return loaded_; }
   // Load() then exec().
   int Show();
+  // For a dialog that outlives its showings: runs Form_Unload and hides the dialog, so that the
+  // next Load() or Show() loads it afresh. Nothing when it is not loaded.
+  void Unload();
 
  protected:
   virtual void Form_Load() {}
+  virtual void Form_Unload() {}
 
  private:
   bool loaded_ = false;

@@ -13,7 +13,8 @@ void vqInitBuiltinResources();
 
 namespace AppStart {
 
-bool Prepare(const std::string& programName, const std::string& title) {
+bool Prepare(const std::string& programName, const std::string& title,
+             const std::string& resourceRoot) {
   vqInitBuiltinResources();
   // The standard pictures (message boxes, file dialogs, the bars' extension buttons) are Qt's
   // own, which suit the programs' style: reading a desktop icon theme's index on the first
@@ -24,7 +25,7 @@ bool Prepare(const std::string& programName, const std::string& title) {
   QCoreApplication::setApplicationName(QString::fromStdString(programName));
   platform::InstallQtServices();
   platform::SetAppTitle(title);
-  if (!platform::InitProgramDir(programName)) {
+  if (!platform::InitProgramDir(programName, resourceRoot)) {
     platform::MsgBox("The program folder cannot be created.", platform::vbCritical);
     return false;
   }

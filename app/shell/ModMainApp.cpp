@@ -1,6 +1,7 @@
 #include "app/shell/ModMainApp.h"
 
 #include "app/editors/channel/ModBatch.h"
+#include "app/print/ModPrintEnglish.h"
 #include "app/shell/AppStart.h"
 #include "app/shell/frmMain.h"
 #include "common/link/ModSetComm2.h"
@@ -19,30 +20,19 @@
 
 namespace ModMain {
 
-bool Main() {
+bool Main(const StartProfile& p) {
   // Every settings file below lives in the program folder. A caller that has not chosen it
   // (the program itself does so before Main) gets the program's own folder, never the current
   // folder.
-  if (!platform::ProgramDirChosen() && !platform::InitProgramDir("VQ_471")) return false;
+  if (!platform::ProgramDirChosen() && !platform::InitProgramDir(p.programName, p.resourceRoot))
+    return false;
 
-  ModGlobeV::SkipFirstRunInit = false;
-  ModGlobeV::InitialiseMode = false;
+  if (p.prepare) p.prepare();
 
   // Numbers are always written and read with "." here, so the user's locale is left alone.
-
-  // Language from the system locale: Chinese (China) gives Chinese, everything else English.
-  SetLanguage(platform::SystemLangIndex());
-  AppStart::UseQtTranslations(ModGlobeV::LangIndex);
-
-  ModGlobeV::EditChannelNo = 0;
-  ModGlobeV::BroadcastFreqMin = MHz(10);
-  ModGlobeV::BroadcastFreqMax = MHz(999);
-  ModelName = "VQ-471";
-  RadioModel = "VQ-471";
-  RadioVersion = "V200";
-  ModGlobeV::ChannelListKind = 0;
-  BandType = 0;
-  ModPreFile::ApplyBandType(BandType);
+  SetLanguage(p.languageIndex ? p.languageIndex() : 1);
+  AppStart::UseQtTranslations(ModGlobeV::LangIndex);  // Qt's own buttons and dialogs as well
+  if (p.setModelConstants) p.setModelConstants();
 
   const platform::OsVersion os = platform::GetOsVersion();
   IsVistaOS = (os.major == 6 && os.minor == 0) ? 1 : 0;
@@ -57,21 +47,10 @@ bool Main() {
   // shows. Nothing made meanwhile reads the port.
   const ModSetComm2::PendingPortList ports = ModSetComm2::ListSystemPortsInBackground();
 
-  ModHyper::InitHyperBands();
-  ResetGridCursor();
-  ModDataDefine::InitRadioData();
-  ModDataDefine::InitRadioInfo();
-  InitMessageTexts();
-  ModFunLang::InitButtonCaptions();
-  ModFunEnable::InitFunctionFlags();
-  ModTestComm::CheckFactoryMode();
-  // Help files are switched off (ModFunEnable::HelpEnabled), so no help file is set.
+  if (p.initialise) p.initialise();
+  if (p.loadFeatureFlags) p.loadFeatureFlags();
 
-  ModBatch::LoadBatchItems();
-  LoadFeatureFlags();
-
-  auto* w = new frmMain;
-  w->setAttribute(Qt::WA_DeleteOnClose);
+  QMainWindow* w = p.createMainWindow ? p.createMainWindow() : nullptr;
   {
     const ModSetComm2::PortListSnapshot listed(ports);  // one listing serves the whole check
     ModGlobeV::ComPortNo = static_cast<Integer>(
@@ -79,8 +58,48 @@ bool Main() {
     WriteSetupFile();
     ModSetComm2::StorePort(ModGlobeV::ComPortNo);  // a failure is not reported
   }
+  if (!w) return false;
+  w->setAttribute(Qt::WA_DeleteOnClose);
   w->show();
   return true;
+}
+
+bool Main() {
+  StartProfile p;
+  p.programName = "VQ_471";
+  p.prepare = [] {
+    ModGlobeV::SkipFirstRunInit = false;
+    ModGlobeV::InitialiseMode = false;
+  };
+  // Language from the system locale: Chinese (China) gives Chinese, everything else English.
+  p.languageIndex = [] { return platform::SystemLangIndex(); };
+  p.setModelConstants = [] {
+    ModGlobeV::EditChannelNo = 0;
+    ModGlobeV::BroadcastFreqMin = MHz(10);
+    ModGlobeV::BroadcastFreqMax = MHz(999);
+    ModelName = "VQ-471";
+    RadioModel = "VQ-471";
+    RadioVersion = "V200";
+    ModGlobeV::ChannelListKind = 0;
+    BandType = 0;
+    ModPreFile::ApplyBandType(BandType);
+  };
+  p.initialise = [] {
+    ModHyper::InitHyperBands();
+    ResetGridCursor();
+    ModDataDefine::InitRadioData();
+    ModDataDefine::InitRadioInfo();
+    InitMessageTexts();
+    ModFunLang::InitButtonCaptions();
+    ModPrintEnglish::InitPrintCaption();
+    ModFunEnable::InitFunctionFlags();
+    ModTestComm::CheckFactoryMode();
+    // Help files are switched off (ModFunEnable::HelpEnabled), so no help file is set.
+    ModBatch::LoadBatchItems();
+  };
+  p.loadFeatureFlags = [] { LoadFeatureFlags(); };
+  p.createMainWindow = []() -> QMainWindow* { return new frmMain; };
+  return Main(p);
 }
 
 }  // namespace ModMain

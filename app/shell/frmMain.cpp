@@ -1,11 +1,18 @@
 #include "app/shell/frmMain.h"
 
+#include "app/editors/channel/FrmCHBatch.h"
+#include "app/editors/channel/FrmCHEdit.h"
+#include "app/editors/fivetone/Frm5Tone.h"
+#include "app/editors/settings/Frm2Tone.h"
+#include "app/editors/settings/FrmCommuBook.h"
+#include "app/editors/settings/FrmNote.h"
 #include "app/editors/settings/FrmAlert.h"
 #include "app/editors/settings/FrmOption.h"
 #include "app/editors/settings/FrmScan.h"
 #include "app/editors/settings/FrmDTMF.h"
 #include "app/link/FrmTestData.h"
-#include "app/shell/FlexGrid.h"
+#include "app/kit/FlexGrid.h"
+#include "app/print/FrmPrintList.h"
 #include "app/shell/FrmLanguage.h"
 #include "app/shell/FrmModel.h"
 #include "app/kit/ModRidTextMenu.h"
@@ -35,15 +42,11 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPixmap>
-#include <QPolygonF>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -64,90 +67,14 @@ namespace {
 
 frmMain* g_instance = nullptr;
 
-const char* const kAppName = "VQ_471";  // per-user settings of the window position
-const char* const kSettings = "Settings";
-
 QString LangText(int id) { return QString::fromStdString(ModFunLang::GetLangText(id)); }
-
-// A stored window position value in twips; def when missing or not a whole number.
-double SettingTwips(const char* key, double def) {
-  const std::string v = platform::GetSetting(kAppName, kSettings, key, "");
-  bool ok = false;
-  const long n = QString::fromStdString(v).trimmed().toLong(&ok);
-  return ok ? static_cast<double>(n) : def;
-}
-
-// The tool-bar pictures, drawn here: a page, a folder, a disk, reading from and writing to the
-// radio, the port, and the About sign. Drawing them costs nothing next to looking pictures up in
-// the desktop's icon themes and decoding image files, which the start-up would wait for.
-QIcon ToolPicture(const QString& key) {
-  constexpr int kSize = 24;
-  const qreal dpr = qApp->devicePixelRatio();
-  QPixmap pm(QSize(kSize, kSize) * dpr);
-  pm.setDevicePixelRatio(dpr);
-  pm.fill(Qt::transparent);
-  QPainter p(&pm);
-  p.setRenderHint(QPainter::Antialiasing);
-  const QColor ink(60, 60, 60);
-  p.setPen(QPen(ink, 1.2));
-  auto arrowInCircle = [&](bool down) {
-    p.setBrush(QColor(46, 160, 67));
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(QRectF(2, 2, 20, 20));
-    p.setBrush(Qt::white);
-    const qreal d = down ? 1 : -1;
-    const QPointF tip(12, 12 + 7 * d);
-    p.drawPolygon(QPolygonF({tip, QPointF(6, 12 + d), QPointF(18, 12 + d)}));
-    p.drawRect(QRectF(9.5, down ? 5 : 12, 5, 7));
-  };
-  if (key == "TNewFile") {
-    p.setBrush(Qt::white);
-    p.drawPolygon(QPolygonF({QPointF(5, 2.5), QPointF(14, 2.5), QPointF(19, 7.5),
-                             QPointF(19, 21.5), QPointF(5, 21.5)}));
-    p.drawPolyline(QPolygonF({QPointF(14, 2.5), QPointF(14, 7.5), QPointF(19, 7.5)}));
-  } else if (key == "TOpenFile") {
-    p.setBrush(QColor(232, 184, 56));
-    p.drawPolygon(QPolygonF({QPointF(2.5, 5.5), QPointF(9, 5.5), QPointF(11, 7.5),
-                             QPointF(21.5, 7.5), QPointF(21.5, 19.5), QPointF(2.5, 19.5)}));
-    p.setBrush(QColor(246, 210, 110));
-    p.drawPolygon(QPolygonF({QPointF(2.5, 19.5), QPointF(5.5, 10.5), QPointF(22.5, 10.5),
-                             QPointF(21.5, 19.5)}));
-  } else if (key == "TSaveFile") {
-    p.setBrush(QColor(52, 101, 164));
-    p.drawRoundedRect(QRectF(3.5, 3.5, 17, 17), 1.5, 1.5);
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(7, 4, 10, 6));
-    p.setBrush(QColor(200, 200, 200));
-    p.drawRect(QRectF(8, 14, 8, 6));
-  } else if (key == "TCommRead") {
-    arrowInCircle(true);
-  } else if (key == "TCommWrite") {
-    arrowInCircle(false);
-  } else if (key == "TCommPort") {
-    p.setBrush(QColor(210, 210, 210));
-    p.drawRoundedRect(QRectF(3.5, 4.5, 17, 12), 1.5, 1.5);
-    p.setBrush(QColor(90, 130, 190));
-    p.drawRect(QRectF(5.5, 6.5, 13, 8));
-    p.setBrush(QColor(170, 170, 170));
-    p.drawRect(QRectF(7.5, 18.5, 9, 2.5));
-    p.drawLine(QPointF(12, 16.5), QPointF(12, 18.5));
-  } else if (key == "TAbout") {
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(52, 101, 164));
-    p.drawEllipse(QRectF(2, 2, 20, 20));
-    p.setBrush(Qt::white);
-    p.drawEllipse(QRectF(10.5, 5.5, 3, 3));
-    p.drawRoundedRect(QRectF(10.5, 10, 3, 9), 1, 1);
-  }
-  p.end();
-  return QIcon(pm);
-}
 
 }  // namespace
 
 frmMain* frmMain::Instance() { return g_instance; }
 
-frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
+frmMain::frmMain(QWidget* parent)
+    : ShellWindow({"VQ_471", SplitterWidth, SplitterMargin, InitialSplitter}, parent) {
   g_instance = this;
   setObjectName("frmMain");
   setWindowTitle(QString::fromStdString(platform::AppTitle()));
@@ -156,9 +83,13 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
   Module1::ApplyFormLanguage(this);
   BuildMenus();
   BuildToolBar();
-  BuildStatusBar();
   BuildClient();
   ModShowFreFun::ReShowListByData = [this] { ReShowListByData(); };
+  OpenChannelEditor = [this] {
+    FrmCHEdit dlg(this);
+    dlg.ReShowGrid = [this](int grid, int row, int col) { ReShowGrid(grid, row, col); };
+    dlg.Show();
+  };
   AttachRadioLink();
   Form_Load();
 }
@@ -174,51 +105,19 @@ frmMain::~frmMain() {
 // ---------------------------------------------------------------- building the window
 
 void frmMain::BuildMenus() {
-  QMenuBar* bar = menuBar();
-  auto menu = [&](QMenu* parentMenu, const char* name, int id) {
-    QMenu* m = parentMenu ? parentMenu->addMenu(QString()) : bar->addMenu(QString());
-    m->setObjectName(name);
-    m->menuAction()->setObjectName(name);
-    Module1::SetTag(m->menuAction(), id);
-    return m;
+  auto menu = [this](QMenu* parentMenu, const char* name, int id) {
+    return AddMenu(parentMenu, name, id);
   };
-  auto item = [&](QMenu* m, const char* name, int id, void (frmMain::*slot)()) {
-    auto* a = new QAction(this);
-    a->setObjectName(name);
-    Module1::SetTag(a, id);
-    m->addAction(a);
-    // a value still open in the grid is written before any command runs or any dialog opens
-    connect(a, &QAction::triggered, this, [this, slot] {
-      RunCommand([this, slot] {
-        CommitPendingEdits();
-        (this->*slot)();
-      });
-    });
-    return a;
+  auto item = [this](QMenu* m, const char* name, int id, void (frmMain::*slot)()) {
+    return AddMenuItem(m, name, id, [this, slot] { (this->*slot)(); });
   };
-  auto separator = [&](QMenu* m, const char* name) {
-    QAction* a = m->addSeparator();
-    a->setObjectName(name);
-    return a;
-  };
+  auto separator = [this](QMenu* m, const char* name) { return AddMenuSeparator(m, name); };
 
-  mnuFile = menu(nullptr, "mnuFile", LangId(1000));
-  mnuFileNew = item(mnuFile, "mnuFileNew", LangId(1001), &frmMain::mnuFileNew_Click);
-  mnuFileOpen = item(mnuFile, "mnuFileOpen", LangId(1002), &frmMain::mnuFileOpen_Click);
-  mnuFileSave = item(mnuFile, "mnuFileSave", LangId(1003), &frmMain::mnuFileSave_Click);
-  mnuFileSaveAs = item(mnuFile, "mnuFileSaveAs", LangId(1004), &frmMain::mnuFileSaveAs_Click);
-  mnuFileBar0 = separator(mnuFile, "mnuFileBar0");
-  mnuFilePrint = item(mnuFile, "mnuFilePrint", LangId(1005), &frmMain::mnuFilePrint_Click);
-  mnuFileBar1 = separator(mnuFile, "mnuFileBar1");
-  mnuFileExit = item(mnuFile, "mnuFileExit", LangId(1006), &frmMain::mnuFileExit_Click);
-  mnuFileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-  mnuFileOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-  mnuFileSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  AddFileMenu();
   mnuFileBar0->setVisible(false);
   mnuFilePrint->setVisible(false);  // printing is not offered in this program
 
-  MnuModel = menu(nullptr, "MnuModel", LangId(1060));
-  MnuModelInfo = item(MnuModel, "MnuModelInfo", LangId(1061), &frmMain::MnuModelInfo_Click);
+  AddModelMenu();
 
   mnuEdit = menu(nullptr, "mnuEdit", LangId(1010));
   mnuEditCH = menu(mnuEdit, "mnuEditCH", LangId(1011));
@@ -251,17 +150,9 @@ void frmMain::BuildMenus() {
   MnuSetInit = item(MnuSet, "MnuSetInit", LangId(1033), &frmMain::MnuSetInit_Click);
   MnuSetLanguage->setVisible(false);
 
-  mnuPro = menu(nullptr, "mnuPro", LangId(1040));
-  mnuProRead = item(mnuPro, "mnuProRead", LangId(1041), &frmMain::mnuProRead_Click);
-  MnuProWrite = item(mnuPro, "MnuProWrite", LangId(1042), &frmMain::MnuProWrite_Click);
-  MnuProPassWord = item(mnuPro, "MnuProPassWord", LangId(1043), &frmMain::MnuProPassWord_Click);
+  AddProgramMenu();
 
-  MnuView = menu(nullptr, "MnuView", LangId(1020));
-  MnuViewToolBar = item(MnuView, "MnuViewToolBar", LangId(1026), &frmMain::MnuViewToolBar_Click);
-  MnuViewStatusBar =
-      item(MnuView, "MnuViewStatusBar", LangId(1027), &frmMain::MnuViewStatusBar_Click);
-  MnuViewToolBar->setCheckable(true);
-  MnuViewStatusBar->setCheckable(true);
+  AddViewMenu();
 
   MnuHelp = menu(nullptr, "MnuHelp", LangId(1050));
   MnuHelpContent = item(MnuHelp, "MnuHelpContent", LangId(1051), &frmMain::MnuHelpContent_Click);
@@ -269,70 +160,11 @@ void frmMain::BuildMenus() {
 }
 
 void frmMain::BuildToolBar() {
-  tbToolBar = new QToolBar(this);
-  tbToolBar->setObjectName("tbToolBar");
-  tbToolBar->setMovable(false);
-  tbToolBar->setFloatable(false);
-  tbToolBar->toggleViewAction()->setVisible(false);
-  tbToolBar->setContextMenuPolicy(Qt::PreventContextMenu);
-  addToolBar(Qt::TopToolBarArea, tbToolBar);
-  auto button = [&](const char* key, int tipId) {
-    QAction* a = tbToolBar->addAction(ToolPicture(key), QString());
-    a->setObjectName(key);
-    a->setData(QString(key));
-    if (tipId > 0) a->setToolTip(QString::number(tipId));  // the id; the language applier swaps it
-  };
-  button("TNewFile", LangId(1001));
-  button("TOpenFile", LangId(1002));
-  button("TSaveFile", LangId(1003));
-  tbToolBar->addSeparator();
-  button("TCommRead", LangId(1041));
-  button("TCommPort", 0);
-  button("TCommWrite", LangId(1042));
-  tbToolBar->addSeparator();
-  button("TAbout", LangId(1052));
-  connect(tbToolBar, &QToolBar::actionTriggered, this, &frmMain::tbToolBar_ButtonClick);
-}
-
-void frmMain::BuildStatusBar() {
-  sbStatusBar = new QStatusBar(this);
-  sbStatusBar->setObjectName("sbStatusBar");
-  setStatusBar(sbStatusBar);
-  for (auto*& p : sbPanels) {
-    p = new QLabel(sbStatusBar);
-    p->setFrameShape(QFrame::Panel);
-    p->setFrameShadow(QFrame::Sunken);
-  }
-  sbPanels[0]->setObjectName("Status");
-  sbStatusBar->addWidget(sbPanels[0], 1);
-  sbStatusBar->addPermanentWidget(sbPanels[1]);
-  sbStatusBar->addPermanentWidget(sbPanels[2]);
-  clock_ = new QTimer(this);
-  connect(clock_, &QTimer::timeout, this, &frmMain::UpdateClock);
-  clock_->start(1000);
-  UpdateClock();
-}
-
-void frmMain::UpdateClock() {
-  const QDateTime now = QDateTime::currentDateTime();
-  sbPanels[1]->setText(now.toString("yyyy-MM-dd"));
-  sbPanels[2]->setText(now.toString("HH:mm"));
+  AddFileAndRadioButtons();
+  AddToolButton("TAbout", LangId(1052), ToolPicture("TAbout"));
 }
 
 void frmMain::BuildClient() {
-  client_ = new QWidget(this);
-  client_->setObjectName("client");
-  setCentralWidget(client_);
-  client_->installEventFilter(this);
-
-  tvTreeView = new QTreeWidget(client_);
-  tvTreeView->setObjectName("tvTreeView");
-  tvTreeView->setHeaderHidden(true);
-  tvTreeView->setColumnCount(1);
-  // long node texts scroll instead of being cut short
-  tvTreeView->setTextElideMode(Qt::ElideNone);
-  tvTreeView->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  tvTreeView->header()->setStretchLastSection(false);
   connect(tvTreeView, &QTreeWidget::itemClicked, this,
           [this](QTreeWidgetItem* node) { RunCommand([this, node] { tvTreeView_NodeClick(node); }); });
 
@@ -359,6 +191,7 @@ void frmMain::BuildClient() {
 
   Text2 = new QLineEdit(MSFlexGrid1[2]->viewport());
   Text2->setObjectName("Text2");
+  Text2->setMaxLength(8);
   Text2->hide();
 
   Combo1 = new QComboBox(client_);
@@ -370,17 +203,6 @@ void frmMain::BuildClient() {
   ComboCTCSS->setObjectName("ComboCTCSS");
   ComboDCS = new QComboBox(client_);
   ComboDCS->setObjectName("ComboDCS");
-
-  imgSplitter = new QWidget(client_);
-  imgSplitter->setObjectName("imgSplitter");
-  imgSplitter->setCursor(Qt::SplitHCursor);
-  imgSplitter->installEventFilter(this);
-  picSplitter = new QFrame(client_);
-  picSplitter->setObjectName("picSplitter");
-  picSplitter->setAutoFillBackground(true);
-  QPalette pal = picSplitter->palette();
-  pal.setColor(QPalette::Window, QColor(128, 128, 128));
-  picSplitter->setPalette(pal);
 
   BuildListControls();
 }
@@ -401,21 +223,9 @@ void frmMain::Form_Load() {
 
   Module1::ApplyFormLanguage(this);
 
-  MnuViewToolBar->setChecked(true);
-  MnuViewStatusBar->setChecked(true);
 
-  // Window position of the last run, in twips, of the window's outer edges (frame and title
-  // included); the first run fills the part of the screen that windows may use.
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-  const double left = SettingTwips("MainLeft", PixelsToTwips(avail.x()));
-  const double top = SettingTwips("MainTop", PixelsToTwips(avail.y()));
-  const double width = SettingTwips("MainWidth", PixelsToTwips(avail.width()));
-  const double height = SettingTwips("MainHeight", PixelsToTwips(avail.height()));
-  outerGeometry_ = QRect(TwipsToPixels(left), TwipsToPixels(top),
-                         std::max(TwipsToPixels(width), TwipsToPixels(MinFormWidth)),
-                         std::max(TwipsToPixels(height), 1));
-  ApplyOuterGeometry();
+  // Window position of the last run, in twips; the first run fills the screen.
+  ReadWindowPosition();
 
   ComboCTCSS->clear();
   for (const char* t : ModToneTable::CTCSSToneText) ComboCTCSS->addItem(t);
@@ -474,82 +284,26 @@ void frmMain::LoadShowTree() {
       {"N14", "N0", LangId(8000), ModTestData::FactoryMode},
   };
   tvTreeView->clear();
-  auto add = [](QTreeWidgetItem* parent, const QString& key, const QString& text) {
-    auto* it = new QTreeWidgetItem(parent);
-    it->setText(0, text);
-    it->setData(0, Qt::UserRole, key);
-    return it;
-  };
-  auto* n0 = new QTreeWidgetItem(tvTreeView);
-  n0->setText(0, QString::fromStdString(ModMain::ModelName));
-  n0->setData(0, Qt::UserRole, QString("N0"));
-  QTreeWidgetItem* n1 = add(n0, "N1", "CH");
+  QTreeWidgetItem* n0 = AddNode(nullptr, "N0", QString::fromStdString(ModMain::ModelName));
+  QTreeWidgetItem* n1 = AddNode(n0, "N1", "CH");
   for (const Node& n : nodes) {
     if (!n.present) continue;
-    add(QString(n.parent) == "N1" ? n1 : n0, n.key, LangText(n.textId));
+    AddNode(QString(n.parent) == "N1" ? n1 : n0, n.key, LangText(n.textId));
   }
   n0->setExpanded(true);
   n1->setExpanded(true);
 }
 
-QTreeWidgetItem* frmMain::NodeByKey(const QString& key) const {
-  for (QTreeWidgetItemIterator it(tvTreeView); *it; ++it)
-    if ((*it)->data(0, Qt::UserRole).toString() == key) return *it;
-  return nullptr;
-}
-
-QAction* frmMain::ToolButton(const QString& key) const {
-  for (QAction* a : tbToolBar->actions())
-    if (a->data().toString() == key) return a;
-  return nullptr;
-}
-
 // ---------------------------------------------------------------- layout (twips)
 
-double frmMain::InnerWidthTwips() const { return PixelsToTwips(client_->width()); }
-
-double frmMain::InnerHeightTwips() const {
-  double h = PixelsToTwips(client_->height());
-  if (!tbToolBar->isHidden()) h += PixelsToTwips(tbToolBar->height());
-  if (!sbStatusBar->isHidden()) h += PixelsToTwips(sbStatusBar->height());
-  return h;
-}
-
-void frmMain::SizeControls(double x) {
-  const double formWidth = PixelsToTwips(width());
+void frmMain::PlaceGrids(double gridLeft, double top, double gridHeight) {
   const double innerWidth = InnerWidthTwips();
-  const double innerHeight = InnerHeightTwips();
-  const bool toolBar = !tbToolBar->isHidden();
-  const bool statusBar = !sbStatusBar->isHidden();
-  const double toolBarHeight = toolBar ? PixelsToTwips(tbToolBar->height()) : 0;
-  // The grids and the tree live below the tool bar: form coordinates less this offset.
-  const double offset = toolBarHeight;
-
-  if (x < SplitterMargin) x = SplitterMargin;
-  if (x > formWidth - SplitterMargin) x = formWidth - SplitterMargin;
-  splitterLeft_ = x;
-
-  treeTop_ = toolBar ? toolBarHeight : 0;
-  treeHeight_ = innerHeight - (statusBar ? PixelsToTwips(sbStatusBar->height()) : 0);
-  if (toolBar) treeHeight_ -= toolBarHeight;  // the tool bar's top edge is 0
-  if (treeHeight_ < 0) treeHeight_ = 0;
-  const double gridHeight = std::max(0.0, treeHeight_ - SplitterMargin);
-
-  auto place = [&](QWidget* w, double l, double t, double wd, double ht) {
-    w->setGeometry(TwipsToPixels(l), TwipsToPixels(t - offset), TwipsToPixels(wd),
-                   TwipsToPixels(ht));
-  };
-
-  place(tvTreeView, 0, treeTop_, x, treeHeight_);
-  place(imgSplitter, x, treeTop_, SplitterWidth, treeHeight_);
-
-  const double gridLeft = x + SplitterMargin;
   for (int i : {0, 2}) {
     FlexGrid* g = MSFlexGrid1[i];
     double w = innerWidth - gridLeft;
     const double minWidth = i == 0 ? MinChannelGridWidth : MinBroadcastGridWidth;
     if (w < minWidth) w = minWidth;
-    place(g, gridLeft, treeTop_, w, gridHeight);
+    PlaceTwips(g, gridLeft, top, w, gridHeight);
     if (i == 0) g->FitLastColumn();  // the spare width goes to the filler column
     if (i == 2 && Text2->isVisible()) {
       const QRect cell =
@@ -558,132 +312,16 @@ void frmMain::SizeControls(double x) {
     }
   }
   // The hyper panel keeps its place in the window over the lower part of the grid's area.
-  place(Frame1, 3240, 4680, 8775, 3975);
+  PlaceTwips(Frame1, 3240, 4680, 8775, 3975);
   Frame1->raise();
-  imgSplitter->raise();
-  picSplitter->raise();
-}
-
-// The frame is known only once the window is shown (the window system adds it), so the inner
-// size is set again whenever the frame turns out other than the one allowed for.
-void frmMain::ApplyOuterGeometry() {
-  const QRect frame = frameGeometry();
-  const QRect inner = geometry();
-  appliedFrame_ = QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
-                           frame.right() - inner.right(), frame.bottom() - inner.bottom());
-  move(outerGeometry_.topLeft());  // a window's position is that of its frame
-  resize(std::max(outerGeometry_.width() - appliedFrame_.left() - appliedFrame_.right(),
-                  TwipsToPixels(MinFormWidth)),
-         std::max(outerGeometry_.height() - appliedFrame_.top() - appliedFrame_.bottom(), 1));
-}
-
-void frmMain::FitFrame() {
-  if (frameFitted_ || !isVisible() || isMinimized() || isMaximized()) return;
-  const QRect frame = frameGeometry();
-  const QRect inner = geometry();
-  const QMargins now(inner.left() - frame.left(), inner.top() - frame.top(),
-                     frame.right() - inner.right(), frame.bottom() - inner.bottom());
-  if (now == appliedFrame_) return;
-  ApplyOuterGeometry();
-  frameFitted_ = !now.isNull();
-}
-
-void frmMain::showEvent(QShowEvent* e) {
-  QMainWindow::showEvent(e);
-  FitFrame();
-  QTimer::singleShot(0, this, [this] { FitFrame(); });
-}
-
-void frmMain::moveEvent(QMoveEvent* e) {
-  QMainWindow::moveEvent(e);
-  FitFrame();
-}
-
-void frmMain::Form_Resize() {
-  if (isMinimized()) return;
-  if (width() < TwipsToPixels(MinFormWidth)) resize(TwipsToPixels(MinFormWidth), height());
-  SizeControls(splitterLeft_);
-}
-
-void frmMain::resizeEvent(QResizeEvent* e) {
-  QMainWindow::resizeEvent(e);
-  FitFrame();
-  Form_Resize();
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* e) {
   if (ListEventFilter(watched, e)) return true;
-  if (watched == client_ && e->type() == QEvent::Resize) {
-    SizeControls(splitterLeft_);  // tool bar or status bar shown or hidden
-  } else if (watched == imgSplitter) {
-    switch (e->type()) {
-      case QEvent::MouseButtonPress:
-        imgSplitter_MouseDown();
-        return true;
-      case QEvent::MouseMove:
-        imgSplitter_MouseMove(PixelsToTwips(static_cast<QMouseEvent*>(e)->position().x()));
-        return true;
-      case QEvent::MouseButtonRelease:
-        imgSplitter_MouseUp();
-        return true;
-      default:
-        break;
-    }
-  }
-  return QMainWindow::eventFilter(watched, e);
-}
-
-void frmMain::imgSplitter_MouseDown() {
-  const double offset = tbToolBar->isHidden() ? 0 : PixelsToTwips(tbToolBar->height());
-  dragBarLeft_ = splitterLeft_;
-  picSplitter->setGeometry(TwipsToPixels(splitterLeft_), TwipsToPixels(treeTop_ - offset),
-                           TwipsToPixels(std::floor(SplitterWidth / 2)),
-                           TwipsToPixels(std::max(0.0, treeHeight_ - 20)));
-  picSplitter->show();
-  picSplitter->raise();
-  SplitterDragging = true;
-}
-
-void frmMain::imgSplitter_MouseMove(double x) {
-  if (!SplitterDragging) return;
-  const double wanted = splitterLeft_ + x;
-  const double half = PixelsToTwips(width()) / 2;
-  if (wanted < SplitterMargin) dragBarLeft_ = SplitterMargin;
-  else if (wanted < half) dragBarLeft_ = wanted;
-  else dragBarLeft_ = half;
-  picSplitter->move(TwipsToPixels(dragBarLeft_), picSplitter->y());
-}
-
-void frmMain::imgSplitter_MouseUp() {
-  if (SplitterDragging) SizeControls(dragBarLeft_);
-  picSplitter->hide();
-  SplitterDragging = false;
+  return ShellWindow::eventFilter(watched, e);
 }
 
 // ---------------------------------------------------------------- commands
-
-void frmMain::RunCommand(const std::function<void()>& command) {
-  try {
-    command();
-  } catch (const std::exception&) {
-    // the command stops where it failed; the program goes on
-  }
-}
-
-void frmMain::tbToolBar_ButtonClick(QAction* button) {
-  if (!button) return;
-  const QString key = button->data().toString();
-  RunCommand([this, key] {
-    CommitPendingEdits();
-    if (key == "TNewFile") mnuFileNew_Click();
-    else if (key == "TOpenFile") mnuFileOpen_Click();
-    else if (key == "TSaveFile") mnuFileSave_Click();
-    else if (key == "TCommRead") mnuProRead_Click();
-    else if (key == "TCommPort") MnuSetCom_Click();
-    else if (key == "TCommWrite") MnuProWrite_Click();
-    else if (key == "TAbout") MnuHelpAbout_Click();
-  });
-}
 
 void frmMain::tvTreeView_NodeClick(QTreeWidgetItem* node) {
   Text2->hide();
@@ -700,16 +338,8 @@ void frmMain::tvTreeView_NodeClick(QTreeWidgetItem* node) {
   else if (key == "N101") mnuEditCH_Limit_Click();
   else if (key == "N102") mnuEditCH_Hyper1_Click();
   else if (key == "N103") mnuEditCH_Hyper2_Click();
-  else if (key == "N4") MnuViewSetMode_Click();
-  else if (key == "N5") MnuViewDTMF_Click();
-  else if (key == "N6") MnuView2Tone_Click();
-  else if (key == "N7") MnuView5Tone_Click();
-  else if (key == "N10") MnuViewScan_Click();
-  else if (key == "N11") MnuViewAlert_Click();
-  else if (key == "N8") MnuCommBook_Click();
   else if (key == "N15") MnuViewNote_Click();
-  else if (key == "N9") MnuEMg_Click();
-  else if (key == "N14") mnuTestData_Click();
+  else RunSharedNodeCommand(key);
 }
 
 void frmMain::ShowGridView(int view) {
@@ -740,8 +370,10 @@ void frmMain::SetListKind(int kind) {
   GridDblClick(0);
 }
 
-void frmMain::mnuFilePrint_Click() {}
-void frmMain::mnuFileExit_Click() { close(); }
+void frmMain::mnuFilePrint_Click() {
+  FrmPrintList dlg(this);
+  dlg.Show();
+}
 
 // Model
 void frmMain::MnuModelInfo_Click() {
@@ -771,8 +403,19 @@ void frmMain::MnuViewDTMF_Click() {
   FrmDTMF dlg(FrmDTMF::Use::Edit);
   dlg.Show();
 }
-void frmMain::MnuView2Tone_Click() {}
-void frmMain::MnuView5Tone_Click() {}
+void frmMain::MnuView2Tone_Click() {
+  // OK re-points channels and redraws the list, so a cell still being edited is written first;
+  // nothing is redrawn here afterwards
+  CommitPendingEdits();
+  Frm2Tone dlg(this);
+  dlg.Show();
+}
+void frmMain::MnuView5Tone_Click() {
+  // one dialog for the process, shown modal without an owner; OK re-points channels and redraws
+  // the list, so a cell still being edited is written first
+  CommitPendingEdits();
+  Frm5Tone::Default().Show();
+}
 void frmMain::MnuViewScan_Click() {
   FrmScan dlg(this);
   dlg.Show();
@@ -781,14 +424,26 @@ void frmMain::MnuViewAlert_Click() {
   FrmAlert dlg(this);
   dlg.Show();
 }
-void frmMain::MnuCommBook_Click() {}
-void frmMain::MnuViewNote_Click() {}
+void frmMain::MnuCommBook_Click() {
+  // modal, without an owner window; its close sorts the working book
+  FrmCommuBook dlg;
+  dlg.Show();
+}
+void frmMain::MnuViewNote_Click() {
+  FrmNote dlg;
+  dlg.Show();
+}
 void frmMain::MnuEMg_Click() { ReadRMGDataFromRadio(); }
 void frmMain::mnuTestData_Click() {
   FrmTestData dlg(this);
   dlg.exec();
 }
-void frmMain::MnuCHBatch_Click() {}
+void frmMain::MnuCHBatch_Click() {
+  // each Apply redraws the list, so a cell still being edited is written first
+  CommitPendingEdits();
+  FrmCHBatch dlg(this);
+  dlg.Show();
+}
 
 // Set
 void frmMain::MnuSetLanguage_Click() {
@@ -799,16 +454,6 @@ void frmMain::MnuSetLanguage_Click() {
 // Program: read, write and the radio password are in frmMainRadio.cpp.
 
 // View
-void frmMain::MnuViewToolBar_Click() {
-  // the item toggles its own check mark when triggered
-  tbToolBar->setVisible(MnuViewToolBar->isChecked());
-  SizeControls(splitterLeft_);
-}
-
-void frmMain::MnuViewStatusBar_Click() {
-  sbStatusBar->setVisible(MnuViewStatusBar->isChecked());
-  SizeControls(splitterLeft_);
-}
 
 // Help
 void frmMain::MnuHelpContent_Click() {}  // help files are switched off in this program
@@ -836,39 +481,8 @@ bool frmMain::Form_Unload() {
   }
 
   ModRidTextMenu::UnhookTextMenu(Text2);
-
-  // close every other window still open, the most recent first
-  const QWidgetList tops = QApplication::topLevelWidgets();
-  for (auto it = tops.rbegin(); it != tops.rend(); ++it)
-    if (*it != this && (*it)->isVisible()) (*it)->close();
-
-  if (!isMinimized()) {
-    // the outer edges, frame and title included, as the next start reads them
-    const QRect g = frameGeometry();
-    auto save = [](const char* key, int px) {
-      platform::SaveSetting(kAppName, kSettings, key,
-                            std::to_string(std::lround(PixelsToTwips(px))));
-    };
-    save("MainLeft", g.x());
-    save("MainTop", g.y());
-    save("MainWidth", g.width());
-    save("MainHeight", g.height());
-  }
-
+  UnloadOtherForms();
+  SaveWindowPosition();
   ModMain::SaveFeatureFlags();  // a failure leaves the flags of the last run; nothing is said
   return true;
-}
-
-void frmMain::closeEvent(QCloseEvent* e) {
-  if (unloaded_) {
-    e->accept();
-    return;
-  }
-  if (!Form_Unload()) {
-    e->ignore();
-    return;
-  }
-  unloaded_ = true;
-  clock_->stop();
-  e->accept();
 }

@@ -1,9 +1,7 @@
 #pragma once
 // The first program's main window: navigation tree on the left, the channel grids on the right,
 // menu bar, tool bar and status bar. Its geometry and layout are worked out in twips.
-#include <QMainWindow>
-#include <QMargins>
-#include <QRect>
+#include "app/shell/ShellWindow.h"
 
 #include "common/model/Records.h"
 
@@ -32,7 +30,7 @@ class QtCommPort;
 class OneShotTimer;
 }  // namespace platform
 
-class frmMain : public QMainWindow {
+class frmMain : public ShellWindow {
   Q_OBJECT
  public:
   explicit frmMain(QWidget* parent = nullptr);
@@ -42,9 +40,7 @@ class frmMain : public QMainWindow {
   static frmMain* Instance();
 
   // Layout constants (twips).
-  static constexpr double SplitterMargin = 30;
   static constexpr double SplitterWidth = 150;
-  static constexpr double MinFormWidth = 3000;
   static constexpr double MinChannelGridWidth = 11438;
   static constexpr double MinBroadcastGridWidth = 1830;
   static constexpr double InitialSplitter = 2400;
@@ -62,13 +58,9 @@ class frmMain : public QMainWindow {
   void SaveOldData();               // commits the open cell editor of the channel grid
   void SaveOldGridData(int Index);  // commits the broadcast grid's editor (Index 2)
   void LoadShowTree();       // builds the tree and sets the file-dialog filter
-  void SizeControls(double x);  // lays the window out for a splitter at x twips
   void ReadRMGDataFromRadio();
 
   // ---- controls ----
-  QTreeWidget* tvTreeView;
-  QWidget* imgSplitter;
-  QFrame* picSplitter;
   std::array<FlexGrid*, 3> MSFlexGrid1{};  // 0 channel grid, 1 unused, 2 broadcast grid
   QFrame* Frame1;                        // hyper panel
   std::array<QComboBox*, 20> Combo2{};   // hyper panel lists
@@ -85,28 +77,20 @@ class frmMain : public QMainWindow {
   QComboBox* Combo1;                         // step texts (hidden)
   QComboBox* ComboCTCSS;                     // CTCSS tone texts (hidden)
   QComboBox* ComboDCS;                       // DCS code texts (hidden)
-  QToolBar* tbToolBar;
-  QStatusBar* sbStatusBar;
-  std::array<QLabel*, 3> sbPanels;  // "Status", date, time
 
-  QMenu *mnuFile, *MnuModel, *mnuEdit, *mnuEditCH, *MnuSet, *mnuPro, *MnuView, *MnuHelp;
-  QAction *mnuFileNew, *mnuFileOpen, *mnuFileSave, *mnuFileSaveAs, *mnuFileBar0, *mnuFilePrint,
-      *mnuFileBar1, *mnuFileExit;
-  QAction* MnuModelInfo;
+  QMenu *mnuEdit, *mnuEditCH, *MnuSet, *MnuHelp;
   QAction *mnuEditCH_Normal, *mnuEditCH_Limit, *mnuEditCH_Hyper1, *mnuEditCH_Hyper2;
   QAction *MnuViewRadio, *MnuViewSetMode, *MnuViewDTMF, *MnuView2Tone, *MnuView5Tone,
       *MnuViewScan, *MnuViewAlert, *MnuCommBook, *MnuViewNote, *MnuEMg, *mnuTestData,
       *mnuEditBar0, *MnuCHBatch;
   QAction *MnuSetCom, *MnuSetLanguage, *MnuSetInit;
-  QAction *mnuProRead, *MnuProWrite, *MnuProPassWord;
-  QAction *MnuViewToolBar, *MnuViewStatusBar;
   QAction *MnuHelpContent, *MnuHelpAbout;
 
   // The file dialog's filter, "Data File (*.dat)|*.dat" in the language in force.
   std::string FileFilter;
 
-  // Opens the channel editor dialog on ModGlobeV::EditChannelNo (the ">>" column); set by the
-  // channel editor once it is part of the program, until then the column opens nothing.
+  // Opens the channel editor dialog FrmCHEdit on ModGlobeV::EditChannelNo (the ">>" column),
+  // modal; tests may replace it.
   std::function<void()> OpenChannelEditor;
 
   ChannelRecord RowChannel;  // the channel ShowCHInfoByList formats
@@ -114,90 +98,64 @@ class frmMain : public QMainWindow {
   bool FormLoaded = false;
   bool ListRefreshing = false;
   bool LayoutBusy = false;
-  bool SplitterDragging = false;
-
-  // Geometry in twips as the layout set it (tests and the next layout read these).
-  double SplitterLeft() const { return splitterLeft_; }
-  double DragBarLeft() const { return dragBarLeft_; }
-  double InnerWidthTwips() const;
-  double InnerHeightTwips() const;
 
   // Serial-port control and the one-shot 300 ms response timer of the radio link; both are
   // driven by the link's session engine (frmMainRadio.cpp).
   platform::QtCommPort* MSComm1 = nullptr;
   platform::OneShotTimer* WaitTimer = nullptr;
 
-  QTreeWidgetItem* NodeByKey(const QString& key) const;
-  QAction* ToolButton(const QString& key) const;
-
  public slots:
   // File
-  void mnuFileNew_Click();
-  void mnuFileOpen_Click();
-  void mnuFileSave_Click();
-  void mnuFileSaveAs_Click();
-  void mnuFilePrint_Click();
-  void mnuFileExit_Click();
+  void mnuFileNew_Click() override;
+  void mnuFileOpen_Click() override;
+  void mnuFileSave_Click() override;
+  void mnuFileSaveAs_Click() override;
+  void mnuFilePrint_Click() override;
   // Model
-  void MnuModelInfo_Click();
+  void MnuModelInfo_Click() override;
   // Edit
   void mnuEditCH_Normal_Click();
   void mnuEditCH_Limit_Click();
   void mnuEditCH_Hyper1_Click();
   void mnuEditCH_Hyper2_Click();
   void MnuViewRadio_Click();
-  void MnuViewSetMode_Click();
-  void MnuViewDTMF_Click();
-  void MnuView2Tone_Click();
-  void MnuView5Tone_Click();
-  void MnuViewScan_Click();
-  void MnuViewAlert_Click();
-  void MnuCommBook_Click();
+  void MnuViewSetMode_Click() override;
+  void MnuViewDTMF_Click() override;
+  void MnuView2Tone_Click() override;
+  void MnuView5Tone_Click() override;
+  void MnuViewScan_Click() override;
+  void MnuViewAlert_Click() override;
+  void MnuCommBook_Click() override;
   void MnuViewNote_Click();
-  void MnuEMg_Click();
-  void mnuTestData_Click();
+  void MnuEMg_Click() override;
+  void mnuTestData_Click() override;
   void MnuCHBatch_Click();
   // Set
-  void MnuSetCom_Click();
+  void MnuSetCom_Click() override;
   void MnuSetLanguage_Click();
   void MnuSetInit_Click();
   // Program
-  void mnuProRead_Click();
-  void MnuProWrite_Click();
-  void MnuProPassWord_Click();
-  // View
-  void MnuViewToolBar_Click();
-  void MnuViewStatusBar_Click();
+  void mnuProRead_Click() override;
+  void MnuProWrite_Click() override;
+  void MnuProPassWord_Click() override;
   // Help
   void MnuHelpContent_Click();
-  void MnuHelpAbout_Click();
+  void MnuHelpAbout_Click() override;
 
   void tvTreeView_NodeClick(QTreeWidgetItem* node);
-  void tbToolBar_ButtonClick(QAction* button);
-
-  // Splitter mouse events; x is the pointer's offset from the splitter's left edge in twips.
-  void imgSplitter_MouseDown();
-  void imgSplitter_MouseMove(double x);
-  void imgSplitter_MouseUp();
 
  protected:
-  void closeEvent(QCloseEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
-  void moveEvent(QMoveEvent* e) override;
-  void showEvent(QShowEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
+  // A value still open in a grid is written before any command runs or any dialog opens.
+  void BeforeCommand() override { CommitPendingEdits(); }
+  void PlaceGrids(double left, double top, double height) override;
+  bool Form_Unload() override;  // false when the person chose to stay
 
  private:
   void BuildMenus();
   void BuildToolBar();
-  void BuildStatusBar();
   void BuildClient();
   void Form_Load();
-  void Form_Resize();
-  // Places the window so that its outer edges, frame and title included, are outerGeometry_.
-  void ApplyOuterGeometry();
-  void FitFrame();  // again when the frame around the window has changed since
-  bool Form_Unload();  // false when the person chose to stay
   void ShowGridView(int view);
   void SetListKind(int kind);
   // Channel list: building the editors and the hyper panel, and their events.
@@ -227,21 +185,9 @@ class frmMain : public QMainWindow {
   void SaveDataFile();
   void ShowFileCaption();  // the window caption names the file in force
 
-  void UpdateClock();
-  // Runs a command; a failure inside it ends the command, never the program.
-  void RunCommand(const std::function<void()>& command);
   // Creates the port and the timer and connects them to the link (frmMainRadio.cpp).
   void AttachRadioLink();
   void DetachRadioLink();
 
-  QWidget* client_ = nullptr;
-  QTimer* clock_ = nullptr;
-  double splitterLeft_ = InitialSplitter;
-  double dragBarLeft_ = InitialSplitter;
-  double treeTop_ = 0, treeHeight_ = 0;
-  bool unloaded_ = false;
-  QRect outerGeometry_;      // the window's place and size with its frame, in pixels
-  QMargins appliedFrame_;    // the frame the last placement allowed for
-  bool frameFitted_ = false; // placed with the frame the window system gave it
   std::vector<QWidget*> cellEditors_;
 };

@@ -1,10 +1,11 @@
 // The main window's channel list: the channel and broadcast grids laid out and filled from the
 // records, the hyper panel, editing in the grids, and the File commands around the data files.
 // The grids hold no data of their own: every edit writes the records and redraws from them.
+#include "app/kit/FlexGrid.h"
 #include "app/kit/Kit.h"
-#include "app/shell/FlexGrid.h"
-#include "app/shell/ModGrid.h"
+#include "app/kit/ModGrid.h"
 #include "app/kit/Module1.h"
+#include "app/shell/ModListText.h"
 #include "app/shell/frmMain.h"
 #include "common/model/Frequency.h"
 #include "common/model/ModDataDefine.h"
@@ -559,30 +560,15 @@ void frmMain::ShowCHInfoByList(int row) {
     g->SetTextMatrix(row, 7, p[power]);
   }
 
-  auto tone = [&](int type, int ctcss, int dcs, int invert) -> QString {
-    if (type == 1) {
-      const bool listed = ctcss <= ModToneTable::CustomCTCSSIndex;
-      return ModPubFun::GetComboItem(*ComboCTCSS, listed ? ctcss : 0);
-    }
-    if (type == 2) {
-      const bool listed = dcs < ModToneTable::DCSCodeCount;
-      QString t = "D" + ModPubFun::GetComboItem(*ComboDCS, listed ? dcs : 0);
-      if (invert >= 1 && t.endsWith('N')) t[t.size() - 1] = 'I';
-      return t;
-    }
-    return g_rowTexts.off;
+  // the custom tone (index 51) is the last item of the tone list
+  auto tone = [&](int type, int ctcss, int dcs, int invert) {
+    return ModListText::ToneText(*ComboCTCSS, *ComboDCS, type, ctcss, dcs, invert,
+                                 ModToneTable::CustomCTCSSIndex, g_rowTexts.off);
   };
   g->SetTextMatrix(row, 8, tone(ch.RxToneType, ch.RxCTCSS, ch.RxDCS, ch.RxDCSInvert));
   g->SetTextMatrix(row, 9, tone(ch.TxToneType, ch.TxCTCSS, ch.TxDCS, ch.TxDCSInvert));
-
-  QString sig;
-  switch (ch.Signalling) {
-    case 1: sig = QString("DTMF M%1").arg(ch.DTMFCodeNo + 1); break;
-    case 2: sig = QString("2tone %1").arg(ch.TwoToneNo); break;
-    case 3: sig = QString("5tone %1").arg(ch.FiveToneNo); break;
-    default: sig = g_rowTexts.off; break;
-  }
-  g->SetTextMatrix(row, 10, sig);
+  g->SetTextMatrix(row, 10, ModListText::SignallingText(ch.Signalling, ch.DTMFCodeNo, ch.TwoToneNo,
+                                                        ch.FiveToneNo, g_rowTexts.off));
 }
 
 void frmMain::ClearGridRow(int row) {

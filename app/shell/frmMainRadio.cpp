@@ -60,7 +60,7 @@ class MainSessionHost : public ModCommFun::SessionHost {
   void GetRadioInfoFromComm() override { ModComm::GetRadioInfoFromComm(); }
   void ShowEmbeddedInfo() override {
     FrmEMG dlg(w_);
-    dlg.exec();
+    dlg.Show();
   }
 
  private:

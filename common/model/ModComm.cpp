@@ -49,10 +49,8 @@ void SetCommDataBySettings() {
   // signalling units below like any other.
   SetCommDataByHyper(1);
   SetCommDataByHyper(2);
-  if (ModGlobeV::CommDataOK) SetCommDataBy5Tone();
-  if (ModGlobeV::CommDataOK) SetCommDataBy2Tone();
-  if (ModGlobeV::CommDataOK) SetCommDataByDTMF();
-  if (ModGlobeV::CommDataOK) SetCommDataByDTMFCommuBook();
+  detail::RunWhilePacked(
+      {SetCommDataBy5Tone, SetCommDataBy2Tone, SetCommDataByDTMF, SetCommDataByDTMFCommuBook});
 }
 
 void GetCommData() {
@@ -79,37 +77,42 @@ void ApplyRadioBand() {
   ModPreFile::ApplyBandType(ModMain::BandType);
 }
 
+namespace detail {
 namespace {
-using detail::At;
-
 // A text field of the information area: the bytes up to the first 00h or the field's byte count
 // (FFh ends nothing here), trailing blanks removed, cut at a NUL, stored with a NUL after it.
 // The bytes stay in the ANSI code page the records keep, so multi-byte characters come through
 // whole.
 template <std::size_t N>
-void InfoText(FixedText<N>& field, int addr, int count) {
-  std::string s = detail::ReadText(addr, count, false);
+void InfoText(Image img, FixedText<N>& field, int addr, int count) {
+  std::string s = ReadText(img, addr, count, false);
   s = ModShowFreFun::GetFixedText(s);
   field.set(s + std::string(1, '\0'));
 }
 }  // namespace
 
-void GetRadioInfoFromComm() {
-  auto& info = ModGlobeV::RadioInfo;
-  info.Band = At(0x0029);
+void UnpackRadioInfo(Image img, RadioInfoRecord& info, const InfoLayout& l) {
+  info.Band = At(img, l.band);
   // Area code: at most four characters up to the first 00h or FFh, then a NUL (the text ends
   // there wherever it is shown; ModShowFreFun::GetFixedText cuts it).
-  info.AreaCode = detail::ReadText(0x002A, 4, true) + std::string(1, '\0');
-  InfoText(info.SerialNo, 0x0040, 16);
-  InfoText(info.ProduceDate, 0x0050, 16);
-  InfoText(info.LotNo, 0x0060, 8);
-  InfoText(info.CustomerCode, 0x0068, 4);
-  InfoText(info.RepairDate, 0x0070, 16);
-  InfoText(info.DealerCode, 0x0080, 16);
-  InfoText(info.StockDate, 0x0090, 16);
-  InfoText(info.SellDate, 0x00A0, 16);
-  InfoText(info.Seller, 0x00B0, 16);
-  InfoText(info.RepairReason, 0x00C0, 32);
+  info.AreaCode = ReadText(img, l.areaCode, 4, true) + std::string(1, '\0');
+  InfoText(img, info.SerialNo, l.serialNo, 16);
+  InfoText(img, info.ProduceDate, l.produceDate, 16);
+  InfoText(img, info.LotNo, l.lotNo, 8);
+  InfoText(img, info.CustomerCode, l.customerCode, 4);
+  InfoText(img, info.RepairDate, l.repairDate, 16);
+  InfoText(img, info.DealerCode, l.dealerCode, 16);
+  InfoText(img, info.StockDate, l.stockDate, 16);
+  InfoText(img, info.SellDate, l.sellDate, 16);
+  InfoText(img, info.Seller, l.seller, 16);
+  InfoText(img, info.RepairReason, l.repairReason, l.repairReasonLen);
+}
+}  // namespace detail
+
+void GetRadioInfoFromComm() {
+  static constexpr detail::InfoLayout layout{0x0029, 0x002A, 0x0040, 0x0050, 0x0060, 0x0068, 0x0070,
+                                             0x0080, 0x0090, 0x00A0, 0x00B0, 0x00C0, 32};
+  detail::UnpackRadioInfo(CommData, ModGlobeV::RadioInfo, layout);
 }
 
 }  // namespace ModComm

@@ -1,10 +1,14 @@
 #pragma once
-// Order of the communication book.
+// Order of the communication book, the stored form of an edited entry, and the book file.
 #include "common/model/Records.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace ModCommBook {
 
@@ -40,5 +44,34 @@ void SortCommBook(std::array<CommBookEntry, N>& book) {
 
 // Sorts ModGlobeV::WorkingRadioData.CommBook.
 void SortCommBook();
+
+// ---- storing an edit ----
+// The typed text t (trailing blanks already removed) as the editor stores it. A call ID of five
+// characters or more keeps its first five; a shorter one is followed by one NUL and blanks; an
+// empty one is two NULs and three blanks. A name of seven characters or more keeps its first
+// seven; a shorter one is followed by one NUL and blanks; an empty one is a NUL and six blanks.
+void StoreCallID(FixedText<5>& field, const std::string& t);
+void StoreName(FixedText<7>& field, const std::string& t);
+
+// ---- the book file ----
+// One record and nothing else: the entries in index order, 14 bytes each: EntryNo (2 bytes,
+// little-endian), CallID (5 bytes), Name (7 bytes), the texts as stored (ANSI code page). The
+// first model's book of 100 entries makes 1,400 bytes.
+constexpr std::size_t BookEntryBytes = 14;
+constexpr std::size_t BookFileBytes(std::size_t entries) { return entries * BookEntryBytes; }
+
+std::vector<std::uint8_t> PackBookRecord(std::span<const CommBookEntry> book);
+// Fills book from the first BookFileBytes(book.size()) bytes; false, and book unchanged, when
+// there are fewer. Each entry gets its index as its number, so a sort afterwards keeps every
+// entry once whatever numbers the bytes held.
+bool UnpackBookRecord(const std::uint8_t* data, std::size_t size, std::span<CommBookEntry> book);
+
+// Reads the record from the start of the file at path (a longer file gives its first record).
+// False, and book unchanged, for a missing file, a folder, a file too short or a read error;
+// the file itself is never created or changed.
+bool ReadBookFile(const std::string& path, std::span<CommBookEntry> book);
+// Replaces the file at path by exactly the record (written aside and renamed over it, so a
+// failed write leaves the old file as it was). False when it cannot be written.
+bool WriteBookFile(const std::string& path, std::span<const CommBookEntry> book);
 
 }  // namespace ModCommBook

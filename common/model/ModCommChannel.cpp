@@ -21,7 +21,34 @@ using detail::At;
 using detail::Bits;
 using detail::GetBits;
 using detail::PackError;
+using detail::GetFreqDigits;
+using detail::NinthDigit;
 using detail::PutByte;
+
+namespace detail {
+
+void PutFreqDigits(Image img, int addr, std::string t) {
+  while (t.size() < 8) t.push_back('0');
+  for (int k = 0; k < 4; ++k) At(img, addr + k) = HexPair(t, static_cast<std::size_t>(2 * k));
+}
+
+std::string GetFreqDigits(Image img, int addr) {
+  std::string s;
+  for (int k = 0; k < 4; ++k) s += ModPubFun::ByteToHex(At(img, addr + k));
+  return s;
+}
+
+char NinthDigit(char last) {
+  switch (last) {
+    case '2': return '5';
+    case '3': return '3';
+    case '6': return '6';
+    case '7': return '5';
+    default: return '0';
+  }
+}
+
+}  // namespace detail
 
 namespace {
 
@@ -34,31 +61,6 @@ constexpr int LastSlot = 791;
 int HyperSlot(int set, int n) {
   if (n <= 6) return (set == 0 ? 767 : 773) + n;
   return (set == 0 ? 773 : 779) + n;
-}
-
-// Eight frequency digits (100 Hz units) as four BCD bytes: the text is padded with "0" at its
-// end and its first eight characters are taken two by two as hexadecimal numbers.
-void PutFreqDigits(int addr, std::string t) {
-  while (t.size() < 8) t.push_back('0');
-  for (int k = 0; k < 4; ++k) At(addr + k) = detail::HexPair(t, static_cast<std::size_t>(2 * k));
-}
-
-std::string GetFreqDigits(int addr) {
-  std::string s;
-  for (int k = 0; k < 4; ++k) s += ModPubFun::ByteToHex(At(addr + k));
-  return s;
-}
-
-// The 10 Hz digit the image drops, rebuilt from the last stored digit: x.xx625 and x.xx875
-// (6.25 kHz grid), x.xx833 and x.xx666 (8.33 kHz grid).
-char NinthDigit(char last) {
-  switch (last) {
-    case '2': return '5';
-    case '3': return '3';
-    case '6': return '6';
-    case '7': return '5';
-    default: return '0';
-  }
 }
 
 // Offset stored for a simplex channel: the default repeater shift of the band type.
@@ -95,8 +97,8 @@ void SetChannelCommData(int slot, ChannelRecord& ch) {
     b = static_cast<std::uint8_t>((b & ~(0x0F << shift)) | (nibble << shift));
   }
 
-  PutFreqDigits(a, rx.empty() ? std::string("FFFFFFFF") : rx);
-  PutFreqDigits(a + 4, ch.Direction != 0 ? ModShowFreFun::GetFixedText(ch.Offset)
+  detail::PutFreqDigits(CommData, a, rx.empty() ? std::string("FFFFFFFF") : rx);
+  detail::PutFreqDigits(CommData, a + 4, ch.Direction != 0 ? ModShowFreFun::GetFixedText(ch.Offset)
                                          : SimplexOffset(ch));
   PutByte(a + 8, ch.Step);
 
@@ -210,7 +212,7 @@ void GetChannelCommData(int number, int scanSkip, int listKind) {
     }
   };
 
-  std::string rx = GetFreqDigits(a);
+  std::string rx = GetFreqDigits(CommData, a);
   if (!detail::IsDigits(rx)) rx = "FFFFFFFF";
   if (rx == "FFFFFFFF") {
     ch.Valid = 0;
@@ -219,7 +221,7 @@ void GetChannelCommData(int number, int scanSkip, int listKind) {
   }
   ch.ScanSkip = static_cast<Integer>(scanSkip);
   ch.Valid = 1;
-  std::string off = GetFreqDigits(a + 4);
+  std::string off = GetFreqDigits(CommData, a + 4);
   if (!detail::IsDigits(off)) off = "00000000";
   ch.Step = At(a + 8);
   ch.RxFreq = rx + NinthDigit(rx.back());

@@ -15,17 +15,19 @@ using detail::At;
 using detail::PackError;
 using detail::PutByte;
 
+namespace detail {
+
 namespace {
 
 constexpr int EntryCodeField = 40;
 constexpr int PTTIDCodeField = 24;
 constexpr int InfoCodeField = 12;
-constexpr int OwnIDDigits = 5;
 
 int FieldOf(int withName) { return withName == 1 ? EntryCodeField : PTTIDCodeField; }
 
-// A tone length outside 30-100 ms is taken as 70.
-int ToneLenOrDefault(int v) { return v < 30 || v > 100 ? 70 : v; }
+int ToneLenOrDefault(int v, const FiveToneProfile& p) {
+  return v < p.toneLenMin || v > p.toneLenMax ? p.toneLenDefault : v;
+}
 
 // The code text padded with "E" at its end to len and cut to it.
 std::string PadCode(std::string t, int len) {
@@ -43,96 +45,91 @@ std::string Hex(int v) {
 
 }  // namespace
 
-void SetFiveToneEntryCommData(const FiveToneEntry& e, int a, int withName) {
-  // A length beyond the code field is cut to it, so nothing outside the entry changes.
+void PutFiveToneEntry(Image img, const FiveToneEntry& e, int a, int withName, const FiveToneProfile& p) {
   const int len = std::min<int>(e.CodeLen, FieldOf(withName));
-  PutByte(a + 1, e.Standard);
-  PutByte(a + 2, len);
-  PutByte(a + 3, ToneLenOrDefault(e.ToneLen));
+  PutByte(img, a + 1, e.Standard);
+  PutByte(img, a + 2, len);
+  PutByte(img, a + 3, ToneLenOrDefault(e.ToneLen, p));
   std::string t = PadCode(ModShowFreFun::GetFixedText(e.Code), len);
   if (len % 2 == 1) t.push_back('E');
   for (int i = 0; i < (len + 1) / 2; ++i)
-    At(a + 4 + i) = detail::HexPair(t, static_cast<std::size_t>(2 * i));
-  if (withName == 1) {
-    const std::string name = ModShowFreFun::GetFixedText(e.Name);
-    detail::WriteText(a + 24, name, 7, name.empty() ? 0x00 : 0x20);
-  }
+    At(img, a + 4 + i) = HexPair(t, static_cast<std::size_t>(2 * i));
+  if (withName == 1) WriteName(img, a + 24, e.Name, 7);
 }
 
-void GetFiveToneEntryCommData(FiveToneEntry& e, int a, int withName) {
-  e.Standard = At(a + 1);
-  e.CodeLen = At(a + 2);
-  e.ToneLen = static_cast<Byte>(ToneLenOrDefault(At(a + 3)));
+void GetFiveToneEntry(Image img, FiveToneEntry& e, int a, int withName, const FiveToneProfile& p) {
+  e.Standard = At(img, a + 1);
+  e.CodeLen = At(img, a + 2);
+  e.ToneLen = static_cast<Byte>(ToneLenOrDefault(At(img, a + 3), p));
   const int len = std::min<int>(e.CodeLen, FieldOf(withName));
   std::string t;
-  for (int i = 0; i < (len + 1) / 2; ++i) t += ModPubFun::ByteToHex(At(a + 4 + i));
+  for (int i = 0; i < (len + 1) / 2; ++i) t += ModPubFun::ByteToHex(At(img, a + 4 + i));
   t.resize(static_cast<std::size_t>(len));
   e.Code = t;
   if (withName == 1) {
     bool early = false;
-    std::string name = detail::ReadText(a + 24, 7, true, &early);
+    std::string name = ReadText(img, a + 24, 7, true, &early);
     if (early) name.push_back('\0');
     e.Name = name;
   }
 }
 
-void SetInfoCodeCommData(const FiveToneInfoCode& c, int a) {
+void PutInfoCode(Image img, const FiveToneInfoCode& c, int a, const FiveToneProfile& p) {
   const int len = std::min<int>(c.CodeLen, InfoCodeField);
-  At(a) = c.Function;
-  At(a + 1) = c.Response;
-  At(a + 2) = static_cast<std::uint8_t>(len);
+  At(img, a) = c.Function;
+  At(img, a + 1) = c.Response;
+  At(img, a + 2) = static_cast<std::uint8_t>(len);
   const std::string t = PadCode(ModShowFreFun::GetFixedText(c.Code), len);
   for (int i = 0; i < len; ++i) {
-    const int v = detail::HexValue(t[static_cast<std::size_t>(i)]);
+    const int v = HexValue(t[static_cast<std::size_t>(i)]);
     if (v < 0) throw PackError("not a hexadecimal digit");
-    At(a + 3 + i) = static_cast<std::uint8_t>(v);
+    At(img, a + 3 + i) = static_cast<std::uint8_t>(v);
   }
-  detail::WriteText(a + 16, ModShowFreFun::GetFixedText(c.Name), 7, 0x00);
+  if (p.infoNameBlankFilled)
+    WriteName(img, a + 16, c.Name, 7);
+  else
+    WriteText(img, a + 16, ModShowFreFun::GetFixedText(c.Name), 7, 0x00);
 }
 
-void GetInfoCodeCommData(FiveToneInfoCode& c, int a) {
+void GetInfoCode(Image img, FiveToneInfoCode& c, int a) {
   auto ffAsZero = [](std::uint8_t b) { return static_cast<Byte>(b == 0xFF ? 0 : b); };
-  c.Function = ffAsZero(At(a));
-  c.Response = ffAsZero(At(a + 1));
-  c.CodeLen = ffAsZero(At(a + 2));
+  c.Function = ffAsZero(At(img, a));
+  c.Response = ffAsZero(At(img, a + 1));
+  c.CodeLen = ffAsZero(At(img, a + 2));
   const int len = std::min<int>(c.CodeLen, InfoCodeField);
   std::string t;
-  for (int i = 0; i < len; ++i) t += Hex(At(a + 3 + i));
+  for (int i = 0; i < len; ++i) t += Hex(At(img, a + 3 + i));
   t.resize(std::min<std::size_t>(t.size(), static_cast<std::size_t>(len)));
   c.Code = t;
   // The name runs up to the first 00h or FFh. When the radio holds none the field is cleared,
   // so no name from before the read is shown as if the radio had it.
-  c.Name = detail::ReadText(a + 16, 7, true);
+  c.Name = ReadText(img, a + 16, 7, true);
   if (c.Name.text().empty()) c.Name.setEmpty();
 }
+
+}  // namespace detail
+
+namespace {
+// Tone lengths of 30-100 ms; information-code names filled with 00h.
+constexpr detail::FiveToneProfile FiveTone{30, 100, 70, false};
+}  // namespace
+
+void SetFiveToneEntryCommData(const FiveToneEntry& e, int a, int withName) {
+  detail::PutFiveToneEntry(CommData, e, a, withName, FiveTone);
+}
+
+void GetFiveToneEntryCommData(FiveToneEntry& e, int a, int withName) {
+  detail::GetFiveToneEntry(CommData, e, a, withName, FiveTone);
+}
+
+void SetInfoCodeCommData(const FiveToneInfoCode& c, int a) { detail::PutInfoCode(CommData, c, a, FiveTone); }
+
+void GetInfoCodeCommData(FiveToneInfoCode& c, int a) { detail::GetInfoCode(CommData, c, a); }
 
 void SetCommDataBy5Tone() {
   try {
     const FiveToneData f = ModGlobeV::WorkingRadioData.Signal.FiveTone;
-    At(0x0320) = f.Spare;
-    At(0x0321) = f.Response;
-    At(0x0322) = f.Standard;
-    At(0x0323) = f.IDLength;
-    At(0x0324) = f.ToneLength;
-    for (int i = 0; i < OwnIDDigits; ++i) {
-      if (i < f.IDLength) {
-        const char c = f.OwnID[static_cast<std::size_t>(i)];
-        if (c < '0' || c > '9') throw PackError("own ID digit");
-        At(0x0325 + i) = static_cast<std::uint8_t>(c - '0');
-      } else {
-        At(0x0325 + i) = 0x00;
-      }
-    }
-    At(0x032B) = f.Timing2;
-    At(0x032C) = f.Timing3;
-    At(0x032D) = f.Timing4;
-    At(0x032E) = f.Timing1;
-    PutByte(0x032F, f.Delay1);
-    PutByte(0x0330, f.SideTone);
-    PutByte(0x0331, f.SpecialSeparator);
-    PutByte(0x0332, f.PauseDigit);
-    PutByte(0x0333, f.Delay2);
-    At(0x0334) = ModGlobeV::WorkingRadioData.FiveToneDecodeTime;
+    detail::PackFiveToneSettings(CommData, f, ModGlobeV::WorkingRadioData.FiveToneDecodeTime);
     PutByte(0x0335, f.Delay3);
     for (int j = 0; j < 16; ++j) detail::PutWord(AddrUserTones + 2 * j, f.UserTones[static_cast<std::size_t>(j)]);
     SetFiveToneEntryCommData(f.PTTIDBegin, AddrFiveTonePTTIDBegin, 0);
@@ -141,7 +138,7 @@ void SetCommDataBy5Tone() {
       SetInfoCodeCommData(f.InfoCodes[static_cast<std::size_t>(j)], AddrInfoCodes + 32 * j);
     for (int k = 0; k < FiveToneEntryCount; ++k) {
       const auto& e = f.Entries[static_cast<std::size_t>(k)];
-      if (e.IsEmpty == 0) At(AddrFiveToneBitmap + k / 8) &= static_cast<std::uint8_t>(~(1 << (k % 8)));
+      if (e.IsEmpty == 0) detail::SetFieldBit(CommData, AddrFiveToneBitmap, k, false);
       SetFiveToneEntryCommData(e, AddrFiveToneEntries + 32 * k, 1);
     }
   } catch (const std::exception&) {
@@ -151,37 +148,10 @@ void SetCommDataBy5Tone() {
 
 void GetCommDataBy5Tone() {
   FiveToneData f = ModGlobeV::WorkingRadioData.Signal.FiveTone;
-  f.Spare = At(0x0320);
-  f.Response = At(0x0321);
-  f.Standard = At(0x0322);
-  // The image holds at most five own-ID digits.
-  f.IDLength = std::min<Byte>(At(0x0323), OwnIDDigits);
-  f.ToneLength = At(0x0324);
-  std::string id;
-  for (int i = 0; i < f.IDLength; ++i) id += std::to_string(At(0x0325 + i));
-  id.push_back('\0');
-  f.OwnID = id;
-  f.Timing2 = At(0x032B);
-  f.Timing3 = At(0x032C);
-  f.Timing4 = At(0x032D);
-  f.Timing1 = At(0x032E);
-  f.Delay1 = At(0x032F);
-  f.SideTone = At(0x0330);
-  f.SpecialSeparator = At(0x0331);
-  f.PauseDigit = At(0x0332);
-  f.Delay2 = At(0x0333);
-  ModGlobeV::WorkingRadioData.FiveToneDecodeTime = At(0x0334);
+  detail::UnpackFiveToneSettings(CommData, f, ModGlobeV::WorkingRadioData.FiveToneDecodeTime);
   f.Delay3 = At(0x0335);
   for (int j = 0; j < 16; ++j) f.UserTones[static_cast<std::size_t>(j)] = detail::GetSignedWord(AddrUserTones + 2 * j);
-  GetFiveToneEntryCommData(f.PTTIDBegin, AddrFiveTonePTTIDBegin, 0);
-  GetFiveToneEntryCommData(f.PTTIDEnd, AddrFiveTonePTTIDEnd, 0);
-  for (int j = 0; j < FiveToneInfoCodeCount; ++j)
-    GetInfoCodeCommData(f.InfoCodes[static_cast<std::size_t>(j)], AddrInfoCodes + 32 * j);
-  for (int k = 0; k < FiveToneEntryCount; ++k) {
-    auto& e = f.Entries[static_cast<std::size_t>(k)];
-    e.IsEmpty = static_cast<Integer>((At(AddrFiveToneBitmap + k / 8) >> (k % 8)) & 1);
-    GetFiveToneEntryCommData(e, AddrFiveToneEntries + 32 * k, 1);
-  }
+  detail::UnpackFiveToneCodes(CommData, f, AddrInfoCodes, AddrFiveToneBitmap, false, FiveTone);
   ModGlobeV::WorkingRadioData.Signal.FiveTone = f;
 }
 

@@ -19,15 +19,6 @@ using detail::PutByte;
 
 namespace {
 
-// Text read up to the first 00h or FFh, with a NUL after it when it ends before the field does.
-template <std::size_t N>
-void GetText(FixedText<N>& field, int addr) {
-  bool early = false;
-  std::string s = detail::ReadText(addr, static_cast<int>(N), true, &early);
-  if (early) s.push_back('\0');
-  field = s;
-}
-
 Integer Bit(std::uint8_t b, int bit) { return static_cast<Integer>(GetBits(b, 1, bit)); }
 
 }  // namespace
@@ -109,35 +100,32 @@ void GetCommDataByOption() {
   // The scrambler fields are 32-bit, so every image word fits unchanged.
   o.Scrambler1 = detail::GetWord(0x029C);
   o.Scrambler2 = detail::GetWord(0x029E);
-  GetText(o.PowerOnPassword, AddrPowerOnPassword);
-  GetText(o.PowerOnText, AddrPowerOnText);
+  detail::GetText(CommData, o.PowerOnPassword, AddrPowerOnPassword);
+  detail::GetText(CommData, o.PowerOnText, AddrPowerOnText);
 }
 
 // ---- scan and alarm -----------------------------------------------------------------------------
 
 void SetCommDataByScan() {
   const auto& sc = ModGlobeV::WorkingRadioData.Signal.Scan;
-  const Byte bytes[10] = {sc.Mode,    sc.PriorityMode, sc.Revert,   sc.ResumeA, sc.ResumeB,
-                          sc.RxDelay, sc.TxDelay,      sc.ScanType, sc.Beep,    sc.WaitTime};
-  for (int i = 0; i < 10; ++i) At(AddrScan + i) = bytes[i];
+  const auto bytes = detail::ScanSettingBytes(sc);
+  for (int i = 0; i < 10; ++i) At(AddrScan + i) = *bytes[static_cast<std::size_t>(i)];
   detail::PutWord(0x03BA, sc.Priority1);
   detail::PutWord(0x03BC, sc.Priority2);
 }
 
 void GetCommDataByScan() {
   auto& sc = ModGlobeV::WorkingRadioData.Signal.Scan;
-  Byte* bytes[10] = {&sc.Mode,    &sc.PriorityMode, &sc.Revert,   &sc.ResumeA, &sc.ResumeB,
-                     &sc.RxDelay, &sc.TxDelay,      &sc.ScanType, &sc.Beep,    &sc.WaitTime};
-  for (int i = 0; i < 10; ++i) *bytes[i] = At(AddrScan + i);
+  const auto bytes = detail::ScanSettingBytes(sc);
+  for (int i = 0; i < 10; ++i) *bytes[static_cast<std::size_t>(i)] = At(AddrScan + i);
   sc.Priority1 = detail::GetSignedWord(0x03BA);
   sc.Priority2 = detail::GetSignedWord(0x03BC);
 }
 
 void SetCommDataByAlert() {
   const auto& al = ModGlobeV::WorkingRadioData.Signal.Alert;
-  const Byte bytes[7] = {al.Mode,   al.IDType, al.IDGroup,      al.AlarmTime,
-                         al.TxTime, al.RxTime, al.ChannelSelect};
-  for (int i = 0; i < 7; ++i) At(AddrAlert + i) = bytes[i];
+  const auto bytes = detail::AlertSettingBytes(al);
+  for (int i = 0; i < 7; ++i) At(AddrAlert + i) = *bytes[static_cast<std::size_t>(i)];
   detail::PutWord(0x03A7, al.EmgChannel);
   At(0x03A9) = al.Cycle;
   At(0x03AA) = al.AutoDetect;
@@ -147,9 +135,8 @@ void SetCommDataByAlert() {
 
 void GetCommDataByAlert() {
   auto& al = ModGlobeV::WorkingRadioData.Signal.Alert;
-  Byte* bytes[7] = {&al.Mode,   &al.IDType, &al.IDGroup,      &al.AlarmTime,
-                    &al.TxTime, &al.RxTime, &al.ChannelSelect};
-  for (int i = 0; i < 7; ++i) *bytes[i] = At(AddrAlert + i);
+  const auto bytes = detail::AlertSettingBytes(al);
+  for (int i = 0; i < 7; ++i) *bytes[static_cast<std::size_t>(i)] = At(AddrAlert + i);
   al.EmgChannel = detail::GetSignedWord(0x03A7);
   al.Cycle = At(0x03A9);
   al.AutoDetect = At(0x03AA);
@@ -255,48 +242,20 @@ void GetCommDataByNote() {
 
 // ---- communication book -------------------------------------------------------------------------
 
+namespace {
+// IDs in 8-byte slots, names blank-filled to 8 bytes.
+constexpr detail::BookLayout Book{AddrBookIDs, 8, 8, AddrBookNames, 8, 8, 0x20};
+}  // namespace
+
 void SetCommDataByDTMFCommuBook() {
   try {
     ModCommBook::SortCommBook();
-    const auto& book = ModGlobeV::WorkingRadioData.CommBook;
-    for (int n = 0; n < CommBookSize; ++n) {
-      const auto& e = book[static_cast<std::size_t>(n)];
-      const std::string id = ModShowFreFun::GetFixedText(e.CallID);
-      detail::WriteText(AddrBookIDs + 8 * n, detail::IsDigits(id) ? id : std::string(), 8, 0x00);
-      detail::WriteText(AddrBookNames + 8 * n, ModShowFreFun::GetFixedText(e.Name), 8, 0x20);
-    }
+    detail::PackBook(CommData, ModGlobeV::WorkingRadioData.CommBook, Book);
   } catch (const std::exception&) {
     detail::ReportPackError("SetCommDataByDTMFCommuBookError");
   }
 }
 
-void GetCommDataByDTMFCommuBook() {
-  auto& book = ModGlobeV::WorkingRadioData.CommBook;
-  for (int n = 0; n < CommBookSize; ++n) {
-    auto& e = book[static_cast<std::size_t>(n)];
-    std::string id;
-    for (int i = 0; i < 5; ++i) {
-      const std::uint8_t b = At(AddrBookIDs + 8 * n + i);
-      if (b < 0x30 || b > 0x39) break;
-      id.push_back(static_cast<char>(b));
-    }
-    if (id.size() < 5) id.push_back('\0');
-    e.CallID = id;
-    // Name: up to the first FFh (00h counts as a NUL), at most 8 bytes, as a fixed text.
-    std::string raw;
-    for (int i = 0; i < 8; ++i) {
-      const std::uint8_t b = At(AddrBookNames + 8 * n + i);
-      if (b == 0xFF) break;
-      raw.push_back(static_cast<char>(b));
-    }
-    std::string name = ModShowFreFun::GetFixedText(raw);
-    if (name.size() > 7)
-      name.resize(7);
-    else
-      name.push_back('\0');
-    e.Name = name;
-    e.EntryNo = static_cast<Integer>(n);
-  }
-}
+void GetCommDataByDTMFCommuBook() { detail::UnpackBook(CommData, ModGlobeV::WorkingRadioData.CommBook, Book); }
 
 }  // namespace ModComm

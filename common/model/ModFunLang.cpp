@@ -26,6 +26,12 @@ std::string GetSectionText(const std::string& section, int id) {
                                            platform::AppPath() + ModMain::LangFilePath, 255);
 }
 
+std::string GetSectionText(const std::string& section, const std::string& key,
+                           std::size_t bufferSize) {
+  return platform::GetPrivateProfileString(section, key, "",
+                                           platform::AppPath() + ModMain::LangFilePath, bufferSize);
+}
+
 std::string GetLangText(int id) { return GetSectionText("OTHER", id); }
 
 void InitButtonCaptions() {

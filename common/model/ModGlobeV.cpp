@@ -38,4 +38,5 @@ int BroadcastCurRow = 0;
 int BroadcastCurCol = 0;
 int BroadcastEditRow = 0;
 int BroadcastEditCol = 0;
+int SpecialCallMode = 0;
 }  // namespace ModGlobeV

@@ -64,4 +64,8 @@ extern int BroadcastCurCol;
 extern int BroadcastEditRow;
 extern int BroadcastEditCol;
 
+// What the five-tone special-call composer composes for: 0 a row of the code list, 1 the PTT-ID
+// begin code, 2 the PTT-ID end code. Set by the five-tone dialog's buttons before they open it.
+extern int SpecialCallMode;
+
 }  // namespace ModGlobeV

@@ -83,7 +83,7 @@ void WriteSetupFile() {
                                       SetupFilePath());
 }
 
-void LoadFeatureFlags() {
+void LoadFeatureFlags(FeatureFlagSet& flags, const FeatureFlagSet& onError) {
   const std::string path = SettingFilePath();
   std::vector<std::uint8_t> bytes;
   bool ok;
@@ -92,16 +92,15 @@ void LoadFeatureFlags() {
   else
     ok = platform::FileExists(path) && platform::ReadWholeFile(path, bytes);
   if (!ok) {
-    ModGlobeV::FeatureFlags = {1, 1, 1, 0};
+    flags = onError;
     return;
   }
   bytes.resize(std::max<std::size_t>(bytes.size(), 8), 0);  // past the end reads as 0
   for (int i = 0; i < 4; ++i)
-    ModGlobeV::FeatureFlags[i] =
-        static_cast<Integer>(static_cast<std::uint16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8)));
+    flags[i] = static_cast<Integer>(static_cast<std::uint16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8)));
 }
 
-bool SaveFeatureFlags() {
+bool SaveFeatureFlags(const FeatureFlagSet& flags) {
   const std::string path = SettingFilePath();
   std::vector<std::uint8_t> bytes;
   if (QFileInfo::exists(QString::fromStdString(path)) &&
@@ -109,12 +108,16 @@ bool SaveFeatureFlags() {
     return false;
   if (bytes.size() < 8) bytes.resize(8);
   for (int i = 0; i < 4; ++i) {
-    const auto v = static_cast<std::uint16_t>(ModGlobeV::FeatureFlags[i]);
+    const auto v = static_cast<std::uint16_t>(flags[i]);
     bytes[2 * i] = static_cast<std::uint8_t>(v & 0xFF);
     bytes[2 * i + 1] = static_cast<std::uint8_t>(v >> 8);
   }
   return platform::WriteFileAtomic(path, bytes);
 }
+
+void LoadFeatureFlags() { LoadFeatureFlags(ModGlobeV::FeatureFlags, {1, 1, 1, 0}); }
+
+bool SaveFeatureFlags() { return SaveFeatureFlags(ModGlobeV::FeatureFlags); }
 
 void ResetGridCursor() {
   ModGlobeV::CurGridRow = 0;

@@ -30,8 +30,12 @@ void WriteSetupFile();
 
 // "Setting.ini": one record of four signed 16-bit little-endian flags. Loading creates a missing
 // file empty; a missing or empty file gives 0, 0, 0, 0; a file that cannot be opened or read
-// gives 1, 1, 1, 0. Saving writes the record over the first 8 bytes (a longer tail is kept);
-// false when the file cannot be written.
+// gives onError. Saving writes the record over the first 8 bytes (a longer tail is kept); false
+// when the file cannot be written.
+using FeatureFlagSet = std::array<Integer, 4>;
+void LoadFeatureFlags(FeatureFlagSet& flags, const FeatureFlagSet& onError);
+bool SaveFeatureFlags(const FeatureFlagSet& flags);
+// The first program's flags (ModGlobeV::FeatureFlags); an unreadable file gives 1, 1, 1, 0.
 void LoadFeatureFlags();
 bool SaveFeatureFlags();
 

@@ -4,6 +4,7 @@ namespace Model2::ModGlobeV {
 RadioDataRecord WorkingRadioData;
 RadioDataRecord SavedRadioData;
 CommBookTable CommBookEditCopy{};
+OptionRecord OptionEditCopy{};
 ChannelRecord EditChannel;
 ChannelRecord ChannelClipboard;
 int EditChannelNo = 1;

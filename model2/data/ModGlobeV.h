@@ -12,10 +12,18 @@
 namespace Model2::ModGlobeV {
 
 using ::ModGlobeV::LangIndex;
+// Packing failure flag: the caller sets it before a pack, a failing unit clears it (one flag for
+// both models, as each program packs only its own image).
+using ::ModGlobeV::CommDataOK;
+// Row and column of the channel-list cell the channel editor was last opened from (shared with
+// the first program's list cursor, which the start-up resets).
+using ::ModGlobeV::CurGridCol;
+using ::ModGlobeV::CurGridRow;
 
 extern RadioDataRecord WorkingRadioData;
 extern RadioDataRecord SavedRadioData;     // the data as last saved or opened
 extern CommBookTable CommBookEditCopy;     // the book editor's copy
+extern OptionRecord OptionEditCopy;         // the option dialog's copy
 extern ChannelRecord EditChannel;          // the channel editor's working record
 extern ChannelRecord ChannelClipboard;     // Valid says whether it holds a channel
 extern int EditChannelNo;                  // the list row being edited

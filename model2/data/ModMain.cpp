@@ -11,6 +11,8 @@ std::string BandRxText = "136 - 173.99750 MHz";
 std::string BandTxText = "136 - 173.99750 MHz";
 std::string RadioModel = "VQMB72";
 std::string RadioVersion = "V100";
+Integer RadioBand = 3;
+std::string RadioBandText = "Rx(136 - 173.99750 MHz) Tx(136 - 173.99750 MHz)";
 LangTable FilePasswordErrorText;
 LangTable FilePasswordSetText;
 LangTable FilePasswordText;

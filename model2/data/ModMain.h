@@ -15,6 +15,10 @@ extern std::string BandRxText;    // "136 - 173.99750 MHz"
 extern std::string BandTxText;
 extern std::string RadioModel;    // "VQMB72" unless a radio reported another
 extern std::string RadioVersion;  // "V100" unless a radio reported another
+// The band the radio reported when it identified itself, and its band text; a read makes them
+// the band of the data (ModComm::ApplyRadioBand).
+extern Integer RadioBand;
+extern std::string RadioBandText;
 
 // Parses BandText into BandRxText, BandTxText and the four limits of ModGlobeV.
 void ParseBandLimits();

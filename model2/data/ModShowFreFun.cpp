@@ -30,10 +30,19 @@ std::string DigitsToFreqText(const std::string& digits) {
   return shared::DigitsToFreqText(digits, ModGlobeV::RxLowLimit);
 }
 
-shared::FreqGrid ChannelGrid(int bandCode) {
-  const bool fine = (bandCode >= 2 && bandCode <= 7) || (bandCode >= 48 && bandCode <= 55);
-  return {fine ? 250 : 500, true};
+bool IsFineStepBand(int bandCode) {
+  return (bandCode >= 2 && bandCode <= 7) || (bandCode >= 48 && bandCode <= 55);
 }
+
+std::vector<std::string> StepTexts(int bandCode) {
+  std::vector<std::string> steps;
+  if (IsFineStepBand(bandCode)) steps.emplace_back("2.5K");
+  for (const char* t : {"5K", "6.25K", "8.33K", "10K", "12.5K", "20K", "25K", "30K", "50K"})
+    steps.emplace_back(t);
+  return steps;
+}
+
+shared::FreqGrid ChannelGrid(int bandCode) { return {IsFineStepBand(bandCode) ? 250 : 500, true}; }
 
 Freq10 SnapRxToStep(Freq10 f) { return shared::SnapToGrid(f, ModGlobeV::RxLowLimit, ChannelGrid(ModMain::BandType)); }
 

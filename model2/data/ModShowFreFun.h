@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace Model2::ModShowFreFun {
 
@@ -20,6 +21,11 @@ using ::ModShowFreFun::GetFixedText;
 // give the receive low edge as plain number text ("136").
 std::string DigitsToFreqText(const std::string& digits);
 
+// Band codes 2-7 and 48-55 lie on the 2.5 kHz grid.
+bool IsFineStepBand(int bandCode);
+// The texts of the Step member on a band code, in step order: "2.5K" only on the 2.5 kHz bands,
+// then "5K", "6.25K", "8.33K", "10K", "12.5K", "20K", "25K", "30K", "50K".
+std::vector<std::string> StepTexts(int bandCode);
 // The channel grid of a band code: 2.5 kHz for codes 2-7 and 48-55, else 5 kHz, with the 6.25 kHz
 // points and the 8.33 kHz points of each 25 kHz block.
 ::ModShowFreFun::FreqGrid ChannelGrid(int bandCode);

@@ -2,6 +2,7 @@
 
 #include "platform/FileDialog.h"
 #include "platform/MsgBox.h"
+#include "platform/gui/PrintDialog.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -10,6 +11,9 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QSpacerItem>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QStringList>
 
 #include <algorithm>
@@ -100,11 +104,22 @@ std::string showFileDialog(const FileDialogRequest& r) {
   return dlg.selectedFiles().front().toStdString();
 }
 
+bool showPrintDialog(const PrintDialogRequest& r) {
+  if (!r.printer) return false;
+  if (r.kind == PrintDialogRequest::PageSetup) {
+    QPageSetupDialog dlg(r.printer, QApplication::activeWindow());
+    return dlg.exec() == QDialog::Accepted;
+  }
+  QPrintDialog dlg(r.printer, QApplication::activeWindow());
+  return dlg.exec() == QDialog::Accepted;
+}
+
 }  // namespace
 
 void InstallQtServices() {
   SetMsgBoxHandler(showMessage);
   SetFileDialogHandler(showFileDialog);
+  SetPrintDialogHandler(showPrintDialog);
 }
 
 }  // namespace platform

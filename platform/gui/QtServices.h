@@ -1,5 +1,6 @@
 #pragma once
-// Installs the real message-box and file-dialog services (QMessageBox, QFileDialog).
+// Installs the real message-box, file-dialog and printer-dialog services (QMessageBox,
+// QFileDialog, QPrintDialog and QPageSetupDialog).
 class QWidget;
 
 namespace platform {

@@ -17,13 +17,13 @@ std::vector<std::uint8_t> ReadBytes(const std::string& path) {
   return b;
 }
 
-TempProgramDir::TempProgramDir(bool withLanguage) {
+TempProgramDir::TempProgramDir(bool withLanguage, const std::string& resourceRoot) {
   platform::SetProgramDir(dir_.path().toStdString());
   QDir(dir_.path()).mkpath("language");
   QDir(dir_.path()).mkpath("Init");
   if (withLanguage) {
-    platform::SeedResourceFolder("language");
-    platform::SeedResourceFolder("Init");
+    platform::SeedResourceFolder("language", resourceRoot);
+    platform::SeedResourceFolder("Init", resourceRoot);
   }
 }
 

@@ -17,10 +17,11 @@ namespace testenv {
 std::vector<std::uint8_t> ReadBytes(const std::string& path);
 
 // A fresh program folder for one test; the language folder is filled from the built-in files
-// when withLanguage is set (needs the resources linked in).
+// when withLanguage is set (needs the resources linked in): the first program's, or those under
+// resourceRoot ("model2" for the second program's).
 class TempProgramDir {
  public:
-  explicit TempProgramDir(bool withLanguage = false);
+  explicit TempProgramDir(bool withLanguage = false, const std::string& resourceRoot = "");
   ~TempProgramDir();
   std::string path() const;
   std::string file(const std::string& rel) const { return path() + "/" + rel; }

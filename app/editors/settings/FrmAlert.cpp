@@ -50,22 +50,26 @@ FrmAlert::Profile FrmAlert::FirstModel() {
                                              ModGlobeV::WorkingRadioData.ChannelCount);
   };
   p.ChannelTextOffset = 1;
-  p.CodedDtmfMemories = [] {
-    std::vector<int> v;
-    const auto& m = ModGlobeV::WorkingRadioData.Signal.DTMF.Memories;
-    for (int i = 0; i < DTMFMemoryCount; ++i)
-      if (m[static_cast<std::size_t>(i)].CodeLen > 0) v.push_back(i);
-    return v;
-  };
+  p.CodedDtmfMemories = [] { return CodedMemories(ModGlobeV::WorkingRadioData.Signal.DTMF); };
   p.FiveToneCodesInUse = [] {
-    std::vector<int> v;
-    const auto& e = ModGlobeV::WorkingRadioData.Signal.FiveTone.Entries;
-    for (int k = 0; k < FiveToneEntryCount; ++k)
-      if (e[static_cast<std::size_t>(k)].IsEmpty == 0) v.push_back(k);
-    return v;
+    return CodesInUse(ModGlobeV::WorkingRadioData.Signal.FiveTone.Entries);
   };
   p.LoneWorkerShown = true;
   return p;
+}
+
+std::vector<int> FrmAlert::CodedMemories(const DTMFRecord& dtmf) {
+  std::vector<int> v;
+  for (int i = 0; i < DTMFMemoryCount; ++i)
+    if (dtmf.Memories[static_cast<std::size_t>(i)].CodeLen > 0) v.push_back(i);
+  return v;
+}
+
+std::vector<int> FrmAlert::CodesInUse(std::span<const FiveToneEntry> entries) {
+  std::vector<int> v;
+  for (std::size_t k = 0; k < entries.size(); ++k)
+    if (entries[k].IsEmpty == 0) v.push_back(static_cast<int>(k));
+  return v;
 }
 
 FrmAlert::FrmAlert(QWidget* parent) : FrmAlert(FirstModel(), parent) {}

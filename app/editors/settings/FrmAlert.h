@@ -11,6 +11,8 @@
 
 #include <array>
 #include <functional>
+#include <span>
+#include <utility>
 #include <vector>
 
 class QCheckBox;
@@ -37,6 +39,10 @@ class FrmAlert : public KitDialog {
   };
   // The first model: the working records, the used normal channels by number.
   static Profile FirstModel();
+  // The DTMF memories (0-15) that hold a code, and the five-tone code numbers in use, of either
+  // model's records.
+  static std::vector<int> CodedMemories(const DTMFRecord& dtmf);
+  static std::vector<int> CodesInUse(std::span<const FiveToneEntry> entries);
 
   explicit FrmAlert(QWidget* parent = nullptr);
   explicit FrmAlert(Profile profile, QWidget* parent = nullptr);
@@ -62,6 +68,8 @@ class FrmAlert : public KitDialog {
 
  protected:
   void Form_Load() override;
+  // A model whose profile depends on what is in force at load time sets it before loading.
+  void SetProfile(Profile profile) { profile_ = std::move(profile); }
 
  private:
   void Build();

@@ -173,24 +173,7 @@ FrmDTMF::FrmDTMF(Use use, QWidget* parent) : KitDialog(parent), use_(use) {
   Text3->installEventFilter(this);
   for (QComboBox* c : Combo1) kit::EnterAsTab(c);
 
-  // focus order of the visible controls, the side-tone box last
-  QWidget* order[] = {Combo1[2], Text3,     Combo1[5], Combo1[6], Combo1[7], Combo1[8],
-                      Combo1[9], Combo1[10], Combo1[11], Combo1[12], Text2[16], Text2[17],
-                      Text2[18], Text2[19]};
-  QWidget* prev = nullptr;
-  for (QWidget* w : order) {
-    if (prev) setTabOrder(prev, w);
-    prev = w;
-  }
-  for (int i = 0; i < 16; ++i) {
-    setTabOrder(prev, Text2[i]);
-    prev = Text2[i];
-  }
-  for (QWidget* w : {static_cast<QWidget*>(CommandSpecial), static_cast<QWidget*>(CommandOK),
-                     static_cast<QWidget*>(CommandCancel), static_cast<QWidget*>(Check1)}) {
-    setTabOrder(prev, w);
-    prev = w;
-  }
+  ChainFocus(Combo1[2]);
 
   for (int i = 0; i < 13; ++i)
     connect(Combo1[i], &QComboBox::currentIndexChanged, this, [this, i] { Combo1_Click(i); });
@@ -212,13 +195,37 @@ void FrmDTMF::Form_Load() {
   ownIdAtFocus_ = Text3->text();
 }
 
+void FrmDTMF::ChainFocus(QWidget* first) {
+  QList<QWidget*> order;
+  if (first != Combo1[2]) order << first;
+  order << Combo1[2] << Text3;
+  for (int i = 5; i <= 12; ++i) order << Combo1[i];
+  for (int i : {16, 17, 18, 19}) order << Text2[i];
+  for (int i = 0; i < 16; ++i) order << Text2[i];
+  order << CommandSpecial << CommandOK << CommandCancel << Check1;
+  for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
 void FrmDTMF::InitShowByLanguage() {
-  setWindowTitle("DTMF");
-  Frame1->setTitle(kit::LangText(1602));
-  Label2->setText(kit::LangText(1603));
+  InitSharedCaptionsAndLists();
   Label3[1]->setText(kit::LangText(1620));
   Label3[2]->setText(kit::LangText(1621));
   Label3[3]->setText(kit::LangText(1622));
+  Combo1[2]->clear();
+  const QString ms = kit::LangText(1780);
+  for (const char* t : {"30", "50", "80", "100", "150", "200", "250"}) Combo1[2]->addItem(t + ms);
+  Combo1[3]->clear();
+  Combo1[3]->addItems(
+      {kit::LangText(1755), kit::LangText(4080), kit::LangText(4081), kit::LangText(4082)});
+  Combo1[9]->clear();
+  Combo1[9]->addItems({"100", "300", "500", "800", "1000"});
+  AlignCaptionsAndButtons();
+}
+
+void FrmDTMF::InitSharedCaptionsAndLists() {
+  setWindowTitle("DTMF");
+  Frame1->setTitle(kit::LangText(1602));
+  Label2->setText(kit::LangText(1603));
   Label3[4]->setText(kit::LangText(3002));
   Label3[5]->setText(kit::LangText(1604));
   Label3[6]->setText(kit::LangText(1605));
@@ -236,18 +243,9 @@ void FrmDTMF::InitShowByLanguage() {
   Label1[16]->setText(kit::OptionText(60302));
   Label1[17]->setText(kit::OptionText(60303));
 
-  // captions end 100 twips before the list column
-  for (int i = 0; i < 13; ++i)
-    kit::AlignLabel(Label3[i], i == 4 ? static_cast<QWidget*>(Text3) : Combo1[i], 100);
-
   const QString off = kit::LangText(1755);
   Combo1[1]->clear();
   Combo1[1]->addItems({off, kit::LangText(1756)});
-  Combo1[2]->clear();
-  const QString ms = kit::LangText(1780);
-  for (const char* t : {"30", "50", "80", "100", "150", "200", "250"}) Combo1[2]->addItem(t + ms);
-  Combo1[3]->clear();
-  Combo1[3]->addItems({off, kit::LangText(4080), kit::LangText(4081), kit::LangText(4082)});
   Combo1[6]->setItemText(0, off);
   Combo1[7]->clear();
   Combo1[7]->addItems({kit::LangText(1650), kit::LangText(1651), kit::LangText(1653)});
@@ -257,14 +255,17 @@ void FrmDTMF::InitShowByLanguage() {
     Combo1[8]->addItem(QString::number(10 * k));
     Combo1[10]->addItem(QString::number(k / 10.0, 'f', 1));
   }
-  Combo1[9]->clear();
-  Combo1[9]->addItems({"100", "300", "500", "800", "1000"});
   Combo1[11]->clear();
   for (int k = 1; k <= 250; ++k) Combo1[11]->addItem(QString::number(10 * k));
   Combo1[12]->clear();
   Combo1[12]->addItem(off);
   for (int n = 5; n <= 75; ++n) Combo1[12]->addItem(QString::number(n));
+}
 
+void FrmDTMF::AlignCaptionsAndButtons() {
+  // captions end 100 twips before the list column
+  for (int i = 0; i < 13; ++i)
+    kit::AlignLabel(Label3[i], i == 4 ? static_cast<QWidget*>(Text3) : Combo1[i], 100);
   ModPubFun::SetOKCancelCaption(*this);
 }
 
@@ -272,10 +273,14 @@ void FrmDTMF::ShowByData() {
   // Corrections are made on a copy; a person's opening writes them back at once, the printed
   // report's hidden load only shows them.
   DTMFRecord d = ModGlobeV::WorkingRadioData.Signal.DTMF;
+  ShowRecord(d, RecordRules{});
+  if (use_ == Use::Edit) ModGlobeV::WorkingRadioData.Signal.DTMF = d;
+}
 
+void FrmDTMF::ShowRecord(DTMFRecord& d, const RecordRules& rules) {
   if (d.ANI > 1) d.ANI = 0;
   SelectPosition(Combo1[1], d.ANI);
-  if (d.DigitTime > 6) d.DigitTime = 0;
+  if (d.DigitTime > rules.DigitTimeMax) d.DigitTime = 0;
   SelectPosition(Combo1[2], d.DigitTime);
   if (d.PTTIDMode > 3) d.PTTIDMode = 0;
   SelectPosition(Combo1[3], d.PTTIDMode);
@@ -302,7 +307,11 @@ void FrmDTMF::ShowByData() {
   SelectPosition(Combo1[7], d.DecodeResponse);
   if (d.FirstDelay > 250) d.FirstDelay = 0;
   SelectPosition(Combo1[8], d.FirstDelay);
-  SelectPosition(Combo1[9], d.PreDelay);  // the field stays
+  // the field stays
+  if (rules.PreDelayInTens)
+    SelectText(Combo1[9], QString::number(10 * d.PreDelay));
+  else
+    SelectPosition(Combo1[9], d.PreDelay);
   SelectText(Combo1[10], QString::number(d.ResetTime / 10.0, 'f', 1));
   SelectText(Combo1[11], QString::number(10 * d.PostDelay));
   if (d.PauseTime > 4) {
@@ -317,12 +326,11 @@ void FrmDTMF::ShowByData() {
     Check1->setChecked(false);
     d.SideTone = 0;
   }
-
-  if (use_ == Use::Edit) ModGlobeV::WorkingRadioData.Signal.DTMF = d;
 }
 
-void FrmDTMF::StoreByControls() {
-  DTMFRecord& d = ModGlobeV::WorkingRadioData.Signal.DTMF;
+void FrmDTMF::StoreByControls() { StoreRecord(ModGlobeV::WorkingRadioData.Signal.DTMF, {}); }
+
+void FrmDTMF::StoreRecord(DTMFRecord& d, const RecordRules& rules) {
   d.ANI = static_cast<Integer>(Position(Combo1[1]));
   d.DigitTime = static_cast<Integer>(Position(Combo1[2]));
   d.PTTIDMode = static_cast<Integer>(Position(Combo1[3]));
@@ -332,7 +340,7 @@ void FrmDTMF::StoreByControls() {
   d.GroupCode = static_cast<Integer>(group == 0 ? 255 : group + 9);
   d.DecodeResponse = static_cast<Integer>(Position(Combo1[7]));
   d.FirstDelay = static_cast<Integer>(Position(Combo1[8]));
-  d.PreDelay = static_cast<Integer>(Position(Combo1[9]));
+  d.PreDelay = static_cast<Integer>(Position(Combo1[9]) + (rules.PreDelayInTens ? 1 : 0));
   d.ResetTime = static_cast<Integer>(Position(Combo1[10]));
   d.PostDelay = static_cast<Integer>(Position(Combo1[11]) + 1);
   d.PauseTime = Position(Combo1[12]) == 0
@@ -344,13 +352,15 @@ void FrmDTMF::StoreByControls() {
   StoreCode(Text2[17]->text(), d.PTTIDEnd.Code, d.PTTIDEnd.CodeLen);
   StoreCode(Text2[kKillBox]->text(), d.KillCode.Code, d.KillCode.CodeLen);
   StoreCode(Text2[kStunBox]->text(), d.StunCode.Code, d.StunCode.CodeLen);
-  // no two of own ID, kill and stun code may trigger the same action; the lengths stay
-  std::string own = d.OwnID.raw();
-  std::string kill = d.KillCode.Code.raw();
-  std::string stun = d.StunCode.Code.raw();
-  ModSelfKillStun::NormalizeKillStunCodes(own, kill, stun);
-  d.KillCode.Code = kill;
-  d.StunCode.Code = stun;
+  if (rules.NormalizeKillStun) {
+    // no two of own ID, kill and stun code may trigger the same action; the lengths stay
+    std::string own = d.OwnID.raw();
+    std::string kill = d.KillCode.Code.raw();
+    std::string stun = d.StunCode.Code.raw();
+    ModSelfKillStun::NormalizeKillStunCodes(own, kill, stun);
+    d.KillCode.Code = kill;
+    d.StunCode.Code = stun;
+  }
 
   for (int i = 0; i < DTMFMemoryCount; ++i)
     StoreCode(Text2[i]->text(), d.Memories[i].Code, d.Memories[i].CodeLen);

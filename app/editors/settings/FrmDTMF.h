@@ -5,9 +5,11 @@
 //
 // What differs between radio models is kept in three virtual members: InitShowByLanguage
 // (captions and lists), ShowByData (record to controls, with the range corrections) and
-// StoreByControls (controls to record, the work of the OK timer's tick). Everything else is
-// shared: the key and focus handling of the boxes, the special-call composer and keeping its codes
-// in step with the separator and own ID, the kill-against-stun refusal of OK and the store timer.
+// StoreByControls (controls to record, the work of the OK timer's tick). A model's versions build
+// on the shared steps below (the captions and lists both models have, ShowRecord and StoreRecord
+// with the model's RecordRules). Everything else is shared: the key and focus handling of the
+// boxes, the special-call composer and keeping its codes in step with the separator and own ID,
+// the kill-against-stun refusal of OK and the store timer.
 //
 // The printed report loads the dialog hidden and reads its controls by name and index, so those
 // names, indexes, captions and list entries are an interface.
@@ -112,6 +114,32 @@ class FrmDTMF : public KitDialog {
 
   // The separator text and own ID the special-call codes are built from.
   QString SeparatorText() const;
+
+  // How a model's record meets the lists where the models differ.
+  struct RecordRules {
+    Integer DigitTimeMax = 6;  // the last position of the digit-time list
+    // The pre-send delay list reads "10" to "2500" and the field is the position plus one (shown by
+    // its text, a field outside the list showing "10" and left as it is); otherwise the field is
+    // the position itself.
+    bool PreDelayInTens = false;
+    // OK stores no kill or stun code that repeats the own ID or the other code.
+    bool NormalizeKillStun = true;
+  };
+  // The record into the controls; out-of-range fields of d are corrected on the way.
+  void ShowRecord(DTMFRecord& d, const RecordRules& rules);
+  // The controls into the record.
+  void StoreRecord(DTMFRecord& d, const RecordRules& rules);
+  // Captions and list entries both models give in the same way: the window, the frame, the hint,
+  // the own-ID, separator, group, decode and timing captions, side tone, the special-call button,
+  // the four code captions, and the ANI, group-code, decode-response, first-delay, reset-time,
+  // post-delay and pause-time lists.
+  void InitSharedCaptionsAndLists();
+  // Every caption of the left column ends 100 twips before its list (the own ID's before Text3);
+  // then the OK and Cancel captions.
+  void AlignCaptionsAndButtons();
+  // Tab runs down the left column from first (the ANI list or the digit-time list), through the
+  // four code boxes, M1-M16, the special-call button, OK and Cancel, and ends on the side tone.
+  void ChainFocus(QWidget* first);
 
  private:
   void SeparatorChanged();

@@ -1,158 +1,197 @@
 #include "app/editors/settings/FrmEMG.h"
 
+#include "app/kit/Kit.h"
 #include "common/model/ModFunLang.h"
 #include "common/model/ModGlobeV.h"
 #include "common/model/ModMain.h"
-#include "common/model/ModMainText.h"
 #include "common/model/ModPubFun.h"
 #include "common/model/ModShowFreFun.h"
 #include "platform/System.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
 QString Ansi(const std::string& s) { return QString::fromStdString(platform::AnsiToUtf8(s)); }
+
+constexpr double LabelGap = 50;  // twips between a label and its column
 
 struct Caption {
   const char* english;
   const char* chinese;
 };
 
+// Label1(0) to Label1(13).
+constexpr Caption LabelCaptions[14] = {
+    {"Manufacture Code", "生产批号"}, {"Radio Type", "机型"},         {"Frequency", "频段"},
+    {"Serial Number", "序列号"},      {"Producted Date", "出厂日期"},   {"Maintained Date", "维修日期"},
+    {"Maintained", "维修原因"},       {"Description", ""},             {"Version", "固件版本"},
+    {"User Code", "客户代码"},        {"Dealer Code", "经销商代码"},   {"Stock Date", "入库时间"},
+    {"Sell Date", "销售时间"},        {"Seller", "经手人"}};
+
+// The label's left edge moves so that it ends gap twips before left (its top stays).
+void EndBefore(QLabel* label, int left) {
+  label->adjustSize();
+  label->move(left - kit::Twips(LabelGap) - label->width(), label->y());
+}
+
 }  // namespace
 
-FrmEMG::FrmEMG(QWidget* parent) : QDialog(parent) {
+FrmEMG::Profile FrmEMG::FirstModel() {
+  Profile p;
+  p.Info = []() -> const RadioInfoRecord& { return ModGlobeV::RadioInfo; };
+  p.ModelText = [](const RadioInfoRecord&) { return QString::fromStdString(ModMain::ModelName); };
+  p.BandTexts = {"Band 1", "Band 2", "Band 3", "Band 4"};
+  p.BandItem = [](int band) { return band; };
+  p.AreaCodeFixed = true;
+  p.HelpShown = true;
+  return p;
+}
+
+FrmEMG::FrmEMG(QWidget* parent) : FrmEMG(FirstModel(), parent) {}
+
+FrmEMG::FrmEMG(Profile profile, QWidget* parent) : KitDialog(parent), profile_(std::move(profile)) {
+  Build();
+}
+
+void FrmEMG::Build() {
   setObjectName("FrmEMG");
   setModal(true);
-  for (int i = 0; i < 12; ++i) {
-    if (i == 4) continue;
+  QFont f(QStringLiteral("Arial"));
+  f.setPointSize(9);
+  setFont(f);
+  setFixedSize(kit::Twips(5760), kit::Twips(7800));
+
+  // the left column: boxes and lists at left 2040, by their tops
+  auto box = [this](int i, double top) {
     Text1[i] = new QLineEdit(this);
     Text1[i]->setObjectName(QString("Text1_%1").arg(i));
-    Text1[i]->setMaxLength(i == 0 ? 4 : 16);
-    Text1[i]->setEnabled(false);
-  }
-  Text1_4 = new QPlainTextEdit(this);
-  Text1_4->setObjectName("Text1_4");
-  Text1_4->setEnabled(false);
-  Text1_4->setFixedHeight(fontMetrics().lineSpacing() * 4 + 10);
+    kit::Place(Text1[i], 2040, top, 3360, 315);
+  };
+  box(0, 240);
+  box(6, 600);
+  box(7, 960);
   for (int i = 0; i < 2; ++i) {
     Combo1[i] = new QComboBox(this);
     Combo1[i]->setObjectName(QString("Combo1_%1").arg(i));
-    Combo1[i]->setEnabled(false);
+    kit::Place(Combo1[i], 2040, i == 0 ? 1320 : 1680, 3360, 315);
   }
-  Label2 = new QLabel(this);
-  for (int i = 0; i < 14; ++i) {
-    Label1[i] = new QLabel(this);
-    Label1[i]->setObjectName(QString("Label1_%1").arg(i));
-    Label1[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  }
-  Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  box(1, 2040);
+  box(2, 2400);
+  box(3, 2760);
+  box(5, 3120);
+  Text1_4 = new QPlainTextEdit(this);
+  Text1_4->setObjectName("Text1_4");
+  kit::Place(Text1_4, 2040, 3600, 3360, 1005);
+
   Frame1 = new QGroupBox(this);
+  Frame1->setObjectName("Frame1");
+  kit::Place(Frame1, 360, 4680, 5040, 1920);
+  for (int i = 8; i < 12; ++i) {
+    Text1[i] = new QLineEdit(Frame1);
+    Text1[i]->setObjectName(QString("Text1_%1").arg(i));
+    kit::Place(Text1[i], 1680, 360 * (i - 7), 3120, 315);
+  }
+
+  Label2 = new QLabel(this);
+  Label2->setObjectName("Label2");
+  for (int i = 0; i < 14; ++i) {
+    Label1[i] = new QLabel(i >= 10 ? static_cast<QWidget*>(Frame1) : this);
+    Label1[i]->setObjectName(QString("Label1_%1").arg(i));
+  }
+
   CommandClose = new QPushButton(this);
   CommandClose->setObjectName("CommandClose");
-  CommandClose->setDefault(true);
+  kit::Place(CommandClose, 2280, 6960, 1215, 375);
   CommandHelp = new QPushButton(this);
   CommandHelp->setObjectName("CommandHelp");
+  kit::Place(CommandHelp, 3600, 6960, 1215, 375);
+  CommandHelp->setVisible(profile_.HelpShown);
 
-  // left column, top to bottom as the boxes stand
-  auto* grid = new QGridLayout;
-  int row = 0;
-  auto add = [&](QLabel* label, QWidget* box) {
-    grid->addWidget(label, row, 0);
-    grid->addWidget(box, row, 1);
-    ++row;
-  };
-  add(Label2, Text1[0]);
-  add(Label1[0], Text1[6]);
-  add(Label1[9], Text1[7]);
-  add(Label1[1], Combo1[0]);
-  add(Label1[2], Combo1[1]);
-  add(Label1[3], Text1[1]);
-  add(Label1[4], Text1[2]);
-  add(Label1[5], Text1[3]);
-  add(Label1[8], Text1[5]);
-  auto* reasonLabels = new QVBoxLayout;
-  reasonLabels->addWidget(Label1[6]);
-  reasonLabels->addWidget(Label1[7]);
-  reasonLabels->addStretch();
-  grid->addLayout(reasonLabels, row, 0);
-  grid->addWidget(Text1_4, row, 1);
-
-  auto* dealer = new QGridLayout(Frame1);
-  for (int i = 0; i < 4; ++i) {
-    dealer->addWidget(Label1[10 + i], i, 0);
-    dealer->addWidget(Text1[8 + i], i, 1);
-  }
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(CommandClose);
-  buttons->addWidget(CommandHelp);
-  buttons->addStretch();
-  auto* v = new QVBoxLayout(this);
-  v->addLayout(grid);
-  v->addWidget(Frame1);
-  v->addLayout(buttons);
+  // everything is display only
+  for (QLineEdit* t : Text1)
+    if (t) t->setEnabled(false);
+  Text1_4->setEnabled(false);
+  for (QComboBox* c : Combo1) c->setEnabled(false);
 
   connect(CommandClose, &QPushButton::clicked, this, &FrmEMG::CommandClose_Click);
-  Form_Load();
 }
-
-FrmEMG::~FrmEMG() = default;
 
 void FrmEMG::Form_Load() {
   Combo1[1]->clear();
-  for (const char* b : {"Band 1", "Band 2", "Band 3", "Band 4"}) Combo1[1]->addItem(b);
+  Combo1[1]->addItems(profile_.BandTexts);
   SetCaptions();
   ShowByData();
 }
 
 void FrmEMG::SetCaptions() {
   const bool english = ModGlobeV::LangIndex == 1;
-  auto pick = [english](const Caption& c) { return QString::fromUtf8(english ? c.english : c.chinese); };
+  auto pick = [english](const Caption& c) {
+    return QString::fromUtf8(english ? c.english : c.chinese);
+  };
   setWindowTitle(pick({"Embedded Message", "嵌入信息"}));
   Label2->setText(pick({"Area Code", "销售区号"}));
-  const Caption labels[14] = {
-      {"Manufacture Code", "生产批号"}, {"Radio Type", "机型"},       {"Frequency", "频段"},
-      {"Serial Number", "序列号"},      {"Producted Date", "出厂日期"}, {"Maintained Date", "维修日期"},
-      {"Maintained", "维修原因"},       {"Description", ""},           {"Version", "固件版本"},
-      {"User Code", "客户代码"},        {"Dealer Code", "经销商代码"}, {"Stock Date", "入库时间"},
-      {"Sell Date", "销售时间"},        {"Seller", "经手人"}};
-  for (int i = 0; i < 14; ++i) Label1[i]->setText(pick(labels[i]));
+  for (int i = 0; i < 14; ++i) Label1[i]->setText(pick(LabelCaptions[i]));
   Frame1->setTitle(pick({"Dealer Information", "经销商信息"}));
+
   // the version box takes the form's background colour
   QPalette pal = Text1[5]->palette();
-  pal.setColor(QPalette::Base, palette().color(QPalette::Window));
+  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    pal.setColor(group, QPalette::Base, palette().color(group, QPalette::Window));
   Text1[5]->setPalette(pal);
-  CommandClose->setText(QString::fromStdString(ModMain::LangText(ModFunLang::CloseCaption)));
-  CommandHelp->setText(QString::fromStdString(ModMain::LangText(ModFunLang::HelpCaption)));
+
+  // Labels end 50 twips before their column, on their control's row; the two labels of the
+  // repair reason stand one under the other beside the top of its box.
+  const std::array<std::pair<QLabel*, QWidget*>, 9> left = {{{Label2, Text1[0]},
+                                                               {Label1[0], Text1[6]},
+                                                               {Label1[9], Text1[7]},
+                                                               {Label1[1], Combo1[0]},
+                                                               {Label1[2], Combo1[1]},
+                                                               {Label1[3], Text1[1]},
+                                                               {Label1[4], Text1[2]},
+                                                               {Label1[5], Text1[3]},
+                                                               {Label1[8], Text1[5]}}};
+  for (const auto& [label, control] : left)
+    kit::AlignLabel(label, control, LabelGap);
+  Label1[6]->move(Label1[6]->x(), Text1_4->y());
+  EndBefore(Label1[6], Text1[0]->x());
+  Label1[7]->move(Label1[7]->x(), Text1_4->y() + Label1[6]->height());
+  EndBefore(Label1[7], Text1[0]->x());
+  for (int i = 10; i < 14; ++i) kit::AlignLabel(Label1[i], Text1[i - 2], LabelGap);
+
+  ModFunLang::SetCloseHelpCaptions(*this);
 }
 
 void FrmEMG::ShowByData() {
-  const RadioInfoRecord& r = ModGlobeV::RadioInfo;
+  const RadioInfoRecord& r = profile_.Info();
+  using ModShowFreFun::GetFixedText;
   Combo1[0]->clear();
-  Combo1[0]->addItem(QString::fromStdString(ModMain::ModelName));
+  Combo1[0]->addItem(profile_.ModelText(r));
   Combo1[0]->setCurrentIndex(0);
-  Combo1[1]->setCurrentIndex(r.Band >= 0 && r.Band <= 3 ? r.Band : 0);
-  Text1[0]->setText(Ansi(ModShowFreFun::GetFixedText(r.AreaCode)));
-  Text1[1]->setText(Ansi(ModShowFreFun::GetFixedText(r.SerialNo)));
-  Text1[2]->setText(Ansi(ModShowFreFun::GetFixedText(r.ProduceDate)));
-  Text1[3]->setText(Ansi(ModShowFreFun::GetFixedText(r.RepairDate)));
-  Text1_4->setPlainText(Ansi(ModShowFreFun::GetFixedText(r.RepairReason)).left(112));
+  ModPubFun::SelectComboText(*Combo1[1], ModPubFun::GetComboItem(*Combo1[1], profile_.BandItem(r.Band)));
+  Text1[0]->setText(Ansi(profile_.AreaCodeFixed ? GetFixedText(r.AreaCode) : r.AreaCode));
+  Text1[1]->setText(Ansi(GetFixedText(r.SerialNo)));
+  Text1[2]->setText(Ansi(GetFixedText(r.ProduceDate)));
+  Text1[3]->setText(Ansi(GetFixedText(r.RepairDate)));
+  Text1_4->setPlainText(Ansi(GetFixedText(r.RepairReason)));
   Text1[5]->setText(Ansi(r.FirmwareVersion));  // exactly as stored
-  Text1[6]->setText(Ansi(ModShowFreFun::GetFixedText(r.LotNo)));
-  Text1[7]->setText(Ansi(ModShowFreFun::GetFixedText(r.CustomerCode)));
-  Text1[8]->setText(Ansi(ModShowFreFun::GetFixedText(r.DealerCode)));
-  Text1[9]->setText(Ansi(ModShowFreFun::GetFixedText(r.StockDate)));
-  Text1[10]->setText(Ansi(ModShowFreFun::GetFixedText(r.SellDate)));
-  Text1[11]->setText(Ansi(ModShowFreFun::GetFixedText(r.Seller)));
+  Text1[6]->setText(Ansi(GetFixedText(r.LotNo)));
+  Text1[7]->setText(Ansi(GetFixedText(r.CustomerCode)));
+  Text1[8]->setText(Ansi(GetFixedText(r.DealerCode)));
+  Text1[9]->setText(Ansi(GetFixedText(r.StockDate)));
+  Text1[10]->setText(Ansi(GetFixedText(r.SellDate)));
+  Text1[11]->setText(Ansi(GetFixedText(r.Seller)));
+}
+
+QString FrmEMG::Text1Text(int index) const {
+  if (index == 4) return Text1_4->toPlainText();
+  if (index < 0 || index >= 12 || !Text1[static_cast<std::size_t>(index)]) return {};
+  return Text1[static_cast<std::size_t>(index)]->text();
 }
 
 void FrmEMG::CommandClose_Click() { accept(); }

@@ -16,6 +16,7 @@
 #include <QPushButton>
 
 #include <cstdint>
+#include <span>
 
 using Module1::LangId;
 
@@ -60,12 +61,6 @@ constexpr double kLabelGap = 30;  // twips between a label and its control
 constexpr double kOutside = 10200;  // left edge of the controls kept outside the client area
 
 QString Text(int id) { return kit::LangText(id); }
-
-// Fixed texts hold single bytes; each byte is one character of a box and comes back unchanged.
-QString BytesToBox(const std::string& bytes) {
-  return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-std::string BoxToBytes(const QString& text) { return text.toLatin1().toStdString(); }
 
 // Whole-number division rounded to the nearest, halves to the even result (num >= 0, den > 0).
 std::int64_t RoundHalfEven(std::int64_t num, std::int64_t den) {
@@ -238,25 +233,17 @@ void FrmOption::SetCaptions() {
 }
 
 void FrmOption::InitComboLists() {
-  auto fill = [this](int i, const QStringList& items) {
-    Combo1[i]->clear();
-    Combo1[i]->addItems(items);
-  };
-  auto texts = [](std::initializer_list<int> ids) {
-    QStringList l;
-    for (int id : ids) l << Text(id);
-    return l;
-  };
-  auto numbers = [](int from, int to) {
-    QStringList l;
-    for (int n = from; n <= to; ++n) l << QString::number(n);
-    return l;
-  };
+  auto fill = [this](int i, const QStringList& items) { ModOptionKeys::Fill(Combo1[i], items); };
+  const auto texts = ModOptionKeys::Texts;
+  const auto numbers = ModOptionKeys::Numbers;
   const QString off = Text(LangId(1755));
 
   fill(0, texts({LangId(1750), LangId(1751), LangId(1752)}));
   fill(1, numbers(0, 20));
   fill(2, numbers(0, 20));
+  // the squelch levels have no field: nothing is selected until the user picks an entry
+  Combo1[1]->setCurrentIndex(-1);
+  Combo1[2]->setCurrentIndex(-1);
   fill(3, texts({LangId(1753), LangId(1754)}));
   fill(4, texts({LangId(1747), LangId(1748), LangId(1749)}));
   fill(5, texts({LangId(1758), LangId(1759)}));
@@ -342,14 +329,11 @@ void FrmOption::ShowOptionData() {
   kit::SetCheck(Check1[11], work.XRep);
   kit::SetCheck(Check2, o.Settings[kPasswordInUse]);
 
-  Text2->setText(BytesToBox(ModShowFreFun::GetFixedText(o.PowerOnPassword)));
+  Text2->setText(ModOptionKeys::BytesToBox(ModShowFreFun::GetFixedText(o.PowerOnPassword)));
   Text4[0]->setText(QString::number(ScramblerToHz(o.Scrambler1)));
   Text4[1]->setText(QString::number(ScramblerToHz(o.Scrambler2)));
 
-  std::string t = ModShowFreFun::GetFixedText(o.PowerOnText);
-  t.resize(14, ' ');
-  for (int i = 0; i < 14; ++i)
-    Text1[i]->setText(t[i] == ' ' ? QString() : BytesToBox(std::string(1, t[i])));
+  ModOptionKeys::ShowPowerOnText(std::span(Text1.data(), 14), o.PowerOnText.raw());
 
   EnablePassWord(kit::CheckValue(Check2));
 }
@@ -414,16 +398,8 @@ void FrmOption::CommandOK_Click() {
   o.Scrambler2 = static_cast<Long>(HzTextToScrambler(Text4[1]->text()));
   o.Settings[kPasswordInUse] = static_cast<Integer>(kit::CheckValue(Check2));
 
-  std::string password = BoxToBytes(Text2->text());
-  if (password.size() < 7) password += '\0';  // a shorter password ends with a NUL
-  o.PowerOnPassword = password;
-
-  std::string text;
-  for (int i = 0; i < 14; ++i) {
-    const std::string c = BoxToBytes(Text1[i]->text());
-    text += c.empty() ? std::string(" ") : c.substr(0, 1);
-  }
-  o.PowerOnText = text;
+  o.PowerOnPassword = ModOptionKeys::PasswordField(Text2->text(), 7);
+  o.PowerOnText = ModOptionKeys::PowerOnTextOf(std::span(Text1.data(), 14));
 
   RadioDataRecord& work = ModGlobeV::WorkingRadioData;
   work.BeepTone = static_cast<Integer>(std::max(0, Combo1[kBeepList]->currentIndex()));

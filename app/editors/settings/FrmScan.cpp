@@ -240,8 +240,10 @@ void FrmScan::ShowScanData() {
   for (int i = 2; i <= 5; ++i) Combo1[i]->setEnabled(false);
   InitRevertList();
   // A stored entry this priority mode does not offer shows the first one offered; the copy
-  // keeps the stored value until OK or a change of the priority mode.
+  // keeps the stored value until OK or a change of the priority mode, unless the model takes
+  // the shown entry at once.
   ModPubFun::SelectComboText(*Combo1[6], ModPubFun::GetComboItem(*Combo2, s.Revert));
+  if (profile_.ShowStoresRevert) TakeShownRevert();
   Select(Combo1[7], s.ResumeA);
   Select(Combo1[8], s.ResumeB);
   Select(Combo1[9], s.RxDelay);

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QCheckBox;
@@ -22,12 +23,16 @@ class FrmScan : public KitDialog {
  public:
   // What the dialog needs of a radio model: its scan record as a plain copy and back, and the
   // numbers its priority-channel lists offer (ascending, once each). A listed number is the
-  // stored priority field plus ChannelTextOffset.
+  // stored priority field plus ChannelTextOffset. ShowStoresRevert: showing also takes the
+  // revert entry it shows into the copy (so a stored entry the priority mode does not offer
+  // becomes the first one offered at once); otherwise the copy keeps it until OK or a change of
+  // the priority mode.
   struct Profile {
     std::function<ScanRecord()> ReadScan;
     std::function<void(const ScanRecord&)> WriteScan;
     std::function<std::vector<int>()> ChannelEntries;
     int ChannelTextOffset = 1;
+    bool ShowStoresRevert = false;
   };
   // The first model: the working scan record, the used normal channels by number.
   static Profile FirstModel();
@@ -60,6 +65,8 @@ class FrmScan : public KitDialog {
 
  protected:
   void Form_Load() override;
+  // A model whose profile depends on what is in force at load time sets it before loading.
+  void SetProfile(Profile profile) { profile_ = std::move(profile); }
 
  private:
   void Build();

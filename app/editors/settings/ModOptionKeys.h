@@ -1,9 +1,17 @@
 #pragma once
 // Key handling of the function-option dialogs (both models' FrmOption): the one-character boxes
 // of the power-on text, the digit boxes of the password and the scrambler frequencies, Enter
-// moving on in lists and check boxes, and Cancel.
+// moving on in lists and check boxes, and Cancel; and the steps both dialogs take to fill their
+// lists and to show and store the power-on text and password.
 #include <QChar>
+#include <QString>
+#include <QStringList>
 
+#include <initializer_list>
+#include <span>
+#include <string>
+
+class QComboBox;
 class QDialog;
 class QLineEdit;
 class QPushButton;
@@ -31,5 +39,23 @@ void SetEnterMovesOn(QWidget* control);
 
 // Cancel closes the dialog and stores nothing; the close box and Escape do the same.
 void SetCancel(QDialog* dialog, QPushButton* cancel);
+
+// The language texts of the ids, in order; the numbers from..to as decimal text.
+QStringList Texts(std::initializer_list<int> ids);
+QStringList Numbers(int from, int to);
+// Replaces the list's items.
+void Fill(QComboBox* list, const QStringList& items);
+
+// Fixed texts hold single bytes: each byte is one character of a box and comes back unchanged.
+QString BytesToBox(const std::string& bytes);
+std::string BoxToBytes(const QString& text);
+// The power-on text of a record into its boxes, one character each (trailing blanks removed and
+// cut at a NUL first); a blank shows as an empty box.
+void ShowPowerOnText(std::span<QLineEdit* const> boxes, const std::string& fixedText);
+// The boxes joined in order, an empty box giving a blank.
+std::string PowerOnTextOf(std::span<QLineEdit* const> boxes);
+// The password box as its field of the given length stores it: a shorter password ends with one
+// NUL (the field fills the rest with blanks), a longer one is cut by the field.
+std::string PasswordField(const QString& box, std::size_t length);
 
 }  // namespace ModOptionKeys

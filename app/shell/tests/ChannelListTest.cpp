@@ -1,8 +1,9 @@
 // The channel list of the main window: layout and rows of the four list kinds, the hyper panel,
 // editing in the grid, the broadcast grid, and the File commands, run offscreen against a
 // temporary program folder with scripted message boxes and file dialogs.
-#include "app/shell/FlexGrid.h"
-#include "app/shell/ModGrid.h"
+#include "app/editors/settings/Frm2Tone.h"
+#include "app/kit/FlexGrid.h"
+#include "app/kit/ModGrid.h"
 #include "app/shell/ModMainApp.h"
 #include "app/shell/frmMain.h"
 #include "common/model/ModDataDefine.h"
@@ -29,6 +30,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -146,6 +148,61 @@ class ChannelListTest : public QObject {
     files_.reset();
     msg_.reset();
     dir_.reset();
+  }
+
+  // ---------------------------------------------------------------- two-tone dialog
+
+  // The View command and tree node "N6" open the two-tone dialog; OK re-points the channels of
+  // an emptied code and redraws the list once.
+  void twoToneDialogFromMenuAndTree() {
+    auto& codes = ModGlobeV::WorkingRadioData.Signal.TwoTone.Entries;
+    for (auto& e : codes) e.IsEmpty = 1;
+    codes[2] = codes[0];
+    codes[2].IsEmpty = 0;
+    codes[2].Div1 = {1, 1};
+    codes[2].Tone1 = {39, 16};
+    codes[5] = codes[2];
+    ChannelRecord* ch = &ModDataDefine::WorkingChannels[0];
+    ch->Signalling = 2;
+    ch->TwoToneNo = 5;
+    const int row = ch->ChannelNo;
+    ch->Name = "RENAME";  // drawn only by a redraw of the list
+    QVERIFY(g_->TextMatrix(row, 3) != "RENAME");
+
+    bool seen = false;
+    QTimer::singleShot(0, this, [&] {
+      auto* d = qobject_cast<Frm2Tone*>(QApplication::activeModalWidget());
+      QVERIFY(d);
+      seen = true;
+      FlexGrid* grid = d->MSHFlexGrid1;
+      QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(6, 1).center());
+      d->Text1->selectAll();
+      QTest::keyClick(d->Text1, Qt::Key_Backspace);
+      QTest::mouseClick(d->CommandOK, Qt::LeftButton);
+    });
+    w_->MnuView2Tone->trigger();
+    QVERIFY(seen);
+    QCOMPARE(codes[5].IsEmpty, Integer(1));
+    QCOMPARE(ModDataDefine::WorkingChannels[0].TwoToneNo, Integer(2));
+    QCOMPARE(g_->TextMatrix(row, 3), QString("RENAME"));
+
+    // the tree node; Cancel changes nothing
+    const RadioDataRecord before = ModGlobeV::WorkingRadioData;
+    seen = false;
+    QTimer::singleShot(0, this, [&] {
+      auto* d = qobject_cast<Frm2Tone*>(QApplication::activeModalWidget());
+      QVERIFY(d);
+      seen = true;
+      d->Check1->click();
+      QTest::mouseClick(d->CommandCancel, Qt::LeftButton);
+    });
+    QTreeWidgetItem* node = w_->NodeByKey("N6");
+    QVERIFY(node);
+    w_->tvTreeView->scrollToItem(node);
+    QTest::mouseClick(w_->tvTreeView->viewport(), Qt::LeftButton, {},
+                      w_->tvTreeView->visualItemRect(node).center());
+    QVERIFY(seen);
+    QVERIFY(ModGlobeV::WorkingRadioData == before);
   }
 
   // ---------------------------------------------------------------- layout and rows

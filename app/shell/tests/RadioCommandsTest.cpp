@@ -5,7 +5,7 @@
 #include "app/link/FrmComSet.h"
 #include "app/link/FrmPassWord.h"
 #include "app/link/FrmProgress.h"
-#include "app/shell/FlexGrid.h"
+#include "app/kit/FlexGrid.h"
 #include "app/shell/ModMainApp.h"
 #include "app/shell/frmMain.h"
 #include "common/link/ModCommFun.h"

@@ -2,7 +2,9 @@
 // shut-down, run offscreen against a temporary program folder.
 #include "app/editors/channel/ModBatch.h"
 #include "app/editors/settings/FrmDTMF.h"
-#include "app/shell/FlexGrid.h"
+#include "app/kit/FlexGrid.h"
+#include "app/print/FrmPrintList.h"
+#include "app/print/ModPrintEnglish.h"
 #include "app/shell/FrmLanguage.h"
 #include "app/shell/FrmModel.h"
 #include "app/shell/ModMainApp.h"
@@ -19,6 +21,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Profile.h"
 #include "platform/System.h"
+#include "tests/support/ShellProbe.h"
 #include "tests/support/TestEnv.h"
 
 #include <QAction>
@@ -49,6 +52,8 @@
 #include <memory>
 
 using testenv::ReadBytes;
+using testenv::TreeKeys;
+using testenv::VisibleItems;
 using testenv::ScriptedFileDialog;
 using testenv::ScriptedMsgBox;
 using testenv::TempProgramDir;
@@ -65,19 +70,6 @@ void CloseMain() {
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
-}
-
-QStringList VisibleItems(const QMenu* m) {
-  QStringList out;
-  for (QAction* a : m->actions())
-    if (a->isVisible()) out << (a->isSeparator() ? QString("-") : a->objectName());
-  return out;
-}
-
-QStringList TreeKeys(QTreeWidget* tree) {
-  QStringList out;
-  for (QTreeWidgetItemIterator it(tree); *it; ++it) out << (*it)->data(0, Qt::UserRole).toString();
-  return out;
 }
 
 }  // namespace
@@ -199,7 +191,29 @@ class ShellTest : public QObject {
     QCOMPARE(ModMain::RadioVersion, std::string("V200"));
     QCOMPARE(ModMain::FileErrorText[2], std::string("文件错误。"));
     QCOMPARE(ModFunLang::CloseCaption[1], std::string("&Close"));
+    QCOMPARE(ModPrintEnglish::PrintTitleText[2], std::string("VQ_471 对讲机编程信息"));
     QVERIFY(!ModPreFile::IsDataModified());  // new default data count as unchanged
+  }
+
+  // File > Print stays hidden; its handler shows the print-item dialog modal.
+  void filePrintShowsThePrintList() {
+    Prepare();
+    frmMain* w = Start();
+    QVERIFY(w);
+    QVERIFY(!w->mnuFilePrint->isVisible());
+    QString title;
+    bool modal = false;
+    QTimer::singleShot(0, [&] {
+      if (auto* d = qobject_cast<FrmPrintList*>(QApplication::activeModalWidget())) {
+        title = d->windowTitle();
+        modal = d->isModal() && d->Loaded();
+        d->Command2->click();
+      }
+    });
+    w->mnuFilePrint_Click();
+    QCOMPARE(title, QString::fromUtf8("打印列表"));
+    QVERIFY(modal);
+    QVERIFY(!QApplication::activeModalWidget());
   }
 
   // ---------------------------------------------------------------- "Setting.ini" and "BatchFun.ini"
@@ -440,36 +454,7 @@ class ShellTest : public QObject {
       QCOMPARE(g->columnWidth(12), std::max(0, g->viewport()->width() - others));
     }
 
-    // dragging: far left leaves a 30-twip tree, past the middle stops at half the window
-    w->imgSplitter_MouseDown();
-    QVERIFY(w->picSplitter->isVisible());
-    w->imgSplitter_MouseMove(-5000);
-    w->imgSplitter_MouseUp();
-    QVERIFY(!w->picSplitter->isVisible());
-    QCOMPARE(w->SplitterLeft(), 30.0);
-    w->imgSplitter_MouseDown();
-    w->imgSplitter_MouseMove(100000);
-    w->imgSplitter_MouseUp();
-    QCOMPARE(w->SplitterLeft(), tw(w->width()) / 2);
-
-    // a narrow window keeps the channel grid at its minimum width
-    w->SizeControls(2400);
-    w->resize(Module1::TwipsToPixels(1000), w->height());
-    QApplication::processEvents();
-    QVERIFY(tw(w->width()) >= 3000 - tpp);
-    QVERIFY(tw(w->MSFlexGrid1[0]->width()) >= 11438 - tpp);
-
-    // hiding the tool bar and the status bar gives their height to the tree
-    w->resize(Module1::TwipsToPixels(15000), Module1::TwipsToPixels(9000));
-    QApplication::processEvents();
-    const int treeHeight = w->tvTreeView->height();
-    const int barHeights = w->tbToolBar->height() + w->statusBar()->height();
-    w->MnuViewToolBar->trigger();
-    w->MnuViewStatusBar->trigger();
-    QApplication::processEvents();
-    QVERIFY(!w->MnuViewToolBar->isChecked() && w->tbToolBar->isHidden());
-    QCOMPARE(w->tvTreeView->y(), 0);
-    QVERIFY(qAbs(w->tvTreeView->height() - (treeHeight + barHeights)) <= 1);
+    testenv::CheckShellLayout(w, w->MSFlexGrid1[0], 30, 11438);
   }
 
   void firstStartFitsTheScreen() {

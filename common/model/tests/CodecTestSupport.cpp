@@ -1,5 +1,7 @@
 #include "common/model/tests/CodecTestSupport.h"
 
+#include "common/model/tests/CodecTestGen.h"
+
 #include "common/model/ModDataDefine.h"
 #include "common/model/ModFunEnable.h"
 #include "common/model/ModGlobeV.h"
@@ -16,56 +18,7 @@ namespace codectest {
 
 namespace {
 
-class Gen {
- public:
-  explicit Gen(unsigned seed) : rng_(seed) {}
-  int Int(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
-  Integer I16() { return static_cast<Integer>(Int(-32768, 32767)); }
-  Byte U8() { return static_cast<Byte>(Int(0, 255)); }
-  Integer Bit() { return static_cast<Integer>(Int(0, 1)); }
-  std::string Text(int maxLen, const std::string& alphabet, int minLen = 0) {
-    std::string s;
-    const int n = Int(minLen, maxLen);
-    for (int i = 0; i < n; ++i) s.push_back(alphabet[static_cast<std::size_t>(Int(0, static_cast<int>(alphabet.size()) - 1))]);
-    return s;
-  }
-  std::string Exact(int len, const std::string& alphabet) { return Text(len, alphabet, len); }
-  std::mt19937& rng() { return rng_; }
-
- private:
-  std::mt19937 rng_;
-};
-
-const std::string Hex = "0123456789ABCDEF";
-const std::string Digits = "0123456789";
 const std::string NoteChars = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-// Names: ASCII with inner blanks and a few bytes of double-byte characters (never 00h or FFh).
-const std::string NameChars = "ABCDEFGHXYZabcxyz0123456789-_ #.\xB0\xA1\xC4\xE3\xD6\xD0";
-
-char NinthDigit(char last) {
-  switch (last) {
-    case '2': case '7': return '5';
-    case '3': return '3';
-    case '6': return '6';
-    default: return '0';
-  }
-}
-
-// Eight digits in 100 Hz units plus the 10 Hz digit the image rebuilds.
-std::string Digits9(long units100Hz) {
-  char b[16];
-  std::snprintf(b, sizeof b, "%08ld", units100Hz);
-  std::string s(b);
-  return s + NinthDigit(s.back());
-}
-
-template <std::size_t N>
-void SetText(FixedText<N>& f, const std::string& s) {
-  if (s.empty())
-    f.setEmpty();
-  else
-    f = s;
-}
 
 ChannelRecord RandomChannel(Gen& g, int no) {
   ChannelRecord c;
@@ -78,52 +31,13 @@ ChannelRecord RandomChannel(Gen& g, int no) {
   c.RxFreq = Digits9(g.Int(static_cast<int>(r.first), static_cast<int>(r.second)));
   c.Offset = Digits9(g.Int(0, 20000000));
   SetText(c.Name, g.Text(6, NameChars));
-  c.Step = g.U8();
-  c.TxProhibit = g.Bit();
-  c.Reverse = g.Bit();
-  c.Bandwidth = static_cast<Integer>(g.Int(0, 3));
-  c.TxDCSInvert = g.Bit();
-  c.RxDCSInvert = g.Bit();
-  c.Direction = static_cast<Integer>(g.Int(0, 2));
+  RandomChannelCommon(g, c);
   c.TxPower = static_cast<Integer>(g.Int(0, 3));
   c.FMAM = g.Bit();
   c.SMAMAuto = g.Bit();
-  c.Compander = g.Bit();
-  c.TalkAround = g.Bit();
-  c.TxToneType = static_cast<Integer>(g.Int(0, 3));
-  c.RxToneType = static_cast<Integer>(g.Int(0, 3));
-  c.DTMFCodeNo = static_cast<Integer>(g.Int(0, 15));
-  c.TxCTCSS = g.U8();
-  c.RxCTCSS = g.U8();
-  c.TxDCS = static_cast<Integer>(g.Int(0, 511));
-  c.RxDCS = static_cast<Integer>(g.Int(0, 511));
-  c.TxDCSHigh = static_cast<Integer>(c.TxDCS / 256);
-  c.RxDCSHigh = static_cast<Integer>(c.RxDCS / 256);
   c.BusyLock = static_cast<Integer>(g.Int(0, 15));
-  c.DTMFPTTID = static_cast<Integer>(g.Int(0, 15));
-  c.Squelch = g.U8();
-  c.Signalling = g.U8();
-  c.TwoToneNo = g.U8();
-  c.FiveToneNo = g.U8();
-  c.Scrambler = g.U8();
   c.CustomCTCSS = g.I16();
   return c;
-}
-
-template <std::size_t N>
-void RandomDTMFCode(Gen& g, FixedText<N>& code, Integer& len) {
-  len = static_cast<Integer>(g.Int(0, static_cast<int>(N)));
-  SetText(code, g.Exact(len, Hex));
-}
-
-void RandomFiveToneEntry(Gen& g, FiveToneEntry& e, int maxLen, bool full) {
-  e.IsEmpty = full ? 0 : g.Bit();
-  e.Spare = g.U8();
-  e.Standard = g.U8();
-  e.CodeLen = static_cast<Byte>(g.Int(full ? maxLen : 0, maxLen));
-  e.ToneLen = static_cast<Byte>(g.Int(30, 100));
-  SetText(e.Code, g.Exact(e.CodeLen, Hex));
-  SetText(e.Name, g.Text(7, NameChars, full ? 7 : 0));
 }
 
 Configuration Random(unsigned seed, bool full) {
@@ -166,64 +80,18 @@ Configuration Random(unsigned seed, bool full) {
   }
 
   // DTMF.
-  auto& dt = d.Signal.DTMF;
-  for (auto& m : dt.Memories) RandomDTMFCode(g, m.Code, m.CodeLen);
-  RandomDTMFCode(g, dt.PTTIDBegin.Code, dt.PTTIDBegin.CodeLen);
-  RandomDTMFCode(g, dt.PTTIDEnd.Code, dt.PTTIDEnd.CodeLen);
-  RandomDTMFCode(g, dt.KillCode.Code, dt.KillCode.CodeLen);
-  RandomDTMFCode(g, dt.StunCode.Code, dt.StunCode.CodeLen);
-  dt.ANI = g.Bit();
-  dt.PTTIDMode = static_cast<Integer>(g.Int(0, 3));
-  dt.DigitTime = g.U8();
-  dt.PreDelay = g.U8();
-  dt.OwnID = g.Exact(3, Digits);
-  dt.Separator = static_cast<Integer>(g.Int(10, 15));
-  dt.GroupCode = static_cast<Integer>(g.Int(0, 6) == 6 ? 255 : g.Int(10, 15));
-  dt.DecodeResponse = static_cast<Integer>(g.Int(0, 2));
-  dt.FirstDelay = static_cast<Integer>(g.Int(0, 250));
-  dt.ResetTime = g.U8();
-  dt.PostDelay = g.U8();
-  dt.PauseTime = g.U8();
-  dt.SideTone = g.U8();
+  RandomDTMF(g, d.Signal.DTMF);
 
   // Two-tone.
-  auto& tt = d.Signal.TwoTone;
-  for (auto& b : tt.Header) b = g.U8();
-  tt.Header[4] = static_cast<Byte>(g.Int(0, 14));
-  for (auto& e : tt.Entries) {
-    e.IsEmpty = full ? 0 : g.Bit();
-    for (auto* v : {&e.Div1, &e.Div2, &e.Tone1, &e.Tone2}) *v = {g.U8(), g.U8()};
-    SetText(e.Name, g.Text(7, NameChars, full ? 7 : 0));
-  }
+  RandomTwoTone(g, d.Signal.TwoTone, full);
 
   // Five-tone.
   auto& f = d.Signal.FiveTone;
-  f.Spare = g.U8();
-  f.Response = g.U8();
-  f.Standard = g.U8();
-  f.IDLength = static_cast<Byte>(g.Int(0, 5));
-  f.ToneLength = g.U8();
-  SetText(f.OwnID, g.Exact(f.IDLength, Digits));
-  f.Timing1 = g.U8();
-  f.Timing2 = g.U8();
-  f.Timing3 = g.U8();
-  f.Timing4 = g.U8();
-  f.Delay1 = g.U8();
-  f.Delay2 = g.U8();
-  f.PauseDigit = g.U8();
-  f.Delay3 = g.U8();
-  f.SideTone = g.U8();
-  f.SpecialSeparator = g.U8();
-  for (auto& ic : f.InfoCodes) {
-    ic.Function = static_cast<Byte>(g.Int(0, 254));
-    ic.Response = static_cast<Byte>(g.Int(0, 254));
-    ic.CodeLen = static_cast<Byte>(g.Int(full ? 12 : 0, 12));
-    SetText(ic.Code, g.Exact(ic.CodeLen, Hex));
-    SetText(ic.Name, g.Text(7, NameChars, full ? 7 : 0));
-  }
-  RandomFiveToneEntry(g, f.PTTIDBegin, 24, full);
-  RandomFiveToneEntry(g, f.PTTIDEnd, 24, full);
-  for (auto& e : f.Entries) RandomFiveToneEntry(g, e, 40, full);
+  RandomFiveToneSettings(g, f);
+  for (auto& ic : f.InfoCodes) RandomInfoCode(g, ic, full);
+  RandomFiveToneEntry(g, f.PTTIDBegin, 24, full, 30, 100);
+  RandomFiveToneEntry(g, f.PTTIDEnd, 24, full, 30, 100);
+  for (auto& e : f.Entries) RandomFiveToneEntry(g, e, 40, full, 30, 100);
   for (auto& t : f.UserTones) t = g.I16();
   d.FiveToneDecodeTime = g.U8();
 
@@ -261,12 +129,7 @@ Configuration Random(unsigned seed, bool full) {
   // Notes and book.
   for (auto& n : d.NoteList.Notes) SetText(n, g.Text(8, NoteChars, full ? 8 : 0));
   d.NoteList.NoteHead = static_cast<Integer>(g.Int(0, 15));
-  for (int i = 0; i < CommBookSize; ++i) {
-    auto& e = d.CommBook[static_cast<std::size_t>(i)];
-    e.EntryNo = static_cast<Integer>(i);
-    SetText(e.CallID, g.Text(5, Digits, full ? 1 : 0));
-    SetText(e.Name, g.Text(7, NameChars, full ? 7 : 0));
-  }
+  RandomBook(g, d.CommBook, full);
   for (auto& b : d.BroadcastMemory) {
     b.MemNo = static_cast<Integer>(g.Int(1, 129));
     b.Used = g.Bit();
@@ -274,20 +137,6 @@ Configuration Random(unsigned seed, bool full) {
   }
   return c;
 }
-
-// Every fixed text set to its text, so pad bytes and what follows a NUL no longer count.
-struct Canon {
-  template <class... T>
-  void operator()(T&... v) { (item(v), ...); }
-  template <std::size_t N>
-  void item(FixedText<N>& t) { t = t.text(); }
-  template <class T, std::size_t N>
-  void item(std::array<T, N>& a) { for (auto& e : a) item(e); }
-  template <class T>
-  void item(T& v) {
-    if constexpr (requires { v.fields(*this); }) v.fields(*this);
-  }
-};
 
 std::string SimplexOffset(const ChannelRecord& c) {
   switch (ModMain::BandType) {
@@ -313,12 +162,8 @@ void ResetModel() {
 Configuration RandomConfiguration(unsigned seed) { return Random(seed, false); }
 Configuration FullConfiguration() { return Random(4711, true); }
 
-void Install(const Configuration& c) {
-  ModGlobeV::WorkingRadioData = c.data;
-  ModDataDefine::WorkingChannels = c.channels;
-}
-
-Configuration Capture() { return {ModGlobeV::WorkingRadioData, ModDataDefine::WorkingChannels}; }
+void Install(const Configuration& c) { c.InstallInto(ModGlobeV::WorkingRadioData, ModDataDefine::WorkingChannels); }
+Configuration Capture() { return Configuration::Of(ModGlobeV::WorkingRadioData, ModDataDefine::WorkingChannels); }
 
 void NormaliseForImage(Configuration& w, Configuration& r, bool scanEnabled) {
   auto& wd = w.data;
@@ -376,37 +221,18 @@ void NormaliseForImage(Configuration& w, Configuration& r, bool scanEnabled) {
 }
 
 bool Equal(const Configuration& a, const Configuration& b, std::string* where) {
-  auto differ = [&](bool same, const char* what) {
-    if (!same && where && where->empty()) *where = what;
-    return !same;
-  };
+  Comparer c(where);
+  c.CheckChannels(a, b);
   const auto& x = a.data;
   const auto& y = b.data;
-  bool bad = false;
-  bad |= differ(x.ChannelCount == y.ChannelCount, "ChannelCount");
-  for (std::size_t i = 0; i < a.channels.size(); ++i)
-    if (differ(a.channels[i] == b.channels[i], "normal channels")) {
-      if (where) *where += " #" + std::to_string(i);
-      bad = true;
-      break;
-    }
-  bad |= differ(x.LimitChannels == y.LimitChannels, "LimitChannels");
-  bad |= differ(x.HyperSets == y.HyperSets, "HyperSets");
-  bad |= differ(x.HyperSetOption == y.HyperSetOption, "HyperSetOption");
-  bad |= differ(x.Signal.DTMF == y.Signal.DTMF, "DTMF");
-  bad |= differ(x.Signal.TwoTone == y.Signal.TwoTone, "TwoTone");
-  bad |= differ(x.Signal.FiveTone == y.Signal.FiveTone, "FiveTone");
-  bad |= differ(x.Signal.Option == y.Signal.Option, "Option");
-  bad |= differ(x.Signal.Scan == y.Signal.Scan, "Scan");
-  bad |= differ(x.Signal.Alert == y.Signal.Alert, "Alert");
-  bad |= differ(x.CommBook == y.CommBook, "CommBook");
-  bad |= differ(x.NoteList == y.NoteList, "NoteList");
-  bad |= differ(x.FiveToneDecodeTime == y.FiveToneDecodeTime, "FiveToneDecodeTime");
-  bad |= differ(x.XRep == y.XRep && x.UpDownKeyLock == y.UpDownKeyLock && x.BeepTone == y.BeepTone &&
-                    x.AlarmKey == y.AlarmKey && x.ExtSpeaker == y.ExtSpeaker,
-                "option flags");
-  bad |= differ(x == y, "RadioDataRecord");
-  return !bad;
+  c.Check(x.LimitChannels == y.LimitChannels, "LimitChannels");
+  c.Check(x.HyperSets == y.HyperSets, "HyperSets");
+  c.Check(x.HyperSetOption == y.HyperSetOption, "HyperSetOption");
+  c.Check(x.NoteList == y.NoteList, "NoteList");
+  c.Check(x.XRep == y.XRep && x.BeepTone == y.BeepTone && x.ExtSpeaker == y.ExtSpeaker,
+          "option flags");
+  c.CheckRecords(x, y);
+  return c.ok();
 }
 
 }  // namespace codectest

@@ -2,15 +2,13 @@
 // Configurations for the codec's round-trip tests and benchmark: random valid ones, a full one,
 // and the comparison of a written and a read-back configuration.
 #include "common/model/Records.h"
+#include "common/model/tests/CodecTestGen.h"
 
 #include <string>
 
 namespace codectest {
 
-struct Configuration {
-  RadioDataRecord data;
-  ChannelTable channels{};
-};
+using Configuration = ConfigurationOf<RadioDataRecord, ChannelTable>;
 
 // Working records, band type and failure flag back to a known state.
 void ResetModel();

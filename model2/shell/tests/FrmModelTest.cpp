@@ -38,7 +38,7 @@ class FrmModelTest : public QObject {
 
  private slots:
   void init() {
-    dir_ = std::make_unique<testenv::TempProgramDir>(true);
+    dir_ = std::make_unique<testenv::TempProgramDir>(true, "model2");
     msg_ = std::make_unique<testenv::ScriptedMsgBox>();
     M::ModMain::InitMessageTexts();
     M::ModMain::RadioModel = "VQMB72";

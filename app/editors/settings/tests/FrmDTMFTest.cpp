@@ -4,6 +4,7 @@
 // on the OK timer's tick.
 #include "app/editors/settings/FrmDTMF.h"
 #include "app/editors/settings/FrmDTMFSpecial.h"
+#include "app/editors/settings/tests/DTMFTestSupport.h"
 #include "app/kit/Module1.h"
 #include "common/model/ModGlobeV.h"
 #include "common/model/ModMain.h"
@@ -23,7 +24,6 @@
 #include <QtTest>
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <random>
 
@@ -31,28 +31,11 @@ void vqInitBuiltinResources();
 
 namespace {
 
+using dtmftest::ClickInto;
+using dtmftest::ConfirmOK;
+using dtmftest::SetCode;
+
 DTMFRecord& Rec() { return ModGlobeV::WorkingRadioData.Signal.DTMF; }
-
-template <std::size_t N>
-void SetCode(FixedText<N>& code, Integer& len, const std::string& stored) {
-  code = stored;
-  len = static_cast<Integer>(stored.size());
-}
-
-// A record inside every range: own ID 456, separator "*", group code off.
-DTMFRecord Plain() {
-  DTMFRecord d;
-  for (auto& m : d.Memories) SetCode(m.Code, m.CodeLen, "");
-  SetCode(d.PTTIDBegin.Code, d.PTTIDBegin.CodeLen, "");
-  SetCode(d.PTTIDEnd.Code, d.PTTIDEnd.CodeLen, "");
-  SetCode(d.KillCode.Code, d.KillCode.CodeLen, "");
-  SetCode(d.StunCode.Code, d.StunCode.CodeLen, "");
-  d.OwnID = "456";
-  d.Separator = 14;
-  d.GroupCode = 255;
-  d.PostDelay = 1;
-  return d;
-}
 
 // Runs act on the composer as soon as it is open (it runs modal); counts the openings.
 class ComposerDriver : public QObject {
@@ -85,25 +68,7 @@ class FrmDTMFTest : public QObject {
   std::unique_ptr<testenv::ScriptedMsgBox> msg_;
 
   // A person's opening: loaded, shown and active.
-  std::unique_ptr<FrmDTMF> Open() {
-    auto d = std::make_unique<FrmDTMF>(FrmDTMF::Use::Edit);
-    d->Load();
-    d->show();
-    if (!QTest::qWaitForWindowActive(d.get())) qWarning("dialog not active");
-    return d;
-  }
-
-  // Clicks OK and waits for the tick to store and close.
-  static bool ConfirmOK(FrmDTMF& d) {
-    QTest::mouseClick(d.CommandOK, Qt::LeftButton);
-    return QTest::qWaitFor([&] { return !d.isVisible(); }, 2000);
-  }
-
-  // A click into a box; the box then selects all its text, as it does once the click is handled.
-  static void ClickInto(QWidget* w) {
-    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(4, 4));
-    QCoreApplication::processEvents();
-  }
+  static std::unique_ptr<FrmDTMF> Open() { return dtmftest::Open<FrmDTMF>(); }
 
  private slots:
   void initTestCase() {
@@ -114,7 +79,7 @@ class FrmDTMFTest : public QObject {
   void init() {
     ModMain::SetLanguage(1);
     msg_ = std::make_unique<testenv::ScriptedMsgBox>();
-    Rec() = Plain();
+    Rec() = dtmftest::Plain(0);
   }
   void cleanup() { msg_.reset(); }
 
@@ -208,50 +173,7 @@ class FrmDTMFTest : public QObject {
     QTest::newRow("PTT-ID mode 4") << "PTTIDMode" << 4 << "Off" << 0 << 0;
     QTest::newRow("first delay -7") << "FirstDelay" << -7 << "0" << -7 << 0;
   }
-  void showingCorrectsAndOKStores() {
-    QFETCH(QString, field);
-    QFETCH(int, value);
-    QFETCH(QString, shown);
-    QFETCH(int, atLoad);
-    QFETCH(int, afterOK);
-    struct Field { Integer DTMFRecord::*member; int list; };
-    const std::map<QString, Field> fields = {
-        {"GroupCode", {&DTMFRecord::GroupCode, 6}},   {"Separator", {&DTMFRecord::Separator, 5}},
-        {"DigitTime", {&DTMFRecord::DigitTime, 2}},   {"FirstDelay", {&DTMFRecord::FirstDelay, 8}},
-        {"SideTone", {&DTMFRecord::SideTone, -1}},    {"PauseTime", {&DTMFRecord::PauseTime, 12}},
-        {"PreDelay", {&DTMFRecord::PreDelay, 9}},     {"PostDelay", {&DTMFRecord::PostDelay, 11}},
-        {"ResetTime", {&DTMFRecord::ResetTime, 10}},  {"ANI", {&DTMFRecord::ANI, 1}},
-        {"PTTIDMode", {&DTMFRecord::PTTIDMode, 3}},
-        {"DecodeResponse", {&DTMFRecord::DecodeResponse, 7}}};
-    const Field f = fields.at(field);
-    auto shownBy = [&](const FrmDTMF& d) {
-      if (f.list < 0) return QString(d.Check1->isChecked() ? "ticked" : "unticked");
-      return d.Combo1[f.list]->currentText();
-    };
-    Rec().*f.member = static_cast<Integer>(value);
-    const DTMFRecord before = Rec();
-
-    {  // printing's hidden load
-      FrmDTMF print(FrmDTMF::Use::Print);
-      print.Load();
-      QVERIFY(!print.isVisible());
-      QCOMPARE(shownBy(print), shown);
-      QVERIFY(Rec() == before);
-    }
-    {  // a person opens and cancels
-      auto d = Open();
-      QCOMPARE(shownBy(*d), shown);
-      QCOMPARE(int(Rec().*f.member), atLoad);
-      QTest::mouseClick(d->CommandCancel, Qt::LeftButton);
-      QVERIFY(!d->isVisible());
-      QCOMPARE(int(Rec().*f.member), atLoad);
-    }
-    {  // and confirms
-      auto d = Open();
-      QVERIFY(ConfirmOK(*d));
-      QCOMPARE(int(Rec().*f.member), afterOK);
-    }
-  }
+  void showingCorrectsAndOKStores() { dtmftest::FieldCorrection<FrmDTMF>(Rec()); }
 
   void ownIdCompletedAtLoad_data() {
     QTest::addColumn<QString>("stored");
@@ -342,27 +264,12 @@ class FrmDTMFTest : public QObject {
     QFETCH(QString, storedStun);
     Rec().OwnID = own.toStdString();
     auto d = Open();
-    ClickInto(d->Text2[18]);
-    QTest::keyClicks(d->Text2[18], kill);
-    ClickInto(d->Text2[19]);
-    QTest::keyClicks(d->Text2[19], stun);
-    const DTMFRecord before = Rec();
+    dtmftest::OKWithKillAndStun(*d, Rec(), msg_->shown, kill, stun, refused);
+    if (QTest::currentTestFailed()) return;
     if (refused) {
-      QTest::mouseClick(d->CommandOK, Qt::LeftButton);
-      QCOMPARE(msg_->shown.size(), std::size_t(1));
-      QCOMPARE(msg_->shown[0].text, ModFunLang::GetLangText(3001));
-      QCOMPARE(msg_->shown[0].style, int(platform::vbOKOnly));
-      QCOMPARE(msg_->shown[0].title, std::string("VQ_471"));  // the application title
-      QVERIFY(d->Text2[18]->hasFocus());
-      QVERIFY(d->isVisible() && d->isEnabled());
-      QVERIFY(!d->OKTimer->isActive());
-      QTest::qWait(80);
-      QVERIFY(Rec() == before);
-      QVERIFY(d->isVisible());
+      QCOMPARE(msg_->shown.at(0).title, std::string("VQ_471"));  // the application title
       return;
     }
-    QVERIFY(ConfirmOK(*d));
-    QVERIFY(msg_->shown.empty());
     QCOMPARE(QString::fromStdString(Rec().KillCode.Code.text()), storedKill);
     QCOMPARE(QString::fromStdString(Rec().StunCode.Code.text()), storedStun);
     QCOMPARE(int(Rec().KillCode.CodeLen), int(kill.size()));
@@ -549,80 +456,12 @@ class FrmDTMFTest : public QObject {
   // what OK stores lies inside every range and comes back unchanged.
   void randomRecords() {
     std::mt19937 rng(20240611);
-    auto any16 = [&] { return static_cast<Integer>(static_cast<int>(rng() & 0xFFFF) - 32768); };
-    auto small = [&](int lo, int hi) {
-      return static_cast<Integer>(lo + static_cast<int>(rng() % static_cast<unsigned>(hi - lo + 1)));
-    };
-    auto value = [&](int lo, int hi) { return rng() % 3 == 0 ? any16() : small(lo, hi); };
-    auto bytes = [&](auto& text) {
-      for (auto& c : text.b) c = static_cast<char>(rng() % 4 == 0 ? rng() & 0xFF : "0123456789ABCDEF "[rng() % 17]);
-    };
-    for (int round = 0; round < 60; ++round) {
-      DTMFRecord r;
-      for (auto& m : r.Memories) { bytes(m.Code); m.CodeLen = value(-2, 30); }
-      for (DTMFCode* c : {&r.PTTIDBegin, &r.PTTIDEnd}) { bytes(c->Code); c->CodeLen = value(-2, 30); }
-      for (DTMFShortCode* c : {&r.KillCode, &r.StunCode}) { bytes(c->Code); c->CodeLen = value(-2, 20); }
-      bytes(r.OwnID);
-      r.ANI = value(-1, 3);
-      r.DigitTime = value(-1, 8);
-      r.PTTIDMode = value(-1, 5);
-      r.Separator = value(0, 20);
-      r.GroupCode = value(0, 256);
-      r.DecodeResponse = value(-1, 4);
-      r.FirstDelay = value(-1, 260);
-      r.PreDelay = value(-1, 7);
-      r.ResetTime = value(-1, 300);
-      r.PostDelay = value(-1, 260);
-      r.PauseTime = value(-1, 90);
-      r.SideTone = value(-1, 3);
-      Rec() = r;
-      {
-        FrmDTMF print(FrmDTMF::Use::Print);
-        print.Load();
-        QVERIFY(Rec() == r);
-      }
-      {
-        FrmDTMF d(FrmDTMF::Use::Edit);
-        d.Load();
-        d.CommandCancel_Click();
-      }
-      const DTMFRecord corrected = Rec();
-      {
-        FrmDTMF d(FrmDTMF::Use::Edit);
-        d.Load();
-        QVERIFY(Rec() == corrected);  // nothing left to correct
-        d.CommandOK_Click();
-        if (!d.OKTimer->isActive()) {  // equal kill and stun codes
-          QVERIFY(Rec() == corrected);
-          continue;
-        }
-        d.OKTimer_Timer();
-      }
-      const DTMFRecord& s = Rec();
-      QVERIFY(s.ANI >= 0 && s.ANI <= 1);
-      QVERIFY(s.DigitTime >= 0 && s.DigitTime <= 6);
-      QVERIFY(s.PTTIDMode >= 0 && s.PTTIDMode <= 3);
-      QVERIFY(s.Separator >= 10 && s.Separator <= 15);
-      QVERIFY(s.GroupCode == 255 || (s.GroupCode >= 10 && s.GroupCode <= 15));
-      QVERIFY(s.DecodeResponse >= 0 && s.DecodeResponse <= 2);
-      QVERIFY(s.FirstDelay >= 0 && s.FirstDelay <= 250);
-      QVERIFY(s.PreDelay >= 0 && s.PreDelay <= 4);
-      QVERIFY(s.ResetTime >= 0 && s.ResetTime <= 250);
-      QVERIFY(s.PostDelay >= 1 && s.PostDelay <= 250);
-      QVERIFY(s.PauseTime == 0 || (s.PauseTime >= 5 && s.PauseTime <= 75));
-      QVERIFY(s.SideTone == 0 || s.SideTone == 1);
-      for (const auto& m : s.Memories) QVERIFY(m.CodeLen >= 0 && m.CodeLen <= 24);
-      QVERIFY(s.KillCode.CodeLen >= 0 && s.KillCode.CodeLen <= 14);
-      const DTMFRecord stored = s;
-      {
-        FrmDTMF d(FrmDTMF::Use::Edit);
-        d.Load();
-        d.CommandOK_Click();
-        QVERIFY(d.OKTimer->isActive());
-        d.OKTimer_Timer();
-      }
-      QVERIFY(Rec() == stored);
-    }
+    for (int round = 0; round < 60 && !QTest::currentTestFailed(); ++round)
+      dtmftest::RoundTrip<FrmDTMF>(Rec(), dtmftest::RandomRecord(rng), [](const DTMFRecord& s) {
+        dtmftest::CheckSharedRanges(s);
+        QVERIFY(s.DigitTime >= 0 && s.DigitTime <= 6);
+        QVERIFY(s.PreDelay >= 0 && s.PreDelay <= 4);
+      });
   }
 };
 

@@ -111,6 +111,9 @@ class FrmOptionTest : public QObject {
     QVERIFY(!d.isVisible());
     QVERIFY(d.IsLoaded);
     QCOMPARE(d.Combo1[0]->currentIndex(), 0);
+    // the squelch levels have no field and show no entry
+    QCOMPARE(d.Combo1[1]->currentIndex(), -1);
+    QCOMPARE(d.Combo1[2]->currentText(), QString());
     QCOMPARE(d.Combo1[10]->currentText(), QString("1.0s"));
     QCOMPARE(d.Combo1[28]->currentText(), QString("Low"));
     QVERIFY(!d.Check1[8]->isChecked() && d.Check1[9]->isChecked() && d.Check1[10]->isChecked());

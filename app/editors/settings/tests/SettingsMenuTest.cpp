@@ -1,4 +1,5 @@
-// The main window opens the option, scan and alarm dialogs from its menu and its tree.
+// The main window opens the option, scan, alarm, communication-book and event-note dialogs from
+// its menu and its tree.
 #include "app/editors/settings/FrmAlert.h"
 #include "app/editors/settings/FrmOption.h"
 #include "app/editors/settings/FrmScan.h"
@@ -80,6 +81,18 @@ class SettingsMenuTest : public QObject {
     // the first program keeps scan editing off: neither command nor node is there
     QVERIFY(!w_->MnuViewScan->isVisible());
     QVERIFY(!w_->NodeByKey("N10"));
+  }
+
+  void bookAndNotesOpenFromMenuAndTree() {
+    // the book dialog's close sorts the working book, Cancel included
+    ModGlobeV::WorkingRadioData.CommBook[3].CallID = std::string("7\0   ", 5);
+    QCOMPARE(OpenedBy([this] { w_->MnuCommBook->trigger(); }), QString("FrmCommuBook"));
+    QCOMPARE(ModGlobeV::WorkingRadioData.CommBook[0].CallID.text(), std::string("7"));
+    QCOMPARE(OpenedBy([this] { w_->tvTreeView_NodeClick(w_->NodeByKey("N8")); }),
+             QString("FrmCommuBook"));
+    QCOMPARE(OpenedBy([this] { w_->MnuViewNote->trigger(); }), QString("FrmNote"));
+    QCOMPARE(OpenedBy([this] { w_->tvTreeView_NodeClick(w_->NodeByKey("N15")); }),
+             QString("FrmNote"));
   }
 
   void scanOpensWhileItsSwitchIsOn() {

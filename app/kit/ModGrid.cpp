@@ -1,4 +1,4 @@
-#include "app/shell/ModGrid.h"
+#include "app/kit/ModGrid.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

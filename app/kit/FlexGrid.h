@@ -1,8 +1,9 @@
 #pragma once
-// The grid control of the main window's channel and broadcast lists: cells addressed by row and
-// column with a fixed first row (the column headers) and a fixed first column (the row labels)
-// that stay in place while the grid scrolls; per-cell text, text colour and background; row
-// height 0 hides a row, column width 0 hides a column; redrawing can be suspended.
+// The grid control of the main window's channel and broadcast lists and of the dialogs' code
+// lists: cells addressed by row and column with a fixed first row (the column headers) and a fixed
+// first column (the row labels) that stay in place while the grid scrolls; per-cell text, text
+// colour and background; row height 0 hides a row, column width 0 hides a column; redrawing can be
+// suspended.
 //
 // Row 0 is the table's horizontal header and column 0 its vertical header, so rows 1 .. Rows()-1
 // are the table's rows 0 .. rowCount()-1, and columns keep their numbers (table column 0 stays
@@ -26,6 +27,8 @@ class FlexGrid : public QTableWidget {
 
   QString TextMatrix(int row, int col) const;
   void SetTextMatrix(int row, int col, const QString& text);
+  // The text of a cell by its flat index, row x Cols() + column; empty outside the grid.
+  QString TextArray(int index) const;
   // Every cell text emptied (headers and labels included).
   void ClearTexts();
 
@@ -52,6 +55,8 @@ class FlexGrid : public QTableWidget {
   // Cell rectangle in the grid's viewport coordinates.
   QRect CellRect(int row, int col) const;
 
+  // Redrawing off: cell texts and colours change without a notice each (rows and columns must not
+  // be added or removed meanwhile); redrawing on draws the whole grid afresh.
   void SetRedraw(bool on);
 
   // The last column takes the width the others leave in the view (never below 0), so the grid

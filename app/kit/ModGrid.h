@@ -1,5 +1,5 @@
 #pragma once
-// Mouse-wheel support of the main window's grids.
+// Mouse-wheel support of the grids: one notch moves the current row by one.
 class QObject;
 class QEvent;
 class QTableWidget;

@@ -1,4 +1,4 @@
-#include "app/shell/FlexGrid.h"
+#include "app/kit/FlexGrid.h"
 
 #include "app/kit/Module1.h"
 
@@ -114,6 +114,12 @@ QString FlexGrid::TextMatrix(int row, int col) const {
   auto* self = const_cast<FlexGrid*>(this);
   QTableWidgetItem* it = self->Item(row, col, false, {});
   return it ? it->text() : QString();
+}
+
+QString FlexGrid::TextArray(int index) const {
+  const int cols = Cols();
+  if (index < 0 || cols <= 0) return QString();
+  return TextMatrix(index / cols, index % cols);
 }
 
 void FlexGrid::SetTextMatrix(int row, int col, const QString& text) {

@@ -1,0 +1,126 @@
+#include "app/print/tests/PrintTestSupport.h"
+
+#include "app/print/ModPrint.h"
+#include "app/print/ModPrintEnglish.h"
+#include "app/print/FrmPrintList.h"
+#include "common/model/ModDataDefine.h"
+#include "common/model/ModFunLang.h"
+#include "common/model/ModGlobeV.h"
+#include "common/model/ModMain.h"
+#include "common/model/ModMainText.h"
+#include "common/model/Pack.h"
+#include "platform/MsgBox.h"
+
+#include <QCheckBox>
+#include <QFontMetricsF>
+#include <QPushButton>
+#include <QTest>
+
+void vqInitBuiltinResources();
+
+namespace printtest {
+
+QDateTime FixedTime() { return QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)); }
+
+void PrintFixture::initTestCase() {
+  vqInitBuiltinResources();
+  platform::SetAppTitle("VQ_471");
+}
+
+void PrintFixture::init() {
+  dir = std::make_unique<testenv::TempProgramDir>(true);
+  msg = std::make_unique<testenv::ScriptedMsgBox>();
+  dialogs = std::make_unique<testenv::ScriptedPrintDialog>();
+  ModMain::SetLanguage(1);
+  ModMain::InitMessageTexts();
+  ModFunLang::InitButtonCaptions();
+  ModPrintEnglish::InitPrintCaption();
+  ModMain::BandType = 0;
+  ModDataDefine::InitRadioData();
+  ModMain::RadioModel = "VQ-471";
+  ModGlobeV::ChannelListKind = 0;
+  ModGlobeV::EditChannelNo = 0;
+  last.reset();
+  failOnPage = 0;
+  onText = nullptr;
+  ModPrint::SetPrinterFactory([this](QPrinter&) {
+    last = std::make_shared<ModPrint::RecordingPrinter>();
+    last->failOnPage = failOnPage;
+    last->onText = onText;
+    return last;
+  });
+  ModPrint::SetClock(FixedTime);
+}
+
+void PrintFixture::cleanup() {
+  dialogs.reset();
+  msg.reset();
+  dir.reset();
+}
+
+bool PrintFixture::Print(std::initializer_list<int> items) {
+  FrmPrintList d;
+  d.Load();
+  for (int k : items) d.Check1[k]->setChecked(true);
+  d.Command1->click();
+  return ModPrint::PrintOK != 0;
+}
+
+double TextWidth(const QString& text, double size, bool bold) {
+  return QFontMetricsF(ModPrint::ReportFont(size, bold)).horizontalAdvance(text);
+}
+
+double LineHeight(double size, bool bold) {
+  return QFontMetricsF(ModPrint::ReportFont(size, bold)).height();
+}
+
+std::vector<ModPrint::RecordingPrinter::Item> Row(const ModPrint::RecordingPrinter& p, int page,
+                                                  double y) {
+  std::vector<ModPrint::RecordingPrinter::Item> out;
+  for (const auto& i : p.items)
+    if (i.page == page && qAbs(i.y - y) <= 0.5) out.push_back(i);
+  return out;
+}
+
+void CheckFooterClear(const ModPrint::RecordingPrinter& p) {
+  const double footerY = static_cast<float>(ModPrint::SheetHeight) -
+                         static_cast<float>(ModPrint::SheetHeight) * 3 / 100;
+  int pages = 0;
+  for (const auto& i : p.items) pages = std::max(pages, i.page);
+  for (int page = 1; page <= pages; ++page) {
+    const auto items = p.OnPage(page);
+    QVERIFY(!items.empty());
+    const auto& footer = items.back();
+    QCOMPARE(footer.text, "- " + QString::number(page) + " -");
+    QVERIFY(qAbs(footer.y - footerY) < 0.01);
+    for (std::size_t k = 0; k + 1 < items.size(); ++k)
+      QVERIFY2(items[k].y + LineHeight(items[k].size, items[k].bold) <= footerY,
+               qPrintable(QString("page %1: \"%2\" reaches the footer").arg(page).arg(items[k].text)));
+  }
+}
+
+void InRun(ModPrint::RecordingPrinter& p, const std::function<void()>& fn) {
+  const ModPrint::UsePrinter use(p);
+  fn();
+}
+
+void FillChannels(const std::vector<int>& numbers) {
+  ModGlobeV::WorkingRadioData.ChannelCount = 0;
+  for (int no : numbers) {
+    const int khz = 136000 + no * 25;
+    ModDataDefine::AddChannelRecord(no, std::to_string(khz / 1000) + "." +
+                                            std::to_string(khz % 1000 + 1000).substr(1),
+                                    0, 0);
+  }
+}
+
+DataSnapshot Snapshot() {
+  std::vector<std::uint8_t> out = pack::Pack(ModGlobeV::WorkingRadioData);
+  for (const ChannelRecord& c : ModDataDefine::WorkingChannels) {
+    const auto b = pack::Pack(c);
+    out.insert(out.end(), b.begin(), b.end());
+  }
+  return {out, ModGlobeV::RadioInfo, ModGlobeV::EditChannelNo};
+}
+
+}  // namespace printtest
