@@ -8,6 +8,7 @@
 #include "bandtool/ModData.h"
 #include "common/link/LinkConstants.h"
 #include "platform/MsgBox.h"
+#include "fuzz/FuzzLink.h"
 #include "platform/SerialPort.h"
 
 #include <cstddef>
@@ -19,40 +20,8 @@ using platform::Bytes;
 namespace ModComm = SetBand::ModComm;
 namespace ModData = SetBand::ModData;
 
-class FuzzPort : public platform::CommPort {
- public:
-  bool SetCommPort(int) override { return true; }
-  bool SetSettings(const std::string&) override { return true; }
-  void SetHandshaking(int) override {}
-  void SetRThreshold(int) override {}
-  bool Open() override { open_ = true; return true; }
-  void Close() override { open_ = false; }
-  bool IsOpen() const override { return open_; }
-  void ClearBuffers() override { pending.clear(); }
-  bool Output(const Bytes& b) override {
-    sent = b;
-    return open_;
-  }
-  Bytes Input() override {
-    Bytes b;
-    b.swap(pending);
-    return b;
-  }
-  Bytes pending, sent;
-
- private:
-  bool open_ = false;
-};
-
-class FuzzTimer : public platform::OneShotTimer {
- public:
-  void Start(int) override { active_ = true; }
-  void Stop() override { active_ = false; }
-  bool IsActive() const override { return active_; }
-
- private:
-  bool active_ = false;
-};
+using fuzzlink::FuzzPort;
+using fuzzlink::FuzzTimer;
 
 // The window's part in a write: the band chosen, taken or left by the question.
 class FuzzHost : public ModComm::Host {

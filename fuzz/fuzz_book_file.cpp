@@ -1,10 +1,14 @@
 // Imports arbitrary bytes as a communication-book file, for the first model's book of 100 entries
-// and the second model's of 128, then takes the import into the working book and sorts it, as OK
-// and the dialog's close do. Whatever the bytes, nothing crashes; a file shorter than one record
-// changes nothing; an imported book sorts into every entry once, numbered by its place, in
-// ascending order of call ID, and survives an export and a second import unchanged.
+// (1,400 bytes) and the second model's of 128 (1,792 bytes), into each program's edit copy, then
+// takes the import into the working book and sorts it, as OK and the dialog's close do. Whatever
+// the bytes, nothing crashes and nothing is read outside the record; a file shorter than one
+// record changes nothing; an imported book sorts into every entry once, numbered by its place, in
+// ascending order of call ID; exported over the same bytes (the first model's file becomes exactly
+// the record, the second model's keeps the bytes beyond it) and imported again, it is unchanged.
 #include "common/model/ModCommBook.h"
 #include "common/model/ModGlobeV.h"
+#include "model2/data/ModCommBook.h"
+#include "model2/data/ModGlobeV.h"
 #include "platform/AtomicFile.h"
 
 #include <algorithm>
@@ -36,13 +40,15 @@ bool SameEntries(std::vector<CommBookEntry> a, std::vector<CommBookEntry> b) {
   return a == b;
 }
 
-// Imports the file into edit, a copy of the working book's size, then stores and sorts it.
+// Imports the file into edit, a copy of the working book's size, then stores and sorts it, and
+// exports it over a copy of the file.
 template <std::size_t N>
-void ImportAndSort(const std::string& path, std::size_t size, std::array<CommBookEntry, N>& edit,
-                   std::array<CommBookEntry, N>& working, void (*sort)()) {
+void ImportAndSort(const std::string& path, const std::vector<std::uint8_t>& file,
+                   std::array<CommBookEntry, N>& edit, std::array<CommBookEntry, N>& working,
+                   void (*sort)(), ModCommBook::LongerFile longer) {
   const auto before = edit;
   const bool read = ModCommBook::ReadBookFile(path, edit);
-  if (read != (size >= ModCommBook::BookFileBytes(N))) std::abort();
+  if (read != (file.size() >= ModCommBook::BookFileBytes(N))) std::abort();
   if (!read) {
     if (!(edit == before)) std::abort();  // a short file changes nothing
     return;
@@ -50,17 +56,23 @@ void ImportAndSort(const std::string& path, std::size_t size, std::array<CommBoo
   for (std::size_t i = 0; i < N; ++i)
     if (edit[i].EntryNo != static_cast<Integer>(i)) std::abort();
   working = edit;
-  if (sort) sort();
-  else ModCommBook::SortCommBook(working);
+  sort();
   if (!SameEntries({edit.begin(), edit.end()}, {working.begin(), working.end()})) std::abort();
   for (std::size_t i = 0; i < N; ++i) {
     if (working[i].EntryNo != static_cast<Integer>(i)) std::abort();
     if (i && ModCommBook::BookKey(working[i].CallID) < ModCommBook::BookKey(working[i - 1].CallID))
       std::abort();
   }
-  // exported and imported again, the copy stays as it is
+  // exported over the same bytes and imported again, the copy stays as it is
   const std::string out = g_dir + "/out.cb";
-  if (!ModCommBook::WriteBookFile(out, edit)) std::abort();
+  if (!platform::WriteFileAtomic(out, file)) std::abort();
+  if (!ModCommBook::WriteBookFile(out, edit, longer)) std::abort();
+  std::vector<std::uint8_t> expected = ModCommBook::PackBookRecord(edit);
+  if (longer == ModCommBook::LongerFile::KeepTail && file.size() > expected.size())
+    expected.insert(expected.end(), file.begin() + static_cast<std::ptrdiff_t>(expected.size()),
+                    file.end());
+  std::vector<std::uint8_t> written;
+  if (!platform::ReadWholeFile(out, written) || written != expected) std::abort();
   std::array<CommBookEntry, N> again{};
   if (!ModCommBook::ReadBookFile(out, again) || !(again == edit)) std::abort();
 }
@@ -93,11 +105,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const std::string path = g_dir + "/in.cb";
   if (!platform::WriteFileAtomic(path, file)) std::abort();
-  size = file.size();
 
-  ImportAndSort(path, size, ModGlobeV::CommBookEditCopy, ModGlobeV::WorkingRadioData.CommBook,
-                &ModCommBook::SortCommBook);
-  static std::array<CommBookEntry, 128> edit2{}, working2{};
-  ImportAndSort<128>(path, size, edit2, working2, nullptr);
+  ImportAndSort(path, file, ModGlobeV::CommBookEditCopy, ModGlobeV::WorkingRadioData.CommBook,
+                &ModCommBook::SortCommBook, ModCommBook::LongerFile::Cut);
+  ImportAndSort(path, file, Model2::ModGlobeV::CommBookEditCopy,
+                Model2::ModGlobeV::WorkingRadioData.CommBook, &Model2::ModCommBook::SortCommBook,
+                ModCommBook::LongerFile::KeepTail);
   return 0;
 }

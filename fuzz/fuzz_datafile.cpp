@@ -6,25 +6,18 @@
 #include "common/model/ModMain.h"
 #include "common/model/ModPreFile.h"
 #include "common/model/ModTestData.h"
-#include "platform/AtomicFile.h"
-#include "platform/MsgBox.h"
-#include "platform/ProgramDir.h"
+#include "fuzz/FuzzFiles.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
-std::string g_dir;
-
-void Put(const std::string& path, const std::uint8_t* p, std::size_t n) {
-  std::filesystem::remove_all(path);
-  if (!platform::WriteFileAtomic(path, p, n)) std::abort();
-}
+using fuzzfiles::Cycle;
+using fuzzfiles::Put;
 
 struct Snapshot {
   RadioDataRecord work, saved;
@@ -40,19 +33,6 @@ Snapshot Take() {
           ModGlobeV::DataFileName};
 }
 
-// Bytes cycled over a buffer of n bytes (zeros when there are none).
-std::vector<std::uint8_t> Cycle(const std::uint8_t* p, std::size_t size, std::size_t n) {
-  std::vector<std::uint8_t> out(n, 0);
-  if (size)
-    for (std::size_t i = 0; i < n; ++i) out[i] = p[i % size];
-  return out;
-}
-
-void RemoveDir() {
-  std::error_code ec;
-  if (!g_dir.empty()) std::filesystem::remove_all(g_dir, ec);
-}
-
 }  // namespace
 
 // Input: a control byte, two bytes of channel count, then the content.
@@ -62,18 +42,7 @@ void RemoveDir() {
 //   bit 2: the channel side file holds count records (otherwise just the content after the data
 //   file); bit 3: the count bytes are put into the record; bit 4: the 13,123-byte form.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (g_dir.empty()) {
-    // a memory file system keeps the many small atomic writes fast where there is one
-    std::error_code ec;
-    const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
-                                           ? std::filesystem::path("/dev/shm")
-                                           : std::filesystem::temp_directory_path();
-    g_dir = (base / ("vq_fuzz_datafile_" + std::to_string(::getpid()))).string();
-    std::filesystem::create_directories(g_dir);
-    std::atexit(RemoveDir);
-    platform::SetProgramDir(g_dir);
-    platform::SetMsgBoxHandler([](const platform::MsgBoxRequest&) { return platform::vbOK; });
-  }
+  const std::string& g_dir = fuzzfiles::Folder("vq_fuzz_datafile");
   if (size < 3) return 0;
   const int control = data[0];
   const int kind = control & 3;

@@ -8,6 +8,7 @@
 #include "common/model/ModGlobeV.h"
 #include "platform/MsgBox.h"
 #include "platform/OneShotTimer.h"
+#include "fuzz/FuzzLink.h"
 #include "platform/SerialPort.h"
 
 #include <cstddef>
@@ -15,33 +16,8 @@
 
 namespace {
 
-class FuzzPort : public platform::CommPort {
- public:
-  bool SetCommPort(int) override { return true; }
-  bool SetSettings(const std::string&) override { return true; }
-  void SetHandshaking(int) override {}
-  void SetRThreshold(int) override {}
-  bool Open() override { open_ = true; return true; }
-  void Close() override { open_ = false; }
-  bool IsOpen() const override { return open_; }
-  void ClearBuffers() override { pending.clear(); }
-  bool Output(const platform::Bytes&) override { return open_; }
-  platform::Bytes Input() override { platform::Bytes b; b.swap(pending); return b; }
-  platform::Bytes pending;
-
- private:
-  bool open_ = false;
-};
-
-class FuzzTimer : public platform::OneShotTimer {
- public:
-  void Start(int) override { active_ = true; }
-  void Stop() override { active_ = false; }
-  bool IsActive() const override { return active_; }
-
- private:
-  bool active_ = false;
-};
+using fuzzlink::FuzzPort;
+using fuzzlink::FuzzTimer;
 
 class FuzzHost : public ModCommFun::SessionHost {
  public:

@@ -34,7 +34,7 @@ void Guarded(const char* message, F&& f) {
 
 FrmProgress* FrmProgress::Loaded() { return g_loaded; }
 
-FrmProgress::FrmProgress(QWidget* parent) : QDialog(parent) {
+FrmProgress::FrmProgress(QWidget* parent, bool cancelButton) : QDialog(parent) {
   setObjectName("FrmProgress");
   setModal(true);
   // a title but no close box
@@ -49,25 +49,28 @@ FrmProgress::FrmProgress(QWidget* parent) : QDialog(parent) {
   ProgressBar1->setRange(0, 100);
   ProgressBar1->setTextVisible(false);
   ProgressBar1->setMinimumWidth(320);
-  Command1 = new QPushButton("&Cancel", this);
-  Command1->setObjectName("Command1");
-  Command1->setAutoDefault(false);
+  if (cancelButton) {
+    Command1 = new QPushButton("&Cancel", this);
+    Command1->setObjectName("Command1");
+    Command1->setAutoDefault(false);
+  }
 
   auto* top = new QHBoxLayout;
   top->addStretch();
   top->addWidget(Label1);  // justSize: the label stands just left of the percentage
   top->addSpacing(1);
   top->addWidget(Label2);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(Command1);
-  buttons->addStretch();
   auto* v = new QVBoxLayout(this);
   v->addLayout(top);
   v->addWidget(ProgressBar1);
-  v->addLayout(buttons);
-
-  connect(Command1, &QPushButton::clicked, this, &FrmProgress::Command1_Click);
+  if (Command1) {
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Command1);
+    buttons->addStretch();
+    v->addLayout(buttons);
+    connect(Command1, &QPushButton::clicked, this, &FrmProgress::Command1_Click);
+  }
   g_loaded = this;
   Form_Load();
 }
@@ -109,8 +112,9 @@ void FrmProgress::StartSession() {
   if (started_ || unloaded_) return;
   started_ = true;
   const int mode = ModCommFun::CommMode;
-  if (mode == ModCommFun::ModeWrite && ModTestData::FactoryMode)
-    ModTestData::StartFactoryComm();
+  ModCommFun::CalibrationLink* calibration = ModCommFun::Calibration();
+  if (mode == ModCommFun::ModeWrite && calibration && calibration->FactoryMode())
+    calibration->StartFactoryComm();
   else if (mode == ModCommFun::ModeRead || mode == ModCommFun::ModeWrite)
     ModComm::StartComm();
   else

@@ -1,7 +1,8 @@
 #pragma once
 // The progress dialog of reads and writes. It is shown modal; its loading starts the session, the
-// session unloads it when it ends, and its Cancel button only asks the session to stop. It has no
-// close box: only the end of the session closes it.
+// session unloads it when it ends, and its Cancel button (the first program's; the second
+// program's dialog has none) only asks the session to stop. It has no close box and ignores
+// Escape: only the end of the session closes it.
 #include <QDialog>
 
 class QLabel;
@@ -11,7 +12,7 @@ class QPushButton;
 class FrmProgress : public QDialog {
   Q_OBJECT
  public:
-  explicit FrmProgress(QWidget* parent = nullptr);
+  explicit FrmProgress(QWidget* parent = nullptr, bool cancelButton = true);
   ~FrmProgress() override;
 
   // The dialog while it is loaded, else null.
@@ -20,7 +21,7 @@ class FrmProgress : public QDialog {
   QLabel* Label1 = nullptr;        // "completion" label
   QLabel* Label2 = nullptr;        // the percentage
   QProgressBar* ProgressBar1 = nullptr;
-  QPushButton* Command1 = nullptr;  // Cancel
+  QPushButton* Command1 = nullptr;  // Cancel; null in a dialog without one
 
   // Shows the dialog modal and starts the session from inside its message loop; returns when
   // the session has ended and unloaded the dialog.

@@ -37,8 +37,8 @@ Clock& clock() {
   return c;
 }
 
-// The sections in the order they are printed, each with its print item. An entry without a
-// printer is a section this program does not print yet; its item is skipped.
+// The sections in the order they are printed, each with its print item. The hidden items 1 and 2
+// have no section in this program.
 struct Section {
   int item;
   void (*print)();
@@ -48,7 +48,7 @@ const Section kSections[] = {
     {3, Prt_Option},
     {4, Prt_DTMF},
     {5, Prt_2Tone},
-    {6, nullptr},  // five-tone section
+    {6, Prt_5Tone},
     {7, Prt_CommBook},
     {8, Prt_EMG},
     {9, Prt_Alert},

@@ -126,6 +126,9 @@ void Prt_DTMF();
 // Item 5: the two-tone settings and the used two-tone codes on one page, from the hidden
 // two-tone dialog.
 void Prt_2Tone();
+// Item 6: the five-tone settings, information codes and PTT-ID codes from the hidden five-tone
+// dialog, then the codes in use from the working record, on as many pages as they need.
+void Prt_5Tone();
 // Item 7: the communication book on one page.
 void Prt_CommBook();
 // Item 8: the radio's embedded information on one page, from the hidden information dialog.

@@ -90,6 +90,19 @@ frmMain::frmMain(QWidget* parent)
     dlg.ReShowGrid = [this](int grid, int row, int col) { ReShowGrid(grid, row, col); };
     dlg.Show();
   };
+  FileCommands::Profile files;
+  files.IsDataModified = [] { return ModPreFile::IsDataModified(); };
+  files.SaveDataFile = [](const std::string& path) { return ModPreFile::SaveDataFile(path); };
+  files.OpenDataFile = [](const std::string& path) { return ModPreFile::OpenDataFile(path); };
+  files.NewDataFile = [] { ModPreFile::NewDataFile(); };
+  files.DataFileName = &ModGlobeV::DataFileName;
+  files.FileUntitled = &ModGlobeV::FileUntitled;
+  files.InitialiseMode = &ModGlobeV::InitialiseMode;
+  files.Filter = &FileFilter;
+  files.CommitEdits = [this] { CommitPendingEdits(); };
+  files.FileChanged = [this] { ShowFileCaption(); };
+  files.OpenAfterUnsavedYes = true;
+  files_ = std::make_unique<FileCommands>(std::move(files));
   AttachRadioLink();
   Form_Load();
 }
@@ -469,16 +482,9 @@ bool frmMain::Form_Unload() {
   // a cell still being edited counts as part of the data
   RunCommand([this] { CommitPendingEdits(); });
   // Unsaved changes: Yes saves (and stays when nothing was saved), No closes, Cancel stays.
-  if (ModPreFile::IsDataModified()) {
-    const std::string prompt = ModFunLang::GetSectionText("MSG", 9001);
-    const int answer =
-        platform::MsgBox(prompt, platform::vbYesNoCancel | platform::vbExclamation);
-    if (answer == platform::vbCancel) return false;
-    if (answer == platform::vbYes) {
-      RunCommand([this] { mnuFileSave_Click(); });
-      if (ModPreFile::IsDataModified()) return false;
-    }
-  }
+  bool leave = false;
+  RunCommand([&] { leave = files_->ConfirmExit(); });
+  if (!leave) return false;
 
   ModRidTextMenu::UnhookTextMenu(Text2);
   UnloadOtherForms();

@@ -1,12 +1,14 @@
 #pragma once
 // The first program's main window: navigation tree on the left, the channel grids on the right,
 // menu bar, tool bar and status bar. Its geometry and layout are worked out in twips.
+#include "app/shell/FileCommands.h"
 #include "app/shell/ShellWindow.h"
 
 #include "common/model/Records.h"
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -190,4 +192,5 @@ class frmMain : public ShellWindow {
   void DetachRadioLink();
 
   std::vector<QWidget*> cellEditors_;
+  std::unique_ptr<FileCommands> files_;
 };

@@ -1087,87 +1087,14 @@ void frmMain::SaveOldGridData(int Index) {
 
 // ---------------------------------------------------------------- File commands
 
-void frmMain::mnuFileNew_Click() {
-  CommitPendingEdits();
-  const std::string prompt = ModFunLang::GetSectionText("MSG", 9001);
-  if (ModPreFile::IsDataModified()) {
-    const int answer = platform::MsgBox(prompt, platform::vbYesNoCancel | platform::vbExclamation);
-    if (answer == platform::vbCancel) return;
-    if (answer == platform::vbYes) {
-      mnuFileSave_Click();
-      // nothing was saved (dialog cancelled or writing failed): the data are kept
-      if (ModPreFile::IsDataModified()) return;
-    }
-  }
-  if (!ModGlobeV::InitialiseMode) {
-    const int answer = platform::MsgBox(ModMain::LangText(ModMain::ClearAllText),
-                                        platform::vbOKCancel | platform::vbExclamation);
-    if (answer != platform::vbOK) return;
-  }
-  ModPreFile::NewDataFile();
-}
-
-void frmMain::MnuSetInit_Click() {
-  ModGlobeV::InitialiseMode = true;
-  struct Reset {
-    ~Reset() { ModGlobeV::InitialiseMode = false; }
-  } reset;
-  mnuFileNew_Click();
-}
-
-void frmMain::mnuFileOpen_Click() {
-  CommitPendingEdits();
-  if (ModPreFile::IsDataModified()) {
-    const int answer = platform::MsgBox(ModMain::LangText(ModMain::FileModifiedText),
-                                        platform::vbYesNoCancel | platform::vbExclamation);
-    if (answer == platform::vbCancel) return;
-    if (answer == platform::vbYes) RunCommand([this] { mnuFileSave_Click(); });
-  }
-  OpenFile();
-}
-
-void frmMain::OpenFile() {
-  platform::FileDialogRequest r;
-  r.save = false;
-  r.filter = FileFilter;
-  r.fileName = ModGlobeV::DataFileName;
-  const std::string path = platform::ShowFileDialog(r);
-  if (path.empty()) return;  // cancelled: nothing changes
-  // A file that cannot be read leaves the data and the current file name as they were.
-  ModPreFile::OpenDataFile(path);
-}
-
-void frmMain::mnuFileSave_Click() {
-  CommitPendingEdits();
-  if (ModGlobeV::FileUntitled) {
-    mnuFileSaveAs_Click();
-    return;
-  }
-  const std::string question = "\"" + ModPubFun::GetFileTitle(ModGlobeV::DataFileName) + "\"" +
-                               ModMain::LangText(ModMain::OverwriteText);
-  if (platform::MsgBox(question, platform::vbOKCancel | platform::vbQuestion) == platform::vbOK)
-    SaveDataFile();
-}
-
-void frmMain::mnuFileSaveAs_Click() {
-  CommitPendingEdits();
-  platform::FileDialogRequest r;
-  r.save = true;
-  r.filter = FileFilter;
-  r.fileName = ModGlobeV::DataFileName;
-  const std::string path = platform::ShowFileDialog(r);
-  if (path.empty()) return;  // cancelled: nothing changes
-  const std::string previous = ModGlobeV::DataFileName;
-  ModGlobeV::DataFileName = ModPreFile::WithDataExtension(path);
-  // a file that could not be written does not become the file in force
-  if (!ModPreFile::SaveDataFile()) ModGlobeV::DataFileName = previous;
-  ShowFileCaption();
-}
-
-void frmMain::SaveDataFile() {
-  ModPreFile::SaveDataFile();
-  ShowFileCaption();
-}
+// The commands themselves are shared with the second program (FileCommands).
+void frmMain::mnuFileNew_Click() { files_->New(); }
+void frmMain::MnuSetInit_Click() { files_->Initialise(); }
+void frmMain::mnuFileOpen_Click() { files_->Open(); }
+void frmMain::OpenFile() { files_->OpenFile(); }
+void frmMain::mnuFileSave_Click() { files_->Save(); }
+void frmMain::mnuFileSaveAs_Click() { files_->SaveAs(); }
+void frmMain::SaveDataFile() { files_->SaveCurrent(); }
 
 void frmMain::ShowFileCaption() {
   // the caption names the file in force

@@ -9,6 +9,8 @@ namespace LinkConstants {
 // Opens every ordinary session: seven ASCII capitals, sent one byte each, no terminator.
 inline constexpr char WakeUpCommand[] = "VQPGMOD";
 inline constexpr int WakeUpLength = 7;
+// The second model's radio is opened with this word instead.
+inline constexpr char SecondModelWakeUpCommand[] = "PROGRAM";
 // The radio's answer to the wake-up: these two letters, then 06h.
 inline constexpr char HandshakeLetters[] = "QX";
 

@@ -15,42 +15,53 @@ bool IsVersionCompatible(const std::string& programVersion, const std::string& r
   return false;
 }
 
-bool CheckRadioModel() {
+bool CheckRadioModel(const RadioCheck& c, const RadioReport& r) {
   if (WaitTimer()) WaitTimer()->Stop();
   const std::string crlf = "\r\n";
+  const std::string& model = *r.model;
+  // the radio's texts are single-byte characters; shown as the code page reads them
+  auto details = [&](const std::string& program, const std::string& radio) {
+    return c.showModels ? crlf + "PC is " + program + crlf + "Radio is " + platform::AnsiToUtf8(radio)
+                        : std::string();
+  };
   bool passed = false;
-  if (ModMain::RadioModel == ProgramModel &&
-      IsVersionCompatible(ProgramVersion, ModMain::RadioVersion)) {
+  if (model == c.programModel && c.versionAccepted(r.version)) {
     passed = true;
-  } else if (ModMain::RadioModel == AlternateModel) {
-    ModMain::RadioModel = ProgramModel;
+  } else if (!c.alternateModel.empty() && model == c.alternateModel) {
+    *r.model = c.programModel;
     passed = true;
-  } else if (ModMain::RadioModel != ProgramModel) {
-    // the radio's texts are single-byte characters; shown as the code page reads them
-    ShowSessionMessage(ModMain::LangText(ModMain::ModelErrorText) + crlf + "PC is " +
-                           ProgramModel + crlf + "Radio is " +
-                           platform::AnsiToUtf8(ModMain::RadioModel),
+  } else if (model != c.programModel) {
+    ShowSessionMessage(ModMain::LangText(ModMain::ModelErrorText) + details(c.programModel, model),
                        platform::vbOKOnly);
   } else {
-    ShowSessionMessage(ModMain::LangText(ModMain::VersionErrorText) + crlf + "PC is " +
-                           ProgramVersion + crlf + "Radio is " +
-                           platform::AnsiToUtf8(ModMain::RadioVersion),
-                       platform::vbOKOnly);
+    ShowSessionMessage(
+        ModMain::LangText(ModMain::VersionErrorText) + details(c.programVersion, r.version),
+        platform::vbOKOnly);
   }
-  if (CommMode == ModeWrite && ModMain::RadioBand != ModMain::BandType) {
+  if (CommMode == ModeWrite && !c.sameBand(r.band, r.dataBand)) {
     ShowSessionMessage(ModMain::LangText(ModMain::BandErrorText), platform::vbExclamation);
     passed = false;
   }
   if (passed && CommMode == ModeWrite) {
-    if (ModGlobeV::RadioKilled) {
+    if (r.killed) {
       ShowSessionMessage(ModMain::LangText(ModMain::RadioKilledText), platform::vbOKOnly);
       passed = false;
-    } else if (ModGlobeV::RadioStunned) {
+    } else if (r.stunned) {
       ShowSessionMessage(ModMain::LangText(ModMain::RadioStunnedText), platform::vbOKOnly);
       passed = false;
     }
   }
   return passed;
+}
+
+bool CheckRadioModel() {
+  static const RadioCheck firstModel{
+      ProgramModel, ProgramVersion,
+      [](const std::string& v) { return IsVersionCompatible(ProgramVersion, v); }, AlternateModel,
+      true, [](int radio, int data) { return radio == data; }};
+  return CheckRadioModel(firstModel, {&ModMain::RadioModel, ModMain::RadioVersion, ModMain::RadioBand,
+                                      ModMain::BandType, ModGlobeV::RadioKilled,
+                                      ModGlobeV::RadioStunned});
 }
 
 }  // namespace ModCommFun

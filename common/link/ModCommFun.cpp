@@ -38,20 +38,40 @@ platform::OneShotTimer* gTimer = nullptr;
 SessionHost gNoHost;
 SessionHost* gHost = &gNoHost;
 CalibrationLink* gCalibration = nullptr;
+LinkProfile* gProfile = &FirstModelProfile();
 
-// Marks the time a message or dialog of the session is open: the timer is stopped and received
-// bytes are not dispatched meanwhile.
-class PersonWait {
- public:
-  PersonWait() : old_(WaitingForPerson) {
-    if (gTimer) gTimer->Stop();
-    WaitingForPerson = true;
-  }
-  ~PersonWait() { WaitingForPerson = old_; }
+// What the command just sent asks for; with strict replies nothing else counts.
+enum class Answer { Handshake, Identify, DataFrame, WriteAck, EndAck };
+Answer gAwaiting = Answer::Handshake;
 
- private:
-  bool old_;
-};
+Answer AnswerOf(const Bytes& command) {
+  if (command.size() == 1 && command[0] == IdentifyRequest) return Answer::Identify;
+  if (command.size() == 4 && command[0] == ReadCommand) return Answer::DataFrame;
+  if (command.size() >= 6 && command[0] == DataFrameStart &&
+      command.size() == static_cast<std::size_t>(command[3]) + 6)
+    return Answer::WriteAck;
+  if (command == Bytes{'E', 'N', 'D'}) return Answer::EndAck;
+  return Answer::Handshake;  // a wake-up word
+}
+
+void Remember(const Bytes& command) {
+  LastCommand = command;
+  gAwaiting = AnswerOf(command);
+}
+
+// With strict replies: the buffer starts with the exact echo of the command just sent, and the
+// command asks for this kind of answer (a data frame: for the address and length requested).
+// Without: every test is tried.
+bool Asked(const Bytes& b, Answer kind) {
+  if (!gProfile->StrictReplies()) return true;
+  if (gAwaiting != kind || b.size() < LastCommand.size() ||
+      !std::equal(LastCommand.begin(), LastCommand.end(), b.begin()))
+    return false;
+  if (kind != Answer::DataFrame) return true;
+  int addr = 0, len = 0;
+  return IsDataFrame(b, addr, len) && addr == LastCommand[1] * 256 + LastCommand[2] &&
+         len == LastCommand[3];
+}
 
 int Show(const std::string& text, int style) { return ShowSessionMessage(text, style); }
 
@@ -92,11 +112,12 @@ void Guarded(void (*handler)()) {
 }  // namespace
 
 void AttachLink(platform::CommPort* port, platform::OneShotTimer* waitTimer, SessionHost* host,
-                CalibrationLink* calibration) {
+                CalibrationLink* calibration, LinkProfile* profile) {
   gPort = port;
   gTimer = waitTimer;
   gHost = host ? host : &gNoHost;
   gCalibration = calibration;
+  gProfile = profile ? profile : &FirstModelProfile();
   if (gPort) gPort->OnComm = [] { Guarded(OnCommEvent); };
   if (gTimer) gTimer->OnTimer = [] { Guarded(OnWaitTimer); };
 }
@@ -108,7 +129,15 @@ void DetachLink() {
   gTimer = nullptr;
   gHost = &gNoHost;
   gCalibration = nullptr;
+  gProfile = &FirstModelProfile();
 }
+
+PersonWait::PersonWait() : old_(WaitingForPerson) {
+  if (gTimer) gTimer->Stop();
+  WaitingForPerson = true;
+}
+
+PersonWait::~PersonWait() { WaitingForPerson = old_; }
 
 int ShowSessionMessage(const std::string& text, int style) {
   PersonWait wait;
@@ -119,6 +148,7 @@ platform::CommPort* Port() { return gPort; }
 platform::OneShotTimer* WaitTimer() { return gTimer; }
 SessionHost* Host() { return gHost; }
 CalibrationLink* Calibration() { return gCalibration; }
+LinkProfile& Profile() { return *gProfile; }
 
 // ---- frames ----
 
@@ -144,9 +174,10 @@ Bytes BuildReadRequest(std::int32_t addr, int len) {
 Bytes BuildWriteFrame(std::int32_t addr, int len) {
   Bytes f{DataFrameStart, static_cast<std::uint8_t>(addr / 256),
           static_cast<std::uint8_t>(addr % 256), static_cast<std::uint8_t>(len)};
+  const std::span<std::uint8_t> image = gProfile->Image();
   for (int i = 0; i < len; ++i) {
-    const int a = addr + i;
-    f.push_back(a >= 0 && a < ModComm::CommDataSize ? ModComm::CommData[a] : 0);
+    const long a = static_cast<long>(addr) + i;
+    f.push_back(a >= 0 && a < static_cast<long>(image.size()) ? image[static_cast<std::size_t>(a)] : 0);
   }
   f.push_back(0);
   f.push_back(AckByte);
@@ -164,25 +195,20 @@ bool IsHandshakeReply(const Bytes& b) {
 bool ParseIdentify(const Bytes& b) {
   if (b.size() != static_cast<std::size_t>(EchoLen) + 16) return false;
   if (R(b, 0) != IdentifyReplyStart || R(b, 15) != AckByte) return false;
-  std::string model;
+  RadioIdentity id;
   for (int i = 1; i <= 7; ++i) {
     const std::uint8_t c = R(b, i);
     if (c == 0xFF || c == 0x00) break;
-    model.push_back(static_cast<char>(c));
+    id.model.push_back(static_cast<char>(c));
   }
-  std::string version;
   for (int i = 9; i <= 12; ++i) {
     const std::uint8_t c = R(b, i);
-    if (c != 0xFF && c != 0x00) version.push_back(static_cast<char>(c));
+    if (c != 0xFF && c != 0x00) id.version.push_back(static_cast<char>(c));
   }
-  ModMain::RadioModel = model;
-  ModMain::RadioBand = R(b, 8);
-  ModMain::RadioVersion = version;
-  const std::uint8_t features = R(b, 13);
-  for (int f = 0; f < 4; ++f)
-    if (ModGlobeV::FeatureFlags[f] == 0) ModGlobeV::FeatureFlags[f] = (features >> (7 - f)) & 1;
-  ModGlobeV::RadioKilled = (R(b, 14) & 0x01) != 0;
-  ModGlobeV::RadioStunned = (R(b, 14) & 0x02) != 0;
+  id.band = R(b, 8);
+  id.features = R(b, 13);
+  id.state = R(b, 14);
+  gProfile->StoreIdentity(id);
   return true;
 }
 
@@ -206,9 +232,10 @@ bool IsReadReply(const Bytes& b) {
 
 void StoreReadBlock(const Bytes& b) {
   if (ReplyLen(b) < static_cast<std::size_t>(4 + ReadBlockLen)) return;
+  const std::span<std::uint8_t> image = gProfile->Image();
   for (int i = 0; i < ReadBlockLen; ++i) {
-    const int a = CommAddr + i;
-    if (a >= 0 && a < ModComm::CommDataSize) ModComm::CommData[a] = R(b, 4 + i);
+    const long a = static_cast<long>(CommAddr) + i;
+    if (a >= 0 && a < static_cast<long>(image.size())) image[static_cast<std::size_t>(a)] = R(b, 4 + i);
   }
 }
 
@@ -234,47 +261,45 @@ bool IsResendReply(const Bytes& b) {
 
 // ---- sending ----
 
+namespace {
+// A frame the port refused: where the profile says so, text 2002 and the session's failed end;
+// true when the session was ended.
+bool EndOnRefusedFrame() {
+  if (!gProfile->PortFailureEndsSession() || CommMode == ModeIdle) return false;
+  Show(ModFunLang::GetLangText(2002), platform::vbOKOnly);
+  EndComm(false);
+  return true;
+}
+}  // namespace
+
 bool SendCommand(const Bytes& bytes, int replyLen) {
   if (!gPort) return false;
   EchoLen = static_cast<int>(bytes.size());
-  LastCommand = bytes;
+  Remember(bytes);
   ArmTimer();
   gPort->SetRThreshold(EchoLen + replyLen);
   gPort->ClearBuffers();
-  return gPort->Output(bytes);
+  if (gPort->Output(bytes)) return true;
+  EndOnRefusedFrame();
+  return false;
 }
 
 bool OpenCommPort() {
-  switch (CommMode) {
-    case ModeRead:
-      CommEndAddr = 0x7FF0;
-      CommStartAddr = 0x0020;
-      CommAddr = 0x0020 - ReadBlockLen;
-      break;
-    case ModeWrite:
-      CommEndAddr = 0x7FF0;
-      CommStartAddr = 0x0100;
-      CommAddr = 0x0100 - WriteBlockLen;
-      break;
-    case ModeInfoRead:
-      CommEndAddr = 0x00FF;
-      CommStartAddr = 0x0020;
-      CommAddr = 0x0020 - ReadBlockLen;
-      break;
-    default:
-      return false;
-  }
+  ModeRange range;
+  if (!gProfile->Range(CommMode, range)) return false;
+  CommEndAddr = range.end;
+  CommStartAddr = range.start;
+  CommAddr = range.start - (CommMode == ModeWrite ? WriteBlockLen : ReadBlockLen);
   CommCancel = false;
   StopTimer();
   CommState = StateIdle;
   bool ok = gPort != nullptr;
   if (ok) {
     if (gPort->IsOpen()) gPort->Close();
-    ok = gPort->SetCommPort(ModGlobeV::ComPortNo) &&
-         gPort->SetSettings("9600,N,8," + std::to_string(ModGlobeV::ComStopBits));
+    ok = gPort->SetCommPort(ModGlobeV::ComPortNo) && gPort->SetSettings(gProfile->PortSettings());
   }
   if (ok) {
-    gPort->SetHandshaking(ModGlobeV::ComHandshaking);
+    gPort->SetHandshaking(gProfile->Handshaking());
     gPort->SetRThreshold(1);
     ResetRetries();
     ok = gPort->Open();
@@ -289,56 +314,35 @@ bool OpenCommPort() {
 
 void SendIdentify() { SendCommand({IdentifyRequest}, 16); }
 
-namespace {
 void SendReadRequest() { SendCommand(BuildReadRequest(CommAddr, ReadBlockLen), ReadBlockLen + 6); }
 void SendWriteFrame() { SendCommand(BuildWriteFrame(CommAddr, WriteBlockLen), 1); }
-}  // namespace
 
-void ReadNextBlock() {
-  CommAddr += ReadBlockLen;
-  if (CommAddr == ModCommSpeed::ReadSkipStart) ModCommSpeed::InitReadSkipList(1);
-  CommAddr = ModCommSpeed::SkipUnusedAddress(CommAddr);
-  if (CommAddr > CommEndAddr) {
-    SendEndThenFinish();
-    return;
-  }
-  if (CommMode != ModeInfoRead) ModComm::ShowCommProgress();
-  SendReadRequest();
-}
+void ReadNextBlock() { gProfile->ReadNextBlock(); }
 
 void ResendReadBlock() { SendReadRequest(); }
 
-void WriteNextBlock() {
-  CommAddr += WriteBlockLen;
-  CommAddr = ModCommSpeed::SkipUnusedAddress(CommAddr);
-  ModComm::ShowCommProgress();
-  ResendCount = 0;
-  if (CommAddr > 0x7FF0) {
-    SendEndThenFinish();
-    return;
-  }
-  SendWriteFrame();
-}
+void WriteNextBlock() { gProfile->WriteNextBlock(); }
 
 void ResendWriteBlock() { SendWriteFrame(); }
 
 void SendEnd() {
   if (!gPort) return;
-  LastCommand = {'E', 'N', 'D'};
+  Remember({'E', 'N', 'D'});
   EchoLen = static_cast<int>(LastCommand.size());
   gPort->ClearBuffers();
   gPort->SetRThreshold(EchoLen + 1);
-  gPort->Output(LastCommand);
+  if (!gPort->Output(LastCommand) && EndOnRefusedFrame()) return;
   ArmTimer();
 }
 
-void SendEndThenFinish() {
-  CommState = StateFinishEnd;
+void SendEndThenFinish(bool success) {
+  CommState = success ? StateFinishEnd : StateFinishFailed;
   SendEnd();
 }
 
 void RestartComm() {
   CommState = StateRestartEnd;
+  gProfile->OnRestart();
   SendEnd();
 }
 
@@ -347,13 +351,19 @@ void ResetRetries() {
   IdentifyRetries = AttemptsPerStep;
   ModPassWord::PasswordRetries = AttemptsPerStep;
   ResendCount = 0;
-  switch (CommMode) {
-    case ModeRead: BlockRetry.assign(2046, AttemptsPerStep); break;
-    case ModeWrite: BlockRetry.assign(2032, AttemptsPerStep); break;
-    case ModeInfoRead: BlockRetry.assign(14, AttemptsPerStep); break;
-    default: break;
-  }
+  ModeRange range;
+  if ((CommMode == ModeRead || CommMode == ModeWrite || CommMode == ModeInfoRead) &&
+      gProfile->Range(CommMode, range))
+    BlockRetry.assign(static_cast<std::size_t>(std::max(range.blockSlots, 0)), AttemptsPerStep);
 }
+
+namespace {
+// The session's failure after a packing error: the write's failure message, then 9905.
+void EndAfterPackingError() {
+  EndComm(false);
+  ShowSessionMessage(ModFunLang::GetLangText(9905), platform::vbOKOnly);
+}
+}  // namespace
 
 // ---- state machine ----
 
@@ -386,6 +396,8 @@ void CommStep(int newState) {
         if (FactoryMode() && FactorySession()) {
           CommState = StateCalRead;
           gCalibration->StartReadTestData();
+        } else if (gProfile->WriteAfterPlannedPasses()) {
+          CommStep(-1);  // state 4: the read passes, which find nothing to read
         } else {
           WriteNextBlock();
         }
@@ -399,12 +411,17 @@ void CommStep(int newState) {
           ResetRetries();
           CommState = StateWakeUp;
           ModComm::StartComm();
+        } else if (gProfile->WriteAfterPlannedPasses()) {
+          ReadNextBlock();
         } else {
           WriteNextBlock();
         }
       } else if (CommMode == ModeRead || CommMode == ModeInfoRead) {
         ReadNextBlock();
       }
+      break;
+    case StateWriteBlocks:
+      if (CommMode == ModeWrite) WriteNextBlock();
       break;
     case StateCalRead:
       if (CommMode == ModeWrite && gCalibration) {
@@ -424,6 +441,9 @@ void CommStep(int newState) {
       break;
     case StateRestartEnd:
       ModComm::StartComm();
+      break;
+    case StateFinishFailed:
+      EndAfterPackingError();
       break;
     case StateFinishEnd:
       EndComm(true);
@@ -445,8 +465,7 @@ void EndComm(bool success) {
         const std::string text = ModFunLang::GetLangText(2004);
         gHost->ApplyRadioBand();
         gHost->GetCommData();
-        ModGlobeV::FileUntitled = true;
-        ModGlobeV::DataFileName = "new.dat";
+        gProfile->NameNewData();
         gHost->SaveWorkToFileCopy();
         gHost->ReShowListByData();
         Show(text, platform::vbOKOnly);
@@ -467,6 +486,7 @@ void EndComm(bool success) {
   }
   CommState = StateIdle;
   CommMode = ModeIdle;
+  gHost->SessionEnded();
 }
 
 // ---- events ----
@@ -477,12 +497,13 @@ void OnCommEvent() {
   if (WaitingForPerson || CommState == StateIdle) return;
   if (b.size() > MaxReplyBuffer) return;
 
-  if (IsAckReply(b)) {
+  const bool strict = gProfile->StrictReplies();
+  if ((Asked(b, Answer::WriteAck) || Asked(b, Answer::EndAck)) && IsAckReply(b)) {
     ResendCount = 0;
     CommStep(-1);
-  } else if (IsResendReply(b)) {
+  } else if (Asked(b, Answer::WriteAck) && IsResendReply(b)) {
     // only a write frame can be asked for again; anywhere else the byte answers nothing we sent
-    if (CommMode != ModeWrite || CommState != StateBlocks) return;
+    if (!strict && (CommMode != ModeWrite || CommState != StateBlocks)) return;
     StopTimer();
     if (CommCancel) {
       CommCancel = false;
@@ -493,10 +514,13 @@ void OnCommEvent() {
       OnWaitTimer();  // the frame counts as timed out
       return;
     }
-    ResendWriteBlock();
-  } else if (IsHandshakeReply(b)) {
+    if (strict)
+      SendCommand(Bytes(LastCommand), 1);  // that very frame again
+    else
+      ResendWriteBlock();
+  } else if (Asked(b, Answer::Handshake) && IsHandshakeReply(b)) {
     CommStep(-1);
-  } else if (ParseIdentify(b)) {
+  } else if (Asked(b, Answer::Identify) && ParseIdentify(b)) {
     StopTimer();
     bool passed;
     {
@@ -508,7 +532,7 @@ void OnCommEvent() {
     } else {
       EndComm(false);
     }
-  } else if (ModPassWord::IsPassWordReply(b)) {
+  } else if (Asked(b, Answer::DataFrame) && ModPassWord::IsPassWordReply(b)) {
     bool passed;
     {
       PersonWait wait;
@@ -530,10 +554,10 @@ void OnCommEvent() {
     } else {
       EndComm(false);
     }
-  } else if (gCalibration && gCalibration->IsTestDataReply(b)) {
+  } else if (gCalibration && Asked(b, Answer::DataFrame) && gCalibration->IsTestDataReply(b)) {
     StopTimer();
     gCalibration->OnTestDataReply(b);
-  } else if (IsReadReply(b)) {
+  } else if (Asked(b, Answer::DataFrame) && IsReadReply(b)) {
     StoreReadBlock(b);
     CommStep(-1);
   }
@@ -558,7 +582,7 @@ void AskRetryOrCancel() {
     RestartComm();
     return;
   }
-  if (state == StateBlocks) {
+  if (state == StateBlocks || state == StateWriteBlocks) {
     // the block that ran out of attempts is requested or sent again after the restart
     CommAddr -= CommMode == ModeWrite ? WriteBlockLen : ReadBlockLen;
   }
@@ -573,6 +597,7 @@ void StepTimedOut(int& counter, void (*resend)()) {
   } else if (CommMode == ModeInfoRead) {
     EndComm(false);
   } else {
+    if (gProfile->ClosePortForQuestion(CommState) && gPort && gPort->IsOpen()) gPort->Close();
     AskRetryOrCancel();
   }
 }
@@ -597,7 +622,8 @@ void OnWaitTimer() {
     case StatePassWord:
       StepTimedOut(ModPassWord::PasswordRetries, [] { ModPassWord::ReadPassWordBlock(); });
       break;
-    case StateBlocks: {
+    case StateBlocks:
+    case StateWriteBlocks: {
       const long index = (static_cast<long>(CommAddr) - CommStartAddr) / 16;
       if (CommAddr < CommStartAddr || index >= static_cast<long>(BlockRetry.size())) {
         EndComm(false);
@@ -614,6 +640,9 @@ void OnWaitTimer() {
       break;
     case StateRestartEnd:
       AskRetryOrCancel();
+      break;
+    case StateFinishFailed:
+      EndAfterPackingError();  // as its acknowledgement would
       break;
     case StateFinishEnd:
       EndComm(true);
@@ -642,7 +671,7 @@ void SendWakeUp(const std::string& word) {
   CommState = StateWakeUp;
   // a refused write counts as an attempt that got no answer: the message stops the response
   // timer, so it is armed again afterwards and its tick repeats the wake-up or asks
-  if (!SendCommand(Bytes(word.begin(), word.end()), 3)) {
+  if (!SendCommand(Bytes(word.begin(), word.end()), 3) && CommMode != ModeIdle) {
     ShowSessionMessage(ModFunLang::GetLangText(2002), platform::vbOKOnly);
     if (CommState == StateWakeUp && WaitTimer()) WaitTimer()->Start(ResponseTimeout);
   }
@@ -657,7 +686,7 @@ void StartComm() {
     }
     cal->SetFactorySession(false);
   }
-  SendWakeUp(LinkConstants::WakeUpCommand);
+  SendWakeUp(ModCommFun::Profile().WakeUpWord());
 }
 
 void ShowCommProgress() {

@@ -5,7 +5,9 @@
 // port's receive event (OnCommEvent) and the one-shot response timer (OnWaitTimer) drive the state
 // machine CommStep, which sends the next frame; EndComm closes the session and hands the result
 // to the host. The program always speaks first, one command is outstanding at a time, and the
-// cable echoes every byte sent, so every reply buffer starts with EchoLen echoed bytes.
+// cable echoes every byte sent, so every reply buffer starts with EchoLen echoed bytes. What
+// differs between the radio models comes from the attached link profile (LinkProfile.h).
+#include "common/link/LinkProfile.h"
 #include "common/link/SessionHost.h"
 
 #include <cstdint>
@@ -17,9 +19,12 @@ namespace ModCommFun {
 // Session modes.
 constexpr int ModeIdle = 0, ModeRead = 1, ModeWrite = 2, ModeInfoRead = 3;
 // Session states.
+// State 4 holds every block of a read (and of a write that has no read passes); state 5 the
+// write blocks that follow the read passes of a block plan. State 68 waits for the END of a
+// write whose packing failed.
 constexpr int StateIdle = 0, StateWakeUp = 1, StateIdentify = 2, StatePassWord = 3,
-              StateBlocks = 4, StateCalRead = 31, StateCalWrite = 32, StateRestartEnd = 45,
-              StateFinishEnd = 69;
+              StateBlocks = 4, StateWriteBlocks = 5, StateCalRead = 31, StateCalWrite = 32,
+              StateRestartEnd = 45, StateFinishFailed = 68, StateFinishEnd = 69;
 
 constexpr int ResponseTimeout = 300;    // ms
 constexpr int AttemptsPerStep = 3;      // the first send and two repeats
@@ -48,26 +53,41 @@ extern int LastPercent;
 extern int ResendCount;          // 0Ah answers in a row for the current write frame
 extern bool WaitingForPerson;    // a message or dialog of the session is open
 
-// Connects the engine to the port, the response timer, the host and (factory mode) the
-// calibration exchange; the port's receive event and the timer's tick are routed to the engine.
+// Connects the engine to the port, the response timer, the host, (factory mode) the calibration
+// exchange and the radio model's link profile (null: the first model's); the port's receive
+// event and the timer's tick are routed to the engine.
 void AttachLink(platform::CommPort* port, platform::OneShotTimer* waitTimer, SessionHost* host,
-                CalibrationLink* calibration = nullptr);
+                CalibrationLink* calibration = nullptr, LinkProfile* profile = nullptr);
 void DetachLink();
 platform::CommPort* Port();
 platform::OneShotTimer* WaitTimer();
 SessionHost* Host();
 CalibrationLink* Calibration();
+LinkProfile& Profile();
 
-// Shows a message of the session (application title); the response timer is stopped and
-// received bytes are not dispatched while it is open.
+// Marks the time a message or dialog of the session is open: the response timer is stopped and
+// received bytes are not dispatched meanwhile.
+class PersonWait {
+ public:
+  PersonWait();
+  ~PersonWait();
+  PersonWait(const PersonWait&) = delete;
+  PersonWait& operator=(const PersonWait&) = delete;
+
+ private:
+  bool old_;
+};
+
+// Shows a message of the session (application title) as a PersonWait.
 int ShowSessionMessage(const std::string& text, int style);
 
 // Frames and checks.
 Bytes BuildReadRequest(std::int32_t addr, int len);
-Bytes BuildWriteFrame(std::int32_t addr, int len);  // from ModComm::CommData
+Bytes BuildWriteFrame(std::int32_t addr, int len);  // from the profile's image
 void SetCheckSum(Bytes& frame, std::size_t first);
 bool IsCheckSumOK(const Bytes& frame, std::size_t first);
 bool IsHandshakeReply(const Bytes& buffer);
+// The buffer is an identify reply: its fields go to the profile's StoreIdentity.
 bool ParseIdentify(const Bytes& buffer);
 bool IsCurrentBlock(std::int32_t addr, int len);
 // The buffer (echo included) holds exactly one data frame: start byte 57h, address, length, at
@@ -92,12 +112,17 @@ bool SendCommand(const Bytes& bytes, int replyLen);
 // port cannot be opened or set.
 bool OpenCommPort();
 void SendIdentify();
+// The read request and the write frame of the block at CommAddr.
+void SendReadRequest();
+void SendWriteFrame();
+// The profile's choice of the next block.
 void ReadNextBlock();
 void ResendReadBlock();
 void WriteNextBlock();
 void ResendWriteBlock();
 void SendEnd();
-void SendEndThenFinish();
+// END, then the end of the session: success in state 69, failure (a packing error) in state 68.
+void SendEndThenFinish(bool success = true);
 void RestartComm();
 void ResetRetries();
 void CommStep(int newState);

@@ -12,13 +12,14 @@ bool PasswordConfirmed = false;
 
 void ReadPassWordBlock() {
   ModCommFun::SendCommand(
-      ModCommFun::BuildReadRequest(PassWordBlockAddr, ModCommFun::ReadBlockLen),
+      ModCommFun::BuildReadRequest(ModCommFun::Profile().PassWordBlockAddr(),
+                                   ModCommFun::ReadBlockLen),
       ModCommFun::ReadBlockLen + 6);
 }
 
 bool IsPassWordReply(const platform::Bytes& b) {
   int addr = 0, len = 0;
-  return ModCommFun::IsDataFrame(b, addr, len) && addr == PassWordBlockAddr &&
+  return ModCommFun::IsDataFrame(b, addr, len) && addr == ModCommFun::Profile().PassWordBlockAddr() &&
          ModCommFun::CommState == ModCommFun::StatePassWord;
 }
 
@@ -36,9 +37,9 @@ std::string RadioPassWord(const platform::Bytes& buffer) {
   return platform::AnsiToUtf8(raw.text());
 }
 
-bool CheckPassWord(const platform::Bytes& buffer) {
+bool CheckPassWord(const platform::Bytes& buffer, bool emptyRadioPasses) {
   const std::string radio = RadioPassWord(buffer);
-  return radio.empty() || radio == EnteredPassWord;
+  return (emptyRadioPasses && radio.empty()) || radio == EnteredPassWord;
 }
 
 }  // namespace ModPassWord

@@ -48,6 +48,7 @@ class Transfer : public ModCommFun::CalibrationLink {
     if (ModCommFun::WaitTimer()) ModCommFun::WaitTimer()->Stop();
     ReadNextTestBlock();
   }
+  void StartFactoryComm() override { ModTestData::StartFactoryComm(); }
   void StartReadTestData() override { ModTestData::StartReadTestData(); }
   void StartWriteTestData() override { ModTestData::StartWriteTestData(); }
   void WriteNextTestBlock() override { ModTestData::WriteNextTestBlock(); }

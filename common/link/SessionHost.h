@@ -41,6 +41,11 @@ class SessionHost {
   // End of a successful information read: unpack the information area and show it modally.
   virtual void GetRadioInfoFromComm() {}
   virtual void ShowEmbeddedInfo() {}
+
+  // The identify reply changed the feature flags the window shows items for.
+  virtual void ShowFeatureItems() {}
+  // The session has ended (mode and state idle again).
+  virtual void SessionEnded() {}
 };
 
 // The calibration-area exchange of factory mode. Without one installed, factory mode is off.
@@ -55,6 +60,8 @@ class CalibrationLink {
   virtual bool IsTestDataReply(const Bytes& buffer) = 0;
   // Stores the frame and asks for the next calibration block (or continues the session).
   virtual void OnTestDataReply(const Bytes& buffer) = 0;
+  // A factory write opens the radio with the factory word (the progress dialog starts it).
+  virtual void StartFactoryComm() = 0;
   virtual void StartReadTestData() = 0;
   virtual void StartWriteTestData() = 0;
   virtual void WriteNextTestBlock() = 0;

@@ -70,8 +70,13 @@ bool UnpackBookRecord(const std::uint8_t* data, std::size_t size, std::span<Comm
 // False, and book unchanged, for a missing file, a folder, a file too short or a read error;
 // the file itself is never created or changed.
 bool ReadBookFile(const std::string& path, std::span<CommBookEntry> book);
-// Replaces the file at path by exactly the record (written aside and renamed over it, so a
-// failed write leaves the old file as it was). False when it cannot be written.
-bool WriteBookFile(const std::string& path, std::span<const CommBookEntry> book);
+// What an export does with the bytes of a longer existing file beyond the record: the first
+// model's book file is exactly the record; the second model's keeps them.
+enum class LongerFile { Cut, KeepTail };
+// Replaces the file at path by the record, followed with KeepTail by the old file's bytes beyond
+// it (written aside and renamed over it, so a failed write leaves the old file as it was). False
+// when it cannot be written, or with KeepTail when the old file cannot be read.
+bool WriteBookFile(const std::string& path, std::span<const CommBookEntry> book,
+                   LongerFile longer = LongerFile::Cut);
 
 }  // namespace ModCommBook

@@ -1,5 +1,6 @@
 #include "common/model/ModPreFile.h"
 
+#include "common/model/DataCompare.h"
 #include "common/model/DataFileIO.h"
 #include "common/model/ModDataDefine.h"
 #include "common/model/ModGlobeV.h"
@@ -27,30 +28,14 @@ void ShowFileError() {
 }
 
 std::vector<std::uint8_t> PackChannels(const ChannelTable& table, int count) {
-  std::vector<std::uint8_t> out;
-  out.reserve(static_cast<std::size_t>(count) * ChannelFileRecordSize);
-  for (int i = 0; i < count; ++i) {
-    const auto rec = pack::Pack(table[i]);
-    out.insert(out.end(), rec.begin(), rec.end());
-  }
-  return out;
+  return datafileio::PackRecords(std::span<const ChannelRecord>(table), count);
 }
 
 // Reads count channel records of the side file of dataPath into table (entries 0 .. count-1).
 // Nothing changes unless all of them are there.
 bool ReadChannels(const std::string& dataPath, int count, ChannelTable& table) {
-  if (count < 0 || count > MaxChannels) return false;
-  if (count == 0) return true;  // nothing to read: the side file is not needed
-  const std::size_t need = static_cast<std::size_t>(count) * ChannelFileRecordSize;
-  std::vector<std::uint8_t> bytes;
-  if (!datafileio::ReadPrefix(ChannelFileName(dataPath), need, bytes) || bytes.size() < need)
-    return false;
-  ChannelTable read = table;
-  for (int i = 0; i < count; ++i)
-    if (!pack::Unpack(read[i], bytes.data() + i * ChannelFileRecordSize, ChannelFileRecordSize))
-      return false;
-  std::copy_n(read.begin(), count, table.begin());
-  return true;
+  return datafileio::ReadRecords(ChannelFileName(dataPath), count, ChannelFileRecordSize,
+                                 std::span<ChannelRecord>(table));
 }
 
 enum class ReadResult { Ok, UnknownFile, FileError };
@@ -73,83 +58,24 @@ ReadResult ReadDataFile(const std::string& path, RadioDataRecord& rec, ChannelTa
 }
 
 // ---- change detection --------------------------------------------------------------------
-// Each record is brought into a form in which equal data compare equal: texts compared as text
-// (trailing blanks and everything from the first NUL do not count), codes compared up to their
-// length (the characters after it do not count). Every other field is compared as stored.
+// The shared normal forms (common/model/DataCompare.h), plus the parts only this model has.
 
-template <std::size_t N>
-void AsText(FixedText<N>& t) { t = FixedText<N>(t.text()); }
-
-template <std::size_t N, class Len>
-void UpToLength(FixedText<N>& code, Len len) {
-  const int n = std::clamp<int>(static_cast<int>(len), 0, static_cast<int>(N));
-  std::fill(code.b.begin() + n, code.b.end(), '\0');
-}
-
-void Canonical(ChannelRecord& c) {
-  AsText(c.Name);
-  AsText(c.RxFreq);
-  AsText(c.Offset);
-  // Bit 8 of the DCS codes is a copy of TxDCS / RxDCS that the image packer refreshes in the
-  // working channels on every write; the editors leave it alone. Comparing it would make a write
-  // to the radio turn unchanged data into modified data.
-  c.TxDCSHigh = 0;
-  c.RxDCSHigh = 0;
-}
-
-void Canonical(FiveToneEntry& e) {
-  UpToLength(e.Code, e.CodeLen);
-  AsText(e.Name);
-}
+using datacompare::AsText;
 
 void Canonical(RadioDataRecord& r) {
-  auto& dtmf = r.Signal.DTMF;  // OwnID is compared exactly as stored
-  for (auto& m : dtmf.Memories) UpToLength(m.Code, m.CodeLen);
-  UpToLength(dtmf.PTTIDBegin.Code, dtmf.PTTIDBegin.CodeLen);
-  UpToLength(dtmf.PTTIDEnd.Code, dtmf.PTTIDEnd.CodeLen);
-  UpToLength(dtmf.KillCode.Code, dtmf.KillCode.CodeLen);
-  UpToLength(dtmf.StunCode.Code, dtmf.StunCode.CodeLen);
-
-  for (auto& e : r.Signal.TwoTone.Entries) AsText(e.Name);
-
-  auto& five = r.Signal.FiveTone;
-  UpToLength(five.OwnID, five.IDLength);
-  for (auto& ic : five.InfoCodes) {
-    UpToLength(ic.Code, ic.CodeLen);
-    AsText(ic.Name);
-  }
-  Canonical(five.PTTIDBegin);
-  Canonical(five.PTTIDEnd);
-  for (auto& e : five.Entries) Canonical(e);
-
-  AsText(r.Signal.Option.PowerOnText);
-  AsText(r.Signal.Option.PowerOnPassword);
-
-  for (auto& b : r.CommBook) {
-    AsText(b.CallID);
-    AsText(b.Name);
-  }
-  for (auto& c : r.LimitChannels) Canonical(c);
+  datacompare::CanonicalSignal(r.Signal);
+  for (auto& b : r.CommBook) datacompare::Canonical(b);
+  for (auto& c : r.LimitChannels) datacompare::CanonicalChannel(c);
   for (auto& set : r.HyperSets) {
-    for (auto& c : set.ChannelsLow) Canonical(c);
-    for (auto& c : set.ChannelsHigh) Canonical(c);
+    for (auto& c : set.ChannelsLow) datacompare::CanonicalChannel(c);
+    for (auto& c : set.ChannelsHigh) datacompare::CanonicalChannel(c);
   }
   for (auto& m : r.BroadcastMemory) AsText(m.Freq);
   for (auto& n : r.NoteList.Notes) AsText(n);
 }
 
-// The used channels as a sorted list of comparable records: equal lists mean the two tables hold
-// the same channels, whatever their order.
 std::vector<std::vector<std::uint8_t>> ChannelSet(const ChannelTable& table, int count) {
-  std::vector<std::vector<std::uint8_t>> out;
-  out.reserve(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) {
-    ChannelRecord c = table[i];
-    Canonical(c);
-    out.push_back(pack::Pack(c));
-  }
-  std::sort(out.begin(), out.end());
-  return out;
+  return datacompare::ChannelSet(std::span<const ChannelRecord>(table), count);
 }
 
 }  // namespace
@@ -255,8 +181,9 @@ void NewDataFile() {
   Redraw();
 }
 
-bool SaveDataFile() {
-  const std::string path = ModGlobeV::DataFileName;
+bool SaveDataFile() { return SaveDataFile(ModGlobeV::DataFileName); }
+
+bool SaveDataFile(const std::string& path) {
   // What the saved copy will hold once every file is written.
   ModGlobeV::WorkingRadioData.BandType = ModMain::BandType;
   const RadioDataRecord& rec = ModGlobeV::WorkingRadioData;
@@ -280,6 +207,7 @@ bool SaveDataFile() {
     return false;
   }
   SaveWorkToFileCopy();
+  ModGlobeV::DataFileName = path;
   ModGlobeV::FileUntitled = false;
   return true;
 }

@@ -43,6 +43,8 @@ void NewDataFile();
 // atomically and the saved copy is updated only when all of them are written; a failure shows
 // "file error." and leaves the old files as they were and the data modified. True when saved.
 bool SaveDataFile();
+// The same for path, which becomes ModGlobeV::DataFileName only when everything was written.
+bool SaveDataFile(const std::string& path);
 
 // Reads ModGlobeV::DataFileName (set by the caller) with its side files into the saved copy and
 // the working data and redraws the list. A length other than 13,123 or 13,129 bytes shows

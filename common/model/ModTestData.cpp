@@ -18,17 +18,17 @@ std::string TestDataFileOf(const std::string& dataPath) {
   return ModPreFile::SideFileName(dataPath, ".ted");
 }
 
-FileResult ReadTestDataFile(const std::string& path, TestDataBuffer& buf) {
+FileResult ReadTestDataFile(const std::string& path, std::span<Byte> buf) {
   switch (datafileio::KindOf(path)) {
     case datafileio::Kind::Missing: return FileResult::Missing;
     case datafileio::Kind::Other: return FileResult::Failed;
     case datafileio::Kind::File: break;
   }
   std::vector<std::uint8_t> bytes;
-  if (!datafileio::ReadPrefix(path, TestDataSize, bytes)) return FileResult::Failed;
+  if (!datafileio::ReadPrefix(path, buf.size(), bytes)) return FileResult::Failed;
   // a file shorter than one record holds no calibration data
-  if (bytes.size() < static_cast<std::size_t>(TestDataSize)) return FileResult::Failed;
-  std::copy_n(bytes.begin(), TestDataSize, buf.begin());
+  if (bytes.size() < buf.size()) return FileResult::Failed;
+  std::copy_n(bytes.begin(), buf.size(), buf.begin());
   return FileResult::Done;
 }
 
@@ -38,21 +38,26 @@ FileResult LoadTestDataFile(const std::string& path, TestDataBuffer& buf) {
   return r;
 }
 
-std::vector<std::uint8_t> TestDataFileBytes(const std::string& path, const TestDataBuffer& buf) {
+std::vector<std::uint8_t> TestDataFileBytes(const std::string& path, std::span<const Byte> buf) {
   // record 1 is put into an existing file without shortening it
   std::vector<std::uint8_t> bytes;
   if (datafileio::KindOf(path) == datafileio::Kind::File) platform::ReadWholeFile(path, bytes);
-  if (bytes.size() < static_cast<std::size_t>(TestDataSize)) bytes.resize(TestDataSize);
+  if (bytes.size() < buf.size()) bytes.resize(buf.size());
   std::copy(buf.begin(), buf.end(), bytes.begin());
   return bytes;
 }
 
-FileResult SaveTestDataFile(const std::string& path, const TestDataBuffer& buf) {
+FileResult WriteTestDataFile(const std::string& path, std::span<const Byte> buf) {
   if (path.empty() || datafileio::KindOf(path) == datafileio::Kind::Other)
     return FileResult::Failed;
   if (!platform::WriteFileAtomic(path, TestDataFileBytes(path, buf))) return FileResult::Failed;
-  TestDataFileName = path;
   return FileResult::Done;
+}
+
+FileResult SaveTestDataFile(const std::string& path, const TestDataBuffer& buf) {
+  const FileResult r = WriteTestDataFile(path, buf);
+  if (r == FileResult::Done) TestDataFileName = path;
+  return r;
 }
 
 FileResult LoadTestDataByDataFile(const std::string& dataPath) {

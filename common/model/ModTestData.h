@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -39,9 +40,13 @@ FileResult SaveTestDataByDataFile(const std::string& dataPath);
 // The name of the calibration side file of a data file ("radio.dat" -> "radio.ted").
 std::string TestDataFileOf(const std::string& dataPath);
 
-// Reads the first 32 bytes of path into buf without remembering the path.
-FileResult ReadTestDataFile(const std::string& path, TestDataBuffer& buf);
-// The bytes a save of buf to path writes: buf over the first 32 bytes of the existing file.
-std::vector<std::uint8_t> TestDataFileBytes(const std::string& path, const TestDataBuffer& buf);
+// The file routines of any size of calibration buffer (the second model keeps 16 bytes), none of
+// which remembers the path:
+// Reads the first buf.size() bytes of path into buf; a shorter file is Failed and changes nothing.
+FileResult ReadTestDataFile(const std::string& path, std::span<Byte> buf);
+// The bytes a save of buf to path writes: buf over the start of the existing file.
+std::vector<std::uint8_t> TestDataFileBytes(const std::string& path, std::span<const Byte> buf);
+// Writes those bytes atomically; on failure the old file is unchanged.
+FileResult WriteTestDataFile(const std::string& path, std::span<const Byte> buf);
 
 }  // namespace ModTestData

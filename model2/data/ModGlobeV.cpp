@@ -17,6 +17,7 @@ Freq10 TxHighLimit = 17399750;
 std::string DataFileName = "new.dat";
 std::string BookFileName = "new.cb";
 bool FileUntitled = true;
+bool InitialiseMode = false;
 std::array<bool, 3> ClipboardValid{};
 bool RadioKilled = false;
 bool RadioStunned = false;

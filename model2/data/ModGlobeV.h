@@ -19,6 +19,9 @@ using ::ModGlobeV::CommDataOK;
 // the first program's list cursor, which the start-up resets).
 using ::ModGlobeV::CurGridCol;
 using ::ModGlobeV::CurGridRow;
+// What the five-tone composer composes for (0 a code-list row, 1 and 2 the PTT-ID begin and end
+// codes); one variable for both models, as their five-tone dialogs are the same.
+using ::ModGlobeV::SpecialCallMode;
 
 extern RadioDataRecord WorkingRadioData;
 extern RadioDataRecord SavedRadioData;     // the data as last saved or opened
@@ -39,6 +42,7 @@ extern Freq10 TxHighLimit;
 extern std::string DataFileName;
 extern std::string BookFileName;
 extern bool FileUntitled;
+extern bool InitialiseMode;  // true only while Set > Initialise runs File New
 extern std::array<bool, 3> ClipboardValid;
 extern bool RadioKilled;
 extern bool RadioStunned;

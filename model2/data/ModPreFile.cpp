@@ -1,15 +1,25 @@
 #include "model2/data/ModPreFile.h"
 
+#include "common/model/DataCompare.h"
+#include "common/model/DataFileIO.h"
+#include "common/model/ModPreFile.h"
 #include "common/model/ModPreFileBand.h"
+#include "common/model/Pack.h"
 #include "model2/data/ModDataDefine.h"
+#include "model2/data/ModGlobeV.h"
 #include "model2/data/ModMain.h"
 #include "model2/data/ModShowFreFun.h"
+#include "model2/data/ModTestData.h"
+#include "platform/MsgBox.h"
 
+#include <algorithm>
 #include <array>
+#include <memory>
+#include <span>
 
 namespace Model2::ModPreFile {
 
-std::function<void(const std::string&, bool)> BandDefaultLoader;
+std::function<void(const std::string&, bool)> BandDefaultLoader = LoadBandDefault;
 
 namespace {
 
@@ -64,9 +74,16 @@ int GetBandCode(const std::string& text) {
   return OtherCode;
 }
 
-void NewDataFile() {
-  ModDataDefine::InitRadioData();
+namespace {
+void Redraw() {
   if (ModShowFreFun::ReShowListByData) ModShowFreFun::ReShowListByData();
+}
+}  // namespace
+
+void NewDataFile() {
+  Mod_Matrix::FilePassword.clear();  // the password belongs to the data it came with
+  ModDataDefine::InitRadioData();
+  Redraw();
 }
 
 bool ChangeBandText(const std::string& text) {
@@ -77,6 +94,272 @@ bool ChangeBandText(const std::string& text) {
   ModMain::ParseBandLimits();
   NewDataFile();
   return true;
+}
+
+// ---- change detection --------------------------------------------------------------------
+
+namespace {
+
+using ::ModPreFile::ChannelFileName;
+
+// The record in the shared normal form of change detection; the book's entry numbers, which only
+// say where an entry stands, do not count.
+void Canonical(RadioDataRecord& r) {
+  datacompare::CanonicalSignal(r.Signal);
+  for (auto& b : r.CommBook) {
+    datacompare::Canonical(b);
+    b.EntryNo = 0;
+  }
+}
+
+int Used(Integer count) { return std::clamp<int>(count, 0, ChannelTableSize); }
+
+}  // namespace
+
+Integer FindFileChannel(const ChannelRecord& ch) {
+  return static_cast<Integer>(ModDataDefine::WorkingStore().Find(ch.ChannelNo));
+}
+
+bool IsSameAsFile() {
+  const RadioDataRecord& w = ModGlobeV::WorkingRadioData;
+  const RadioDataRecord& s = ModGlobeV::SavedRadioData;
+  // the band code in force is what a save would store
+  if (ModMain::BandType != s.BandType) return false;
+  if (w.ChannelCount != s.ChannelCount) return false;
+
+  RadioDataRecord cw = w;
+  RadioDataRecord cs = s;
+  cw.BandType = s.BandType;
+  Canonical(cw);
+  Canonical(cs);
+  if (!(cw == cs)) return false;
+
+  const int n = Used(s.ChannelCount);
+  using Table = std::span<const ChannelRecord>;
+  if (datacompare::ChannelSet(Table(ModDataDefine::WorkingChannels), n) !=
+      datacompare::ChannelSet(Table(ModDataDefine::SavedChannels), n))
+    return false;
+
+  if (ModTestData::FactoryMode && ModTestData::TestData != ModTestData::SavedTestData) return false;
+  return true;
+}
+
+bool IsDataModified() { return !IsSameAsFile(); }
+
+// ---- working data and saved copy ----------------------------------------------------------
+
+void SaveWorkToFileCopy() {
+  if (ModTestData::FactoryMode) ModTestData::SavedTestData = ModTestData::TestData;
+  ModGlobeV::WorkingRadioData.BandType = ModMain::BandType;
+  ModGlobeV::SavedRadioData = ModGlobeV::WorkingRadioData;
+  // entries beyond the count keep what they held
+  std::copy_n(ModDataDefine::WorkingChannels.begin(), Used(ModGlobeV::SavedRadioData.ChannelCount),
+              ModDataDefine::SavedChannels.begin());
+}
+
+void LoadWorkFromFileCopy() {
+  if (ModTestData::FactoryMode) ModTestData::TestData = ModTestData::SavedTestData;
+  ModGlobeV::WorkingRadioData = ModGlobeV::SavedRadioData;
+  // the band limits follow the band code stored in the data
+  ModMain::BandType = ModGlobeV::WorkingRadioData.BandType;
+  ModMain::BandText = GetBandText(ModMain::BandType);
+  ModMain::ParseBandLimits();
+  std::copy_n(ModDataDefine::SavedChannels.begin(), Used(ModGlobeV::WorkingRadioData.ChannelCount),
+              ModDataDefine::WorkingChannels.begin());
+}
+
+// ---- files --------------------------------------------------------------------------------
+
+namespace {
+
+using datafileio::FileImage;
+
+void ShowFileError() {
+  platform::MsgBox(ModMain::LangText(ModMain::FileErrorText), platform::vbOKOnly);
+}
+
+// What a data file or band default file holds with its side files, read without changing
+// anything.
+struct Contents {
+  RadioDataRecord rec;
+  ChannelTable channels{};  // 0 .. ChannelCount-1 from the side file, the rest as the saved table
+  ModTestData::TestDataBuffer ted{};
+  bool tedRead = false;
+};
+
+// The record at offset of a file's first bytes, then the side files of path. False: not a data
+// file this program can use (too short, a channel count outside the table, a missing or short
+// channel side file, in factory mode a calibration side file that cannot be read).
+bool ReadContents(const std::string& path, const std::vector<std::uint8_t>& bytes,
+                  std::size_t offset, Contents& out) {
+  if (bytes.size() < offset + RecordSize) return false;
+  if (!pack::Unpack(out.rec, bytes.data() + offset, RecordSize)) return false;
+  const int count = out.rec.ChannelCount;
+  if (count < 0 || count > ChannelTableSize) return false;
+  out.channels = ModDataDefine::SavedChannels;
+  if (!datafileio::ReadRecords(ChannelFileName(path), count, ChannelFileRecordSize,
+                               std::span<ChannelRecord>(out.channels)))
+    return false;
+  out.ted = ModTestData::SavedTestData;
+  out.tedRead = false;
+  if (ModTestData::FactoryMode) {
+    // a data file without calibration side file keeps the calibration bytes in memory
+    switch (::ModTestData::ReadTestDataFile(ModTestData::TestDataFileOf(path), out.ted)) {
+      case ModTestData::FileResult::Done: out.tedRead = true; break;
+      case ModTestData::FileResult::Missing: break;
+      case ModTestData::FileResult::Failed: return false;
+    }
+  }
+  return true;
+}
+
+// The contents become the saved copy.
+void PutInSavedCopy(const Contents& c, const std::string& path) {
+  ModGlobeV::SavedRadioData = c.rec;
+  ModDataDefine::SavedChannels = c.channels;
+  ModTestData::SavedTestData = c.ted;
+  if (c.tedRead) ModTestData::TestDataFileName = ModTestData::TestDataFileOf(path);
+}
+
+// A band default file into the saved copy and the working data, with the band code in force;
+// false (nothing changed) when it cannot be used.
+bool ReadBandDefaults(const std::string& path) {
+  std::vector<std::uint8_t> bytes;
+  auto c = std::make_unique<Contents>();
+  if (!datafileio::ReadPrefix(path, RecordSize, bytes) || !ReadContents(path, bytes, 0, *c))
+    return false;
+  c->rec.BandType = ModMain::BandType;
+  PutInSavedCopy(*c, path);
+  LoadWorkFromFileCopy();
+  return true;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> PackDataFile(const RadioDataRecord& rec, const Mod_Matrix::Header& header) {
+  std::vector<std::uint8_t> out(header.begin(), header.end());
+  const auto body = pack::Pack(rec);
+  out.insert(out.end(), body.begin(), body.end());
+  return out;
+}
+
+bool SaveDataFile() { return SaveDataFile(ModGlobeV::DataFileName); }
+
+bool SaveDataFile(const std::string& path) {
+  if (auto typed = Mod_Matrix::AskPassword(Mod_Matrix::FilePassword))
+    Mod_Matrix::FilePassword = *typed;
+  Mod_Matrix::EncodePassword(Mod_Matrix::FilePassword, Mod_Matrix::HeaderBuffer);
+
+  // What the saved copy will hold once every file is written.
+  ModGlobeV::WorkingRadioData.BandType = ModMain::BandType;
+  const RadioDataRecord& rec = ModGlobeV::WorkingRadioData;
+  const int count = rec.ChannelCount;
+  bool ok = !path.empty() && count >= 0 && count <= ChannelTableSize;
+  std::string tedPath;
+  if (ok) {
+    std::vector<FileImage> files;
+    files.push_back({path, PackDataFile(rec, Mod_Matrix::HeaderBuffer)});
+    files.push_back({ChannelFileName(path),
+                     datafileio::PackRecords(
+                         std::span<const ChannelRecord>(ModDataDefine::WorkingChannels), count)});
+    if (ModTestData::FactoryMode) {
+      tedPath = ModTestData::TestDataFileOf(path);
+      files.push_back({tedPath, ::ModTestData::TestDataFileBytes(tedPath, ModTestData::TestData)});
+    }
+    ok = datafileio::WriteGroup(files);
+  }
+  if (!ok) {
+    // the old files stay as they were and the data still count as modified
+    ShowFileError();
+    return false;
+  }
+  SaveWorkToFileCopy();
+  if (ModTestData::FactoryMode) ModTestData::TestDataFileName = tedPath;
+  ModGlobeV::DataFileName = path;
+  ModGlobeV::FileUntitled = false;
+  return true;
+}
+
+bool OpenDataFile() { return OpenDataFile(ModGlobeV::DataFileName); }
+
+bool OpenDataFile(const std::string& path) {
+  std::vector<std::uint8_t> bytes;
+  if (!datafileio::ReadPrefix(path, DataFileSize, bytes)) {
+    ShowFileError();
+    return false;
+  }
+  // A header is recognised only by the marker its decoding yields; a file without one is an
+  // older file whose record starts at offset 0.
+  Mod_Matrix::Header header{};
+  std::string password;
+  std::size_t offset = 0;
+  if (bytes.size() >= header.size()) {
+    std::copy_n(bytes.begin(), header.size(), header.begin());
+    const std::string field = Mod_Matrix::GetHeaderPassword(header);
+    if (!field.empty()) {
+      offset = header.size();
+      password = ModShowFreFun::GetFixedText(field);
+    }
+  }
+  auto c = std::make_unique<Contents>();
+  if (!ReadContents(path, bytes, offset, *c)) {
+    ShowFileError();
+    return false;
+  }
+  if (!password.empty() && password != Mod_Matrix::FilePassword) {
+    // the prompt starts empty each time; what was typed is forgotten
+    for (;;) {
+      const auto typed = Mod_Matrix::AskPassword("");
+      if (!typed) return false;
+      if (*typed == password) break;
+      platform::MsgBox(ModMain::LangText(ModMain::FilePasswordErrorText), platform::vbOKOnly);
+    }
+  }
+  Mod_Matrix::HeaderBuffer = header;
+  PutInSavedCopy(*c, path);
+  LoadWorkFromFileCopy();
+  Mod_Matrix::FilePassword = password;
+  ModGlobeV::DataFileName = path;
+  ModGlobeV::FileUntitled = false;
+  Redraw();
+  return true;
+}
+
+bool WriteChannelFile(const std::string& dataPath, Integer count) {
+  if (count < 0 || count > ChannelTableSize) return false;
+  return datafileio::WriteGroup(
+      {{ChannelFileName(dataPath),
+        datafileio::PackRecords(std::span<const ChannelRecord>(ModDataDefine::SavedChannels),
+                                count)}});
+}
+
+bool ReadChannelFile(const std::string& dataPath, Integer count) {
+  return datafileio::ReadRecords(ChannelFileName(dataPath), count, ChannelFileRecordSize,
+                                 std::span<ChannelRecord>(ModDataDefine::SavedChannels));
+}
+
+// ---- band default files -------------------------------------------------------------------
+
+void LoadInitFile(const std::string& path) {
+  // a file that cannot be used leaves the defaults, which count as unchanged
+  if (!ReadBandDefaults(path)) SaveWorkToFileCopy();
+}
+
+void LoadBandDefaultFile(const std::string& path) {
+  if (!ReadBandDefaults(path)) {
+    SaveWorkToFileCopy();
+    return;
+  }
+  // every setting comes from the file; the channels are the two default channels
+  ModDataDefine::InitDefaultChannels();
+  SaveWorkToFileCopy();
+}
+
+void LoadBandDefault(const std::string& path, bool fallback) {
+  if (fallback)
+    LoadBandDefaultFile(path);
+  else
+    LoadInitFile(path);
 }
 
 }  // namespace Model2::ModPreFile

@@ -4,7 +4,6 @@
 
 #include "app/kit/FlexGrid.h"
 #include "app/kit/Module1.h"
-#include "app/link/FrmComSet.h"
 #include "app/link/FrmPassWord.h"
 #include "app/shell/frmAbout.h"
 #include "common/model/ModFunLang.h"
@@ -16,13 +15,18 @@
 #include "model2/data/ModGlobeV.h"
 #include "model2/data/ModMain.h"
 #include "model2/data/ModModel.h"
+#include "model2/data/ModPreFile.h"
+#include "model2/data/Mod_Matrix.h"
 #include "model2/data/ModShowFreFun.h"
+#include "model2/settings/FrmCommuBook.h"
 #include "model2/settings/Frm2Tone.h"
+#include "model2/settings/Frm5Tone.h"
 #include "model2/settings/FrmAlert.h"
 #include "model2/settings/FrmDTMF.h"
 #include "model2/settings/FrmOption.h"
 #include "model2/settings/FrmScan.h"
 #include "model2/shell/FrmModel.h"
+#include "model2/shell/Frm_File_Password.h"
 #include "platform/MsgBox.h"
 
 #include <QAction>
@@ -105,13 +109,28 @@ frmMain::frmMain(QWidget* parent)
   BuildToolBar();
   BuildClient();
   ModShowFreFun::ReShowListByData = [this] { ShowListByData(); };
+  AttachRadioLink();
+  Frm_File_Password::Install();
+  FileCommands::Profile files;
+  files.IsDataModified = [] { return ModPreFile::IsDataModified(); };
+  files.SaveDataFile = [](const std::string& path) { return ModPreFile::SaveDataFile(path); };
+  files.OpenDataFile = [](const std::string& path) { return ModPreFile::OpenDataFile(path); };
+  files.NewDataFile = [] { ModPreFile::NewDataFile(); };
+  files.DataFileName = &ModGlobeV::DataFileName;
+  files.FileUntitled = &ModGlobeV::FileUntitled;
+  files.InitialiseMode = &ModGlobeV::InitialiseMode;
+  files.Filter = &FileFilter;
+  files.FileChanged = [this] { ShowFileCaption(); };
+  files_ = std::make_unique<FileCommands>(std::move(files));
   Form_Load();
 }
 
 frmMain::~frmMain() {
+  DetachRadioLink();
   if (g_instance == this) {
     g_instance = nullptr;
     ModShowFreFun::ReShowListByData = nullptr;
+    Mod_Matrix::PasswordPrompt = nullptr;
   }
 }
 
@@ -214,9 +233,7 @@ void frmMain::Form_Load() {
 
   mnuTestData->setVisible(::ModTestData::FactoryMode);
   MnuHelpAutoTest->setVisible(::ModTestData::FactoryMode);
-  MnuView5Tone->setVisible(ModGlobeV::FeatureFlags[0] != 0);
-  MnuView2Tone->setVisible(ModGlobeV::FeatureFlags[1] != 0);
-  MnuViewDTMF->setVisible(ModGlobeV::FeatureFlags[2] != 0);
+  SetFeatureItemsVisible();
 
   picSplitter->hide();
   picSplitter->raise();
@@ -245,6 +262,17 @@ void frmMain::Form_Load() {
   SizeControls(splitterLeft_);
 }
 
+void frmMain::SetFeatureItemsVisible() {
+  MnuView5Tone->setVisible(ModGlobeV::FeatureFlags[0] != 0);
+  MnuView2Tone->setVisible(ModGlobeV::FeatureFlags[1] != 0);
+  MnuViewDTMF->setVisible(ModGlobeV::FeatureFlags[2] != 0);
+}
+
+void frmMain::ShowFeatureItems() {
+  SetFeatureItemsVisible();
+  LoadShowTree();
+}
+
 // ---------------------------------------------------------------- tree and layout
 
 void frmMain::LoadShowTree() {
@@ -271,6 +299,7 @@ void frmMain::LoadShowTree() {
   for (const Node& n : nodes)
     if (n.present) AddNode(n0, n.key, LangText(n.textId));
   n0->setExpanded(true);
+  ShowSessionCommands();  // node N9 again as a running session needs it
 }
 
 void frmMain::PlaceGrids(double gridLeft, double top, double gridHeight) {
@@ -313,12 +342,15 @@ bool frmMain::eventFilter(QObject* watched, QEvent* e) {
 
 // ---------------------------------------------------------------- commands
 
-// File commands: new, open, save and save-as come with the data files, printing with the printed
-// report; until then they open nothing.
-void frmMain::mnuFileNew_Click() {}
-void frmMain::mnuFileOpen_Click() {}
-void frmMain::mnuFileSave_Click() {}
-void frmMain::mnuFileSaveAs_Click() {}
+// File commands (shared with the first program: FileCommands). A Yes to a save prompt whose save
+// did not happen ends New, Open, Initialise and Exit with nothing changed. Printing comes with the
+// printed report; until then it opens nothing.
+void frmMain::mnuFileNew_Click() { files_->New(); }
+void frmMain::mnuFileOpen_Click() { files_->Open(); }
+void frmMain::OpenFile() { files_->OpenFile(); }
+void frmMain::mnuFileSave_Click() { files_->Save(); }
+void frmMain::mnuFileSaveAs_Click() { files_->SaveAs(); }
+void frmMain::SaveDataFile() { files_->SaveCurrent(); }
 void frmMain::mnuFilePrint_Click() {}
 
 // Dialogs opened from the main window are modal and have no owner; only the About box is owned
@@ -346,7 +378,11 @@ void frmMain::MnuView2Tone_Click() {
   Frm2Tone dlg;
   dlg.Show();
 }
-void frmMain::MnuView5Tone_Click() {}
+void frmMain::MnuView5Tone_Click() {
+  // OK re-points the channels and the alarm on emptied codes and redraws the list
+  Frm5Tone dlg;
+  dlg.Show();
+}
 void frmMain::MnuViewScan_Click() {
   // a person's opening writes the scan record's revert and beep corrections at once
   FrmScan dlg;
@@ -356,23 +392,19 @@ void frmMain::MnuViewAlert_Click() {
   FrmAlert dlg;
   dlg.Show();
 }
-void frmMain::MnuCommBook_Click() {}
+void frmMain::MnuCommBook_Click() {
+  // its close sorts the working book
+  ::FrmCommuBook dlg(CommBookProfile());
+  dlg.Show();
+}
 
-// Radio and factory commands: the information read, read and write, the calibration data and the
-// production export; until they are part of the program these commands do nothing.
-void frmMain::MnuEMg_Click() {}
-void frmMain::mnuProRead_Click() {}
-void frmMain::MnuProWrite_Click() {}
+// Factory commands: the calibration data and the production export; until they are part of the
+// program these commands do nothing.
 void frmMain::mnuTestData_Click() {}
 void frmMain::MnuHelpAutoTest_Click() {}
 
-// Set > Initialise comes with the file commands.
-void frmMain::MnuSetInit_Click() {}
-
-void frmMain::MnuSetCom_Click() {
-  FrmComSet dlg;
-  dlg.exec();
-}
+// Set > Initialise: new data of the band in force without the clear-all question.
+void frmMain::MnuSetInit_Click() { files_->Initialise(); }
 
 void frmMain::MnuProPassWord_Click() {
   FrmPassWord dlg;
@@ -388,6 +420,11 @@ void frmMain::MnuHelpAbout_Click() {
 // ---------------------------------------------------------------- end of the program
 
 bool frmMain::Form_Unload() {
+  // Unsaved changes: Yes saves (and stays when nothing was saved), No closes, Cancel stays.
+  bool leave = false;
+  RunCommand([&] { leave = files_->ConfirmExit(); });
+  if (!leave) return false;
+
   UnloadOtherForms();
   SaveWindowPosition();
   // a failure leaves the flags of the last run; nothing is said

@@ -3,9 +3,11 @@
 // memory channels and PA, PB, CALL and VFO on the right, menu bar, tool bar and status bar. The
 // list holds no data of its own: every text is built from the channel table. Its current cell is
 // the row the channel editor and the clipboard commands act on.
+#include "app/shell/FileCommands.h"
 #include "app/shell/ShellWindow.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 class FlexGrid;
@@ -37,6 +39,7 @@ class frmMain : public ShellWindow {
   // ---- public operations ----
   void LoadShowTree();    // rebuilds the tree and sets the file-dialog filter
   void ShowListByData();  // tree root text, window caption and the whole list
+  void ShowFileCaption();  // the caption names the model, the band and the file in force
   void InitShowListContent();
   void LoadShowList();
   // Redraws row rRow of grid rIndex from the channel table (grid 0 only); rCol is not used.
@@ -44,6 +47,15 @@ class frmMain : public ShellWindow {
   // The clipboard commands on the current row of grid rIndex: "X" cut, "C" copy, "V" paste,
   // "D" delete; any other text does nothing.
   void SetCHEdit(const QString& rType, int rIndex);
+  // The information read (session mode 3): it returns while the session runs; the session shows
+  // the radio's information at its end (frmMainRadio.cpp).
+  void ReadRMGDataFromRadio();
+  // The View menu's five-tone, two-tone and DTMF items shown for the feature flags set, and the
+  // tree rebuilt.
+  void ShowFeatureItems();
+  // While a session runs, Read, Write, the information read (menu, tool bar, node "N9"), the
+  // port dialog and the production export show as disabled (and do nothing).
+  void ShowSessionCommands();
 
   // ---- controls ----
   std::array<FlexGrid*, 3> MSFlexGrid1{};  // 0 the channel list; 1 and 2 are never shown
@@ -100,6 +112,10 @@ class frmMain : public ShellWindow {
   void MnuHelpAbout_Click() override;
   void MnuHelpAutoTest_Click();
 
+  // The open dialog and the file chosen in it; writing the data under the name in force.
+  void OpenFile();
+  void SaveDataFile();
+
   void tvTreeView_NodeClick(QTreeWidgetItem* node);
 
   // The channel list: a double-click, and Enter (character code 13), open the channel editor on
@@ -118,6 +134,11 @@ class frmMain : public ShellWindow {
   void BuildToolBar();
   void BuildClient();
   void Form_Load();
+  // The View menu's five-tone, two-tone and DTMF items visible exactly for the flags set.
+  void SetFeatureItemsVisible();
+  // Creates the port and the timer and connects them to the link (frmMainRadio.cpp).
+  void AttachRadioLink();
+  void DetachRadioLink();
   // Shows the channel editor modal on ModGlobeV::EditChannelNo; its OK redraws the row.
   void ShowChannelEditor();
   // Columns 1-10 of a row from a channel, or emptied.
@@ -129,6 +150,8 @@ class frmMain : public ShellWindow {
     QString spare0, spare1, high, mid, low, off;
   } rowTexts_;
   void LoadRowTexts();
+
+  std::unique_ptr<FileCommands> files_;
 };
 
 }  // namespace Model2

@@ -48,11 +48,15 @@ void frmMain::LoadRowTexts() {
 
 // ---------------------------------------------------------------- full rebuild
 
+void frmMain::ShowFileCaption() {
+  setWindowTitle("VQ_MB72[" + Q(ShownModelName()) + ":" + Q(ModMain::BandText) + "][" +
+                 Lang(LangId(2012)) + ":" + Q(ModGlobeV::DataFileName) + "]");
+}
+
 void frmMain::ShowListByData() {
   const QString shown = Q(ShownModelName());
   if (QTreeWidgetItem* root = NodeByKey("N0")) root->setText(0, shown);
-  setWindowTitle("VQ_MB72[" + shown + ":" + Q(ModMain::BandText) + "][" + Lang(LangId(2012)) +
-                 ":" + Q(ModGlobeV::DataFileName) + "]");
+  ShowFileCaption();
 
   for (FlexGrid* g : MSFlexGrid1) g->SetRedraw(false);
   InitShowListContent();

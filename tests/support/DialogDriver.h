@@ -1,18 +1,40 @@
 #pragma once
-// Driving a dialog through real events in tests: opening it as the active window, clicking a cell
-// of its grid or a page of its tab strip, and typing over the whole text of a box.
+// Driving a dialog through real events in tests: opening it as the active window, answering the
+// modal dialogs a command opens, clicking a cell of its grid or a page of its tab strip, and
+// typing over the whole text of a box.
 #include "app/kit/FlexGrid.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 #include <utility>
 
 namespace testenv {
+
+// Runs fn on every visible top-level widget of type T, every few milliseconds, while it exists
+// (to answer modal dialogs that a command opens).
+class DialogWatcher {
+ public:
+  template <class T>
+  static std::unique_ptr<DialogWatcher> Watch(std::function<void(T*)> fn) {
+    auto w = std::make_unique<DialogWatcher>();
+    QObject::connect(&w->timer_, &QTimer::timeout, [fn] {
+      for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<T*>(top); d && d->isVisible()) fn(d);
+    });
+    w->timer_.start(5);
+    return w;
+  }
+
+ private:
+  QTimer timer_;
+};
 
 // Makes the dialog into holder, loads it and shows it (without the modal loop) as the active
 // window; null when it does not become active.

@@ -22,19 +22,48 @@ SimRadio::SimRadio()
   for (int i = 0; i < 32; ++i) calibration[i] = static_cast<std::uint8_t>(0x80 + i);
 }
 
+void SimRadio::UseSecondModel() {
+  memorySize = 0x4000;
+  calibrationSize = 16;
+  passwordBlock = 0x0040;
+  wakeWord = LinkConstants::SecondModelWakeUpCommand;
+  model = "VQMB72";
+  version = "V100";
+  band = 3;
+  std::fill(memory.begin() + memorySize, memory.end(), 0xFF);
+}
+
 void SimRadio::SetPassword(const std::array<std::uint8_t, 4>& pw) {
-  for (int i = 0; i < 4; ++i) memory[0x6C + i] = pw[i];
+  for (int i = 0; i < 4; ++i) memory[passwordBlock + 12 + i] = pw[i];
 }
 
 void SimRadio::MarkAllUnused() {
+  if (memorySize == 0x4000) {
+    for (int a = 0x0100; a <= 0x011F; ++a) memory[a] = 0xFF;
+    for (int a = 0x0380; a <= 0x039F; ++a) memory[a] = 0xFF;
+    return;
+  }
   for (int a = 0x0100; a <= 0x027F; ++a) memory[a] |= 0x44;
   for (int a = 0x0380; a <= 0x038C; ++a) memory[a] = 0xFF;
   for (int a = 0x038D; a <= 0x038F; ++a) memory[a] = 0xFF;
 }
 
+void SimRadio::UseChannel(int number) {
+  const int k = number - 1;
+  memory[0x0100 + k / 8] &= static_cast<std::uint8_t>(~(1 << (k % 8)));
+}
+
+void SimRadio::UseTwoToneEntry(int k) {
+  memory[0x0380 + k / 8] &= static_cast<std::uint8_t>(~(1 << (k % 8)));
+}
+
+void SimRadio::UseFiveToneEntry(int k) {
+  memory[0x0390 + k / 8] &= static_cast<std::uint8_t>(~(1 << (k % 8)));
+}
+
 std::uint8_t SimRadio::Peek(int addr) const {
-  if (addr < 0x20) return calibration[addr];
-  return addr < 0x8000 ? memory[addr] : 0xFF;
+  if (addr < calibrationSize) return calibration[addr];
+  return addr < memorySize ? memory[addr] : 0xFF;
 }
 
 Bytes SimRadio::ReadReply(int addr, int len) {
@@ -154,8 +183,8 @@ SimRadio::Out SimRadio::OnByte(std::uint8_t b, std::int64_t nowUs) {
         asked = 0;
         for (int i = 0; i < len; ++i) {
           const int a = addr + i;
-          if (a < 0x20) calibration[a] = cmd[4 + i];
-          else if (a < 0x8000) memory[a] = cmd[4 + i];
+          if (a < calibrationSize) calibration[a] = cmd[4 + i];
+          else if (a < memorySize) memory[a] = cmd[4 + i];
         }
       }
       out.reply = Complete(cmd, "write", addr, nowUs, {answer});

@@ -56,9 +56,17 @@ class SimRadio {
  public:
   SimRadio();
 
+  // Makes it the second model's radio: a 16 KB memory whose first 16 bytes are the calibration
+  // area, the password block at 0040h, opened with "PROGRAM", identifying itself as "VQMB72"
+  // "V100" of band 3.
+  void UseSecondModel();
+
   // What the radio holds and reports.
   std::array<std::uint8_t, 0x8000> memory{};
   std::array<std::uint8_t, 32> calibration{};
+  int memorySize = 0x8000;       // addresses from here on read as FFh and are not written
+  int calibrationSize = 32;      // the first addresses, held in `calibration`
+  int passwordBlock = 0x0060;
   std::string model = "VQ-471";
   std::string version = "V200";
   std::uint8_t band = 0;
@@ -70,10 +78,14 @@ class SimRadio {
   SimFaults faults;
   ReplyHook replaceReply;
 
-  // Sets the password bytes (image 006Ch-006Fh).
+  // Sets the password bytes (bytes 12-15 of the password block).
   void SetPassword(const std::array<std::uint8_t, 4>& pw);
   // Marks every channel slot, limit channel and code-list entry unused (flags all set).
   void MarkAllUnused();
+  // Second model: the channel (1-200), two-tone entry (0-31) or five-tone entry (0-99) in use.
+  void UseChannel(int number);
+  void UseTwoToneEntry(int k);
+  void UseFiveToneEntry(int k);
 
   // Feeds one byte from the program. Returns the echo (when the cable echoes) and the reply the
   // byte completed, if any.

@@ -371,7 +371,13 @@ void Frm5Tone::SetCaptions() {
   Label4[1]->setText(kit::OptionText(60070));
   Label4[2]->setText(kit::OptionText(60097));
   Label4[3]->setText(kit::OptionText(60306));
-  items(Combo7[0], {60098, 60075, 60074, 60069, 60093, 60082, 60099, 60100});
+  {
+    const QSignalBlocker quiet(Combo7[0]);
+    Combo7[0]->clear();
+    const int functions[] = {60098, 60075, 60074, 60069, 60093, 60082, 60099, 60100};
+    const int count = std::clamp(profile_.InfoFunctions, 1, static_cast<int>(std::size(functions)));
+    for (int i = 0; i < count; ++i) Combo7[0]->addItem(kit::OptionText(functions[i]));
+  }
 
   kit::AlignLabel(Label1[0], Text2, LabelGap);
   kit::AlignLabel(Label4[0], Combo7[0], LabelGap);
@@ -438,23 +444,32 @@ void Frm5Tone::StoreEditCopy() {
   ModShowFreFun::FixOptionFiveToneRef();
 }
 
+FiveToneRecordView Frm5Tone::EditRecord() {
+  return FiveToneRecordView::Of(SignalEditCopy.FiveTone,
+                                ModGlobeV::WorkingRadioData.FiveToneDecodeTime);
+}
+
 FiveToneEntry& Frm5Tone::EditEntry(int row) {
-  return SignalEditCopy.FiveTone.Entries[static_cast<std::size_t>(row - 1)];
+  return EditRecord().Entries[static_cast<std::size_t>(row - 1)];
 }
 
 FiveToneEntry& Frm5Tone::EditPttEntry(int k) {
-  return k == 0 ? SignalEditCopy.FiveTone.PTTIDBegin : SignalEditCopy.FiveTone.PTTIDEnd;
+  const FiveToneRecordView f = EditRecord();
+  return k == 0 ? f.PTTIDBegin : f.PTTIDEnd;
 }
 
-FixedText<6>& Frm5Tone::EditOwnID() { return SignalEditCopy.FiveTone.OwnID; }
+FixedText<6>& Frm5Tone::EditOwnID() { return EditRecord().OwnID; }
 
 FiveToneInfoCode& Frm5Tone::EditInfoCode(int k) {
-  return SignalEditCopy.FiveTone.InfoCodes[static_cast<std::size_t>(k - 1)];
+  return EditRecord().InfoCodes[static_cast<std::size_t>(k - 1)];
 }
 
-Integer& Frm5Tone::EditSeparator() { return SignalEditCopy.FiveTone.SpecialSeparator; }
+Integer& Frm5Tone::EditSeparator() { return EditRecord().SpecialSeparator; }
 
-std::array<Integer, 16>& Frm5Tone::EditUserTones() { return SignalEditCopy.FiveTone.UserTones; }
+std::array<Integer, 16>& Frm5Tone::EditUserTones() {
+  std::array<Integer, 16>* tones = EditRecord().UserTones;
+  return tones ? *tones : noUserTones_;
+}
 
 void Frm5Tone::setVisible(bool visible) {
   // Opened without an owner, it sits on the window that was active, centred over it.
@@ -484,7 +499,7 @@ int Frm5Tone::ToneLenOf(const QString& text) {
 }
 
 void Frm5Tone::ShowToneData() {
-  FiveToneData& f = SignalEditCopy.FiveTone;
+  const FiveToneRecordView f = EditRecord();
   auto find = [](QComboBox* c, const QString& text) {
     SetIndexQuietly(c, ModPubFun::GetComboIndex(*c, text, 0));
   };
@@ -495,8 +510,8 @@ void Frm5Tone::ShowToneData() {
   Combo1_Click(1);
   SetIndexQuietly(Combo1[2], f.Response);
 
-  if (f.ToneLength < 30 || f.ToneLength > 100) f.ToneLength = 70;
-  find(Combo1[3], QString::number(f.ToneLength));
+  if (!ToneInRange(f.ToneLength)) f.ToneLength = DefaultTone();
+  find(Combo1[3], QString::number(ToneMs(f.ToneLength)));
 
   find(Combo1[4], QString::number(f.Timing2 * 10));
   find(Combo1[5], QString("%1.%2").arg(f.Timing1 / 10).arg(f.Timing1 % 10));
@@ -515,8 +530,8 @@ void Frm5Tone::ShowToneData() {
     find(Combo1[10], kit::LangText(1755));
   Combo1[9]->setEnabled(Combo1[10]->currentIndex() > 0);
 
-  SetIndexQuietly(Combo1[11], ModGlobeV::WorkingRadioData.FiveToneDecodeTime);
-  SetIndexQuietly(Combo1[12], f.Delay3);
+  SetIndexQuietly(Combo1[11], f.DecodeTime);
+  if (f.Delay3) SetIndexQuietly(Combo1[12], *f.Delay3);
   kit::SetCheck(Check1, f.SideTone);
 
   SetIndexQuietly(Combo6, 0);
@@ -531,7 +546,7 @@ void Frm5Tone::ShowToneData() {
     Text4[k]->setText(Ansi(ModFiveTone::ShownCode(e.Code.raw(), e.CodeLen)));
     SetIndexQuietly(Combo4[k], e.Standard);
     Combo4_Click(k);
-    find(Combo5[k], e.ToneLen >= 30 && e.ToneLen <= 100 ? QString::number(e.ToneLen) : "70");
+    find(Combo5[k], ToneInRange(e.ToneLen) ? QString::number(ToneMs(e.ToneLen)) : "70");
   }
 }
 
@@ -539,7 +554,7 @@ void Frm5Tone::ShowGridRow(int row, FiveToneEntry& e) {
   FlexGrid* g = MSHFlexGrid1;
   if (e.CodeLen > static_cast<int>(ModFiveTone::MaxCodeLen)) e.CodeLen = 0;
   if (e.Standard >= profile_.Standards) e.Standard = 0;
-  if (e.ToneLen < 30 || e.ToneLen > 100) e.ToneLen = 70;
+  if (!ToneInRange(e.ToneLen)) e.ToneLen = DefaultTone();
   if (e.IsEmpty != 0) {
     for (int c : {1, 2, 5}) g->SetTextMatrix(row, c, QString());
     g->SetTextMatrix(row, 3, ModPubFun::GetComboItem(*Combo2, 0));
@@ -551,8 +566,8 @@ void Frm5Tone::ShowGridRow(int row, FiveToneEntry& e) {
   switch (v.kind) {
     case ModFiveTone::RowKind::Message:
       g->SetTextMatrix(row, 1, kit::OptionText(60073));
-      g->SetTextMatrix(row, 2, Ansi(v.code) + QString(8, ' ') + kit::OptionText(60084) +
-                                   Ansi(v.message));
+      g->SetTextMatrix(row, 2, Ansi(v.code) + QString(profile_.MessageGap, ' ') +
+                                   kit::OptionText(60084) + Ansi(v.message));
       break;
     case ModFiveTone::RowKind::PttId:
       g->SetTextMatrix(row, 1, "PTTID");
@@ -567,14 +582,14 @@ void Frm5Tone::ShowGridRow(int row, FiveToneEntry& e) {
       break;
   }
   g->SetTextMatrix(row, 3, ModPubFun::GetComboItem(*Combo2, e.Standard));
-  g->SetTextMatrix(row, 4, QString::number(e.ToneLen));
+  g->SetTextMatrix(row, 4, QString::number(ToneMs(e.ToneLen)));
   g->SetTextMatrix(row, 5, Ansi(ModShowFreFun::GetFixedText(e.Name)));
 }
 
 // ------------------------------------------------------------------------------ storing
 
 void Frm5Tone::SaveToneData() {
-  FiveToneData& f = SignalEditCopy.FiveTone;
+  const FiveToneRecordView f = EditRecord();
   auto position = [](const QComboBox* c) { return std::max(0, c->currentIndex()); };
   const std::string own = ToAnsi(Text2->text());
 
@@ -582,7 +597,7 @@ void Frm5Tone::SaveToneData() {
   f.IDLength = static_cast<Byte>(std::min<std::size_t>(Text2->text().size(), 255));
   f.Standard = static_cast<Byte>(position(Combo1[1]));
   f.Response = static_cast<Byte>(position(Combo1[2]));
-  f.ToneLength = static_cast<Byte>(ToneLenOf(Combo1[3]->currentText()));
+  f.ToneLength = ToneStored(ToneLenOf(Combo1[3]->currentText()));
 
   f.Timing2 = static_cast<Byte>(position(Combo1[4]) + 1);
   f.Timing1 = static_cast<Byte>(position(Combo1[5]));
@@ -594,8 +609,8 @@ void Frm5Tone::SaveToneData() {
                      ? Integer(0)
                      : static_cast<Integer>(Combo1[10]->currentText().toInt(nullptr, 16));
   f.Delay2 = static_cast<Integer>(position(Combo1[9]));
-  ModGlobeV::WorkingRadioData.FiveToneDecodeTime = static_cast<Byte>(position(Combo1[11]));
-  f.Delay3 = static_cast<Integer>(position(Combo1[12]));
+  f.DecodeTime = static_cast<Byte>(position(Combo1[11]));
+  if (f.Delay3) *f.Delay3 = static_cast<Integer>(position(Combo1[12]));
   f.SideTone = static_cast<Integer>(kit::CheckValue(Check1));
 
   for (int k = 0; k < 2; ++k) {
@@ -604,7 +619,7 @@ void Frm5Tone::SaveToneData() {
     e.CodeLen = static_cast<Byte>(code.size());
     e.Code = code;
     e.Standard = static_cast<Byte>(position(Combo4[k]));
-    e.ToneLen = static_cast<Byte>(ToneLenOf(Combo5[k]->currentText()));
+    e.ToneLen = ToneStored(ToneLenOf(Combo5[k]->currentText()));
   }
 
   FlexGrid* g = MSHFlexGrid1;
@@ -615,9 +630,9 @@ void Frm5Tone::SaveToneData() {
     e.Code = ModFiveTone::SaveEntryCode(e.Code.raw(), storedOwn, own, len);
     e.CodeLen = static_cast<Byte>(len);
     e.Standard = static_cast<Byte>(ModPubFun::GetComboIndex(*Combo2, g->TextMatrix(r, 3), 0));
-    int tone = ToneLenOf(g->TextMatrix(r, 4));
-    if (tone < 30 || tone > 100) tone = 70;
-    e.ToneLen = static_cast<Byte>(tone);
+    const int ms = ToneLenOf(g->TextMatrix(r, 4));
+    e.ToneLen = ms >= profile_.ToneLenMin && ms <= profile_.ToneLenMax ? ToneStored(ms)
+                                                                       : DefaultTone();
     e.Name = ModShowFreFun::GetFixedText(ToAnsi(g->TextMatrix(r, 5)));
   }
 }
@@ -703,7 +718,7 @@ void Frm5Tone::Combo2_Click() {
   ShowStandardInfo(name);
   const QString preset = StandardPreset(name);
   if (preset.isEmpty()) return;
-  EditEntry(CurTone5Row).ToneLen = static_cast<Byte>(preset.toInt());
+  EditEntry(CurTone5Row).ToneLen = ToneStored(preset.toInt());
   MSHFlexGrid1->SetTextMatrix(CurTone5Row, 4, preset);
 }
 
@@ -882,11 +897,11 @@ void Frm5Tone::SaveGridCell(int row, int col) {
       v = Combo2->currentText();
       e.Standard = static_cast<Byte>(std::max(0, Combo2->currentIndex()));
       if (g->TextMatrix(row, 4).isEmpty()) g->SetTextMatrix(row, 4, "70");
-      e.ToneLen = static_cast<Byte>(ToneLenOf(g->TextMatrix(row, 4)));
+      e.ToneLen = ToneStored(ToneLenOf(g->TextMatrix(row, 4)));
       break;
     case 4:
       v = Combo3->currentText();
-      e.ToneLen = static_cast<Byte>(ToneLenOf(v));
+      e.ToneLen = ToneStored(ToneLenOf(v));
       break;
     case 5: {
       const std::string name = ModShowFreFun::GetFixedText(ToAnsi(Text6->text()));

@@ -20,9 +20,10 @@
 // edit copy and on this dialog's controls, so their results too count only after OK.
 //
 // A model with another five-tone record builds on this dialog: it gives its list sizes, its
-// standards, its information codes and its composer's limits in a FiveToneProfile and replaces
-// the members that touch its record (lists, show, store, cell store, the PTT-ID standard lists,
-// the grid's standard editor, OK, the composer and the record fields the shared handlers edit).
+// standards, its tone-length unit, its information codes and its composer's limits in a
+// FiveToneProfile, and replaces the members that reach its record (the edit copy taken and
+// stored back, the settings, entries and codes of the copy, and the composer); the members that
+// show and store the record may be replaced as well.
 #include "app/kit/KitDialog.h"
 #include "common/model/FixedText.h"
 #include "common/model/ModFiveTone.h"
@@ -34,6 +35,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
 
 class FlexGrid;
@@ -52,14 +54,60 @@ struct FiveToneProfile {
   int ToneLenMin = 30;     // tone-length lists, milliseconds
   int ToneLenMax = 100;
   int ToneLenStep = 1;
+  // Milliseconds per unit of a tone length in the record.
+  int ToneUnit = 1;
   int InfoCodes = FiveToneInfoCodeCount;
+  // Items of the decode-function list.
+  int InfoFunctions = 8;
   // OK refuses a kill, stun or revive code equal to the own ID.
   bool InfoOwnIDCheck = true;
   // Message characters the composer takes for a PTT-ID code (a list row takes 16).
   int PttMessageMax = 8;
+  // Blanks between the called ID and the message in a message row of the code list.
+  int MessageGap = 8;
 
   int NamedStandards() const { return std::min(Standards, ModFiveTone::NamedStandardCount); }
   bool UserStandard() const { return Standards > ModFiveTone::NamedStandardCount; }
+};
+
+// The five-tone record a dialog edits, whatever the layout of the model's record: its settings,
+// codes and information codes in the edit copy, and the decode time, which lives in the working
+// record.
+struct FiveToneRecordView {
+  Byte& Response;
+  Byte& Standard;
+  Byte& IDLength;
+  Byte& ToneLength;  // in the profile's tone units
+  FixedText<6>& OwnID;
+  Byte& Timing1;
+  Byte& Timing2;
+  Byte& Timing3;
+  Byte& Timing4;
+  Integer& Delay1;
+  Integer& Delay2;
+  Integer& PauseDigit;
+  Integer& SideTone;
+  Integer& SpecialSeparator;
+  FiveToneEntry& PTTIDBegin;
+  FiveToneEntry& PTTIDEnd;
+  std::span<FiveToneEntry> Entries;        // code number k is Entries[k]
+  std::span<FiveToneInfoCode> InfoCodes;   // information code k + 1 is InfoCodes[k]
+  Integer* Delay3;                         // first-code delay (Combo1(12)); null without one
+  std::array<Integer, 16>* UserTones;      // the user-defined standard; null without one
+  Byte& DecodeTime;
+
+  template <class Record>
+  static FiveToneRecordView Of(Record& f, Byte& decodeTime) {
+    Integer* delay3 = nullptr;
+    if constexpr (requires { f.Delay3; }) delay3 = &f.Delay3;
+    std::array<Integer, 16>* userTones = nullptr;
+    if constexpr (requires { f.UserTones; }) userTones = &f.UserTones;
+    return {f.Response, f.Standard,   f.IDLength,  f.ToneLength, f.OwnID,
+            f.Timing1,  f.Timing2,    f.Timing3,   f.Timing4,    f.Delay1,
+            f.Delay2,   f.PauseDigit, f.SideTone,  f.SpecialSeparator,
+            f.PTTIDBegin, f.PTTIDEnd, f.Entries,   f.InfoCodes,  delay3,
+            userTones,  decodeTime};
+  }
 };
 
 // A read-only multi-line box that shows its text line by line and gives it back exactly as it was
@@ -144,9 +192,12 @@ class Frm5Tone : public KitDialog {
   virtual void ShowInfoCode();
   virtual bool IsInfoKillStunWakenOK();
 
+  // The record the dialog edits: the five-tone record of the edit copy, with the decode time of
+  // the working record. A model with another record type gives its own.
+  virtual FiveToneRecordView EditRecord();
   // The record fields the dialog and its composer edit: code list entry row (1-100), PTT-ID code k
   // (0 begin, 1 end), own ID, information code k (from 1), the composer's separator and the tones
-  // of the user-defined standard.
+  // of the user-defined standard (zeros that nothing keeps for a record without one).
   virtual FiveToneEntry& EditEntry(int row);
   virtual FiveToneEntry& EditPttEntry(int k);
   virtual FixedText<6>& EditOwnID();
@@ -203,6 +254,14 @@ class Frm5Tone : public KitDialog {
   void ShowGridRow(int row, FiveToneEntry& e);
   // The tone length a tone-length cell or list text stands for (70 for none).
   static int ToneLenOf(const QString& text);
+  // Tone lengths between the record's units and the milliseconds the lists show; whether a
+  // stored length lies in the lists' range; the stored length of 70 ms.
+  int ToneMs(int stored) const { return stored * profile_.ToneUnit; }
+  Byte ToneStored(int ms) const { return static_cast<Byte>(ms / profile_.ToneUnit); }
+  bool ToneInRange(int stored) const {
+    return ToneMs(stored) >= profile_.ToneLenMin && ToneMs(stored) <= profile_.ToneLenMax;
+  }
+  Byte DefaultTone() const { return ToneStored(70); }
   // The tone length a standard list text presets: the standard's own; for any other text 70 where
   // there is a user-defined standard, else none (empty).
   QString StandardPreset(const QString& name) const;
@@ -229,6 +288,7 @@ class Frm5Tone : public KitDialog {
   void PlaceControls();
 
   FiveToneProfile profile_;
+  std::array<Integer, 16> noUserTones_{};
   bool formLoaded_ = false;
   bool closing_ = false;  // OK succeeded or the dialog is closing: no own-ID check on leaving
 };

@@ -51,6 +51,7 @@ FrmCommuBook::Profile FrmCommuBook::FirstModel() {
   p.SortWorkingBook = [] { ModCommBook::SortCommBook(); };
   p.EditOnEnterCell = false;
   p.GridKeys = true;
+  p.LongerExportFile = ModCommBook::LongerFile::Cut;
   return p;
 }
 
@@ -247,6 +248,12 @@ void FrmCommuBook::MSFlexGrid1_Scroll() {
   if (!FormLoaded || !Text1->isVisibleTo(this)) return;
   SaveGridCell(CurBookEditRow, CurBookEditCol);
   Text1->hide();
+  // Where entering a cell opens the editor, no cell is being edited any more, so a click on the
+  // same cell opens it again.
+  if (profile_.EditOnEnterCell) {
+    CurBookEditRow = 0;
+    CurBookEditCol = 0;
+  }
 }
 
 bool FrmCommuBook::eventFilter(QObject* watched, QEvent* e) {
@@ -269,7 +276,7 @@ bool FrmCommuBook::ReadBookRecord(const std::string& path) {
 }
 
 bool FrmCommuBook::WriteBookRecord(const std::string& path) {
-  return ModCommBook::WriteBookFile(path, profile_.EditCopy);
+  return ModCommBook::WriteBookFile(path, profile_.EditCopy, profile_.LongerExportFile);
 }
 
 bool FrmCommuBook::FreLoadBookFile() {

@@ -6,9 +6,10 @@
 // by call ID and renumbers it.
 //
 // A model with another book builds on this dialog: its Profile names the book, the edit copy,
-// their sort, the book file's name and how editing starts; the grid set-up, the showing, the cell
+// their sort, the book file's name, how editing starts and what an export keeps of a longer file; the grid set-up, the showing, the cell
 // entry and the file record are virtual steps it may replace.
 #include "app/kit/KitDialog.h"
+#include "common/model/ModCommBook.h"
 #include "common/model/Records.h"
 
 #include <functional>
@@ -32,6 +33,8 @@ class FrmCommuBook : public KitDialog {
     bool EditOnEnterCell = false;
     // Enter in the grid opens the editor, and one wheel notch moves the current row by one.
     bool GridKeys = true;
+    // What an export does with the bytes of a longer file beyond the record.
+    ModCommBook::LongerFile LongerExportFile = ModCommBook::LongerFile::Cut;
   };
   // The first model: ModGlobeV's working book and edit copy, 100 entries.
   static Profile FirstModel();

@@ -3,6 +3,7 @@
 #include "app/print/FrmPrintList.h"
 #include "app/print/ModPrint.h"
 #include "app/print/QtReportPrinter.h"
+#include "app/print/RecordingPrinter.h"
 #include "app/print/tests/PrintTestSupport.h"
 #include "common/model/ModFunLang.h"
 #include "common/model/ModGlobeV.h"
@@ -200,6 +201,56 @@ class PrintPdfTest : public QObject {
                qPrintable(caption));
       QVERIFY2(text.contains(plain(caption)), qPrintable(caption));
     }
+  }
+
+  // Every item ticked and all 100 five-tone codes in use: the PDF has as many pages as the
+  // recording printer counts for the same run, the sections' headings stand in the fixed order
+  // and the five-tone list goes on over its continuation pages.
+  void everyItemWithAFullFiveToneList() {
+    printtest::FillChannels({1, 2});
+    for (int k = 0; k < 100; ++k) {
+      FiveToneEntry& e = ModGlobeV::WorkingRadioData.Signal.FiveTone.Entries[k];
+      e.IsEmpty = 0;
+      e.Code = k == 99 ? std::string("E1E2345E4849") : std::to_string(10000 + k);
+      e.CodeLen = static_cast<Byte>(e.Code.text().size());
+      e.ToneLen = 70;
+    }
+    auto printAll = [this](const QString& pdf) {
+      FrmPrintList d;
+      d.Load();
+      d.CommandSelAll->click();
+      return PrintToPdf(d, pdf, {});
+    };
+
+    std::shared_ptr<ModPrint::RecordingPrinter> recording;
+    ModPrint::SetPrinterFactory([&recording](QPrinter&) {
+      recording = std::make_shared<ModPrint::RecordingPrinter>();
+      return recording;
+    });
+    QVERIFY(printAll(Pdf("unused.pdf")));
+    QVERIFY(recording && recording->ended);
+    int continuations = 0;
+    for (const auto& i : recording->items) continuations += i.text == "5Tone" ? 1 : 0;
+    QVERIFY(continuations > 0);
+
+    ModPrint::SetPrinterFactory(
+        [](QPrinter& p) { return std::make_shared<ModPrint::QtReportPrinter>(p); });
+    QVERIFY(printAll(Pdf("five.pdf")));
+    QCOMPARE(PdfPages(Pdf("five.pdf")), recording->pagesBegun);
+
+    const QString text = PdfText(Pdf("five.pdf"));
+    QStringList order = {Lang(3009), Lang(1701), "DTMF", Opt(60051), Opt(60052)};
+    for (int k = 0; k < continuations; ++k) order << "5Tone";
+    order << "Communication Book" << "Embedded Message" << Lang(2600);
+    qsizetype at = 0;
+    for (const QString& heading : order) {
+      const qsizetype next = text.indexOf(heading, at);
+      QVERIFY2(next >= 0, qPrintable(heading));
+      at = next + 1;
+    }
+    QCOMPARE(text.count("5Tone"), continuations);
+    QVERIFY(text.contains("E1E2345E4849"));
+    QVERIFY(text.contains("- " + QString::number(recording->pagesBegun) + " -"));
   }
 
   void unwritablePdfIsAFileError() {

@@ -19,77 +19,20 @@
 
 using ModPrint::RecordingPrinter;
 using Item = RecordingPrinter::Item;
+using printtest::At;
+using printtest::Body;
+using printtest::Cell;
+using printtest::CheckOneLine;
+using printtest::Columns;
+using printtest::Line;
+using printtest::Living;
 using printtest::PrintFixture;
+using printtest::Steps;
 
 namespace {
 
 QString Lang(int id) { return QString::fromStdString(ModFunLang::GetLangText(id)); }
 QString Opt(int id) { return QString::fromStdString(ModFunLang::GetSectionText("OPTION", id)); }
-
-// One printed line: its texts in print order.
-struct Line {
-  double y;
-  std::vector<Item> cells;
-};
-
-// The lines of a page from its heading down, the heading's line first and the footer left out.
-std::vector<Line> Body(const RecordingPrinter& p, int page, const QString& heading) {
-  const auto items = p.OnPage(page);
-  std::vector<Line> lines;
-  std::size_t k = 0;
-  while (k < items.size() && items[k].text != heading) ++k;
-  for (; k + 1 < items.size(); ++k) {
-    const Item& i = items[k];
-    if (!lines.empty() && qAbs(i.y - lines.back().y) <= 0.5)
-      lines.back().cells.push_back(i);
-    else
-      lines.push_back({i.y, {i}});
-  }
-  return lines;
-}
-
-// How many lines each line stands below the one before it (the first: below the heading).
-std::vector<int> Steps(const std::vector<Line>& lines) {
-  const double line = printtest::LineHeight(10, false);
-  std::vector<int> out;
-  for (std::size_t k = 1; k < lines.size(); ++k) {
-    const double gap = (lines[k].y - lines[k - 1].y) / line;
-    out.push_back(qAbs(gap - qRound(gap)) * line <= 0.51 ? qRound(gap) : -1);
-  }
-  return out;
-}
-
-bool At(const Item& i, double percent) {
-  return qAbs(i.x - ModPrint::SheetWidth * percent / 100) < 0.01;
-}
-
-// The text of a line at a column; "<none>" where nothing is printed there.
-QString Cell(const Line& l, double percent) {
-  for (const Item& i : l.cells)
-    if (At(i, percent)) return i.text;
-  return "<none>";
-}
-
-// The columns of a line's texts, in print order.
-std::vector<double> Columns(const Line& l) {
-  std::vector<double> out;
-  for (const Item& i : l.cells) out.push_back(qRound(i.x / ModPrint::SheetWidth * 1000) / 10.0);
-  return out;
-}
-
-// Every line of a row stands on the position of its first text, in whole twips.
-void CheckOneLine(const Line& l) {
-  for (std::size_t k = 1; k < l.cells.size(); ++k)
-    QCOMPARE(l.cells[k].y, std::nearbyint(l.cells[0].y));
-}
-
-template <class Form>
-int Living() {
-  int n = 0;
-  for (QWidget* w : QApplication::allWidgets())
-    if (qobject_cast<Form*>(w)) ++n;
-  return n;
-}
 
 // The dialogs the sections load, as many as exist.
 int Hidden() {

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <cmath>
+
 void vqInitBuiltinResources();
 
 namespace printtest {
@@ -80,6 +82,52 @@ std::vector<ModPrint::RecordingPrinter::Item> Row(const ModPrint::RecordingPrint
   for (const auto& i : p.items)
     if (i.page == page && qAbs(i.y - y) <= 0.5) out.push_back(i);
   return out;
+}
+
+std::vector<Line> Body(const ModPrint::RecordingPrinter& p, int page, const QString& heading) {
+  const auto items = p.OnPage(page);
+  std::vector<Line> lines;
+  std::size_t k = 0;
+  while (k < items.size() && items[k].text != heading) ++k;
+  for (; k + 1 < items.size(); ++k) {
+    const auto& i = items[k];
+    if (!lines.empty() && qAbs(i.y - lines.back().y) <= 0.5)
+      lines.back().cells.push_back(i);
+    else
+      lines.push_back({i.y, {i}});
+  }
+  return lines;
+}
+
+std::vector<int> Steps(const std::vector<Line>& lines) {
+  const double line = LineHeight(10, false);
+  std::vector<int> out;
+  for (std::size_t k = 1; k < lines.size(); ++k) {
+    const double gap = (lines[k].y - lines[k - 1].y) / line;
+    out.push_back(qAbs(gap - qRound(gap)) * line <= 0.51 ? qRound(gap) : -1);
+  }
+  return out;
+}
+
+bool At(const ModPrint::RecordingPrinter::Item& i, double percent) {
+  return qAbs(i.x - ModPrint::SheetWidth * percent / 100) < 0.01;
+}
+
+QString Cell(const Line& l, double percent) {
+  for (const auto& i : l.cells)
+    if (At(i, percent)) return i.text;
+  return "<none>";
+}
+
+std::vector<double> Columns(const Line& l) {
+  std::vector<double> out;
+  for (const auto& i : l.cells) out.push_back(qRound(i.x / ModPrint::SheetWidth * 1000) / 10.0);
+  return out;
+}
+
+void CheckOneLine(const Line& l) {
+  for (std::size_t k = 1; k < l.cells.size(); ++k)
+    QCOMPARE(l.cells[k].y, std::nearbyint(l.cells[0].y));
 }
 
 void CheckFooterClear(const ModPrint::RecordingPrinter& p) {

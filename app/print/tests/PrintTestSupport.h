@@ -6,7 +6,9 @@
 #include "tests/support/ScriptedPrintDialog.h"
 #include "tests/support/TestEnv.h"
 
+#include <QApplication>
 #include <QDateTime>
+#include <QWidget>
 
 #include <cstdint>
 #include <functional>
@@ -44,9 +46,37 @@ double LineHeight(double size, bool bold);
 // the row started at, the others on that position in whole twips.
 std::vector<ModPrint::RecordingPrinter::Item> Row(const ModPrint::RecordingPrinter& p, int page,
                                                   double y);
+// One printed line of a page: its texts in print order.
+struct Line {
+  double y;  // of its first text
+  std::vector<ModPrint::RecordingPrinter::Item> cells;
+};
+// The lines of a page from its heading down, the heading's line first and the footer left out.
+std::vector<Line> Body(const ModPrint::RecordingPrinter& p, int page, const QString& heading);
+// How many lines (of the size-10 report font) each line stands below the one before it, the
+// first below the heading; -1 where it is no whole number of lines.
+std::vector<int> Steps(const std::vector<Line>& lines);
+// Whether a text stands at percent of the page width.
+bool At(const ModPrint::RecordingPrinter::Item& i, double percent);
+// The text of a line at a column; "<none>" where nothing is printed there.
+QString Cell(const Line& l, double percent);
+// The columns of a line's texts, in print order, as % of the width to one decimal.
+std::vector<double> Columns(const Line& l);
+// Every text of a row after its first stands on the first one's position in whole twips.
+void CheckOneLine(const Line& l);
+
 // Every text other than the footers ends above the footer line (97 % of the height), and every
 // page ends with its footer "- n -".
 void CheckFooterClear(const ModPrint::RecordingPrinter& p);
+
+// How many windows of a form's class exist (the dialogs a section loads hidden).
+template <class Form>
+int Living() {
+  int n = 0;
+  for (QWidget* w : QApplication::allWidgets())
+    if (qobject_cast<Form*>(w)) ++n;
+  return n;
+}
 
 // Runs fn with p as the printer of a run.
 void InRun(ModPrint::RecordingPrinter& p, const std::function<void()>& fn);

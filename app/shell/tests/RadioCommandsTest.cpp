@@ -23,6 +23,7 @@
 #include "common/model/ModTestData.h"
 #include "common/model/tests/CodecTestSupport.h"
 #include "platform/serial/QtCommPort.h"
+#include "tests/support/DialogDriver.h"
 #include "tests/support/SimRadio.h"
 #include "tests/support/TestEnv.h"
 
@@ -44,30 +45,13 @@
 #include <memory>
 #include <optional>
 
+using testenv::DialogWatcher;
 using testenv::ScriptedMsgBox;
 using testenv::TempProgramDir;
 
 namespace {
 
 std::string Lang(int id) { return ModFunLang::GetLangText(id); }
-
-// Runs fn on every visible top-level widget of type T, every few milliseconds, while it exists.
-class DialogWatcher {
- public:
-  template <class T>
-  static std::unique_ptr<DialogWatcher> Watch(std::function<void(T*)> fn) {
-    auto w = std::make_unique<DialogWatcher>();
-    QObject::connect(&w->timer_, &QTimer::timeout, [fn] {
-      for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* d = qobject_cast<T*>(top); d && d->isVisible()) fn(d);
-    });
-    w->timer_.start(5);
-    return w;
-  }
-
- private:
-  QTimer timer_;
-};
 
 bool SpinUntil(const std::function<bool()>& pred, int ms) {
   QElapsedTimer t;

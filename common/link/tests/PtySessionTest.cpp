@@ -2,6 +2,7 @@
 #include "common/link/tests/LinkFixture.h"
 #include "platform/OneShotTimer.h"
 #include "platform/serial/QtCommPort.h"
+#include "tests/support/EventLoop.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -12,23 +13,8 @@
 
 namespace {
 
-QCoreApplication* App() {
-  static int argc = 1;
-  static char name[] = "link_pty_tests";
-  static char* argv[] = {name, nullptr};
-  static QCoreApplication* app = new QCoreApplication(argc, argv);
-  return app;
-}
-
-// Runs the event loop until pred holds or ms pass; returns pred().
-bool SpinUntil(const std::function<bool()>& pred, int ms) {
-  QElapsedTimer t;
-  t.start();
-  QTimer tick;  // wakes the loop now and then to look at the clock
-  tick.start(5);
-  while (!pred() && t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-  return pred();
-}
+QCoreApplication* App() { return testenv::CoreApp(); }
+using testenv::SpinUntil;
 
 class PtySession : public ::testing::Test {
  protected:

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <span>
 
 namespace {
 
@@ -95,4 +97,44 @@ TEST(BookFile, ReadEntriesAreRenumbered) {
     names.insert(read[i].Name.text());
   }
   EXPECT_EQ(names.size(), 100u);
+}
+
+// A longer file keeps its bytes beyond the record when asked, and loses them otherwise.
+TEST(BookFile, LongerFileKeepsOrLosesItsTail) {
+  testenv::TempProgramDir dir;
+  const auto book = Numbered<128>();
+  const auto record = ModCommBook::PackBookRecord(book);
+  const std::vector<std::uint8_t> old(2000, 0xA5);
+  const std::string path = dir.file("long.cb");
+  auto writeOld = [&] {
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(old.data()), static_cast<std::streamsize>(old.size()));
+  };
+  writeOld();
+  ASSERT_TRUE(ModCommBook::WriteBookFile(path, book, ModCommBook::LongerFile::KeepTail));
+  auto bytes = testenv::ReadBytes(path);
+  ASSERT_EQ(bytes.size(), 2000u);
+  EXPECT_TRUE(std::equal(record.begin(), record.end(), bytes.begin()));
+  EXPECT_TRUE(std::all_of(bytes.begin() + 1792, bytes.end(), [](auto b) { return b == 0xA5; }));
+  // written again, the tail is still there
+  std::array<CommBookEntry, 128> other = book;
+  other[0].Name = "OTHER";
+  ASSERT_TRUE(ModCommBook::WriteBookFile(path, other, ModCommBook::LongerFile::KeepTail));
+  bytes = testenv::ReadBytes(path);
+  EXPECT_EQ(bytes.size(), 2000u);
+  EXPECT_EQ(bytes[1999], 0xA5);
+  // a new file is exactly the record; a shorter record over it keeps the rest of the old one
+  const std::string fresh = dir.file("fresh.cb");
+  ASSERT_TRUE(ModCommBook::WriteBookFile(fresh, book, ModCommBook::LongerFile::KeepTail));
+  EXPECT_EQ(testenv::ReadBytes(fresh), record);
+  ASSERT_TRUE(ModCommBook::WriteBookFile(fresh, std::span(other).first(100),
+                                         ModCommBook::LongerFile::KeepTail));
+  bytes = testenv::ReadBytes(fresh);
+  EXPECT_EQ(bytes.size(), 1792u);
+  EXPECT_EQ(bytes[7], 'O');
+  EXPECT_TRUE(std::equal(record.begin() + 1400, record.end(), bytes.begin() + 1400));
+  // without KeepTail the file is exactly the record
+  writeOld();
+  ASSERT_TRUE(ModCommBook::WriteBookFile(path, book));
+  EXPECT_EQ(testenv::ReadBytes(path), record);
 }

@@ -22,7 +22,7 @@ class Model2Data : public ModelData {
   }
   void TearDown() override {
     Model2::ModGlobeV::SkipFirstRunInit = false;
-    Model2::ModPreFile::BandDefaultLoader = nullptr;
+    Model2::ModPreFile::BandDefaultLoader = Model2::ModPreFile::LoadBandDefault;
     ModelData::TearDown();
   }
   // The band in force plus new data.

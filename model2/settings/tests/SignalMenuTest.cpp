@@ -1,10 +1,14 @@
-// The second program's main window opens its DTMF and two-tone dialogs from the View menu and
-// from tree nodes N5 and N6, modal and without an owner, in the second program's language; the
-// two-tone dialog's OK re-points the channels and redraws the list.
+// The second program's main window opens its DTMF, two-tone and communication-book dialogs from
+// the View menu and from tree nodes N5, N6 and N8, modal and without an owner, in the second
+// program's language; the two-tone dialog's OK re-points the channels and redraws the list, and
+// every close of the book sorts the configuration's book.
 #include "app/kit/FlexGrid.h"
+#include "common/model/ModCommBook.h"
 #include "model2/data/ModDataDefine.h"
 #include "model2/data/ModGlobeV.h"
 #include "model2/settings/Frm2Tone.h"
+#include "model2/settings/FrmCommuBook.h"
+#include "model2/settings/Frm5Tone.h"
 #include "model2/settings/FrmDTMF.h"
 #include "model2/shell/tests/Model2ShellFixture.h"
 
@@ -94,6 +98,56 @@ class SignalMenuTest : public QObject {
     const QString after = w_->MSFlexGrid1[0]->TextMatrix(ch.ChannelNo, 10);
     QVERIFY(after != before);
     QVERIFY(after.contains("2"));
+  }
+
+  void bookFromMenuAndTree() {
+    auto& book = ModGlobeV::WorkingRadioData.CommBook;
+    auto put = [&book](int i, const char* id, const char* name) {
+      ::ModCommBook::StoreCallID(book[i].CallID, id);
+      ::ModCommBook::StoreName(book[i].Name, name);
+    };
+    auto shows = [](::FrmCommuBook* dlg) {
+      QCOMPARE(dlg->objectName(), QString("FrmCommuBook"));
+      QCOMPARE(dlg->windowTitle(), QString("Communication Book"));
+      QCOMPARE(dlg->MSFlexGrid1->Rows(), 129);
+      QCOMPARE(dlg->MSFlexGrid1->TextMatrix(128, 0), QString("127"));
+      QCOMPARE(dlg->MSFlexGrid1->TextMatrix(0, 1), QString("Call ID"));
+      QCOMPARE(dlg->MSFlexGrid1->TextMatrix(0, 2), QString("Name"));
+    };
+    put(100, "7", "SEVEN");
+    QVERIFY(Opens<::FrmCommuBook>([this] { w_->MnuCommBook->trigger(); }, shows));
+    QCOMPARE(book[0].Name.text(), std::string("SEVEN"));  // Cancel sorts too
+    put(50, "6", "SIX");
+    QVERIFY(Opens<::FrmCommuBook>([this] { w_->tvTreeView_NodeClick(w_->NodeByKey("N8")); }, shows,
+                                  "CommandOK"));
+    QCOMPARE(book[0].Name.text(), std::string("SIX"));
+    QCOMPARE(book[1].Name.text(), std::string("SEVEN"));
+  }
+
+  void fiveToneFromMenuAndTree() {
+    auto& f = ModGlobeV::WorkingRadioData.Signal.FiveTone;
+    for (auto& e : f.Entries) e.IsEmpty = 1;
+    f.Entries[4].IsEmpty = 0;
+    f.Entries[4].Code = "123";
+    f.Entries[4].CodeLen = 3;
+    f.OwnID = "12345";
+    auto& ch = ModDataDefine::WorkingChannels[0];
+    ch.Signalling = 3;
+    ch.FiveToneNo = 9;  // an empty code
+    auto& alert = ModGlobeV::WorkingRadioData.Signal.Alert;
+    alert.IDType = 2;
+    alert.IDGroup = 9;
+    QVERIFY(Opens<Frm5Tone>([this] { w_->MnuView5Tone->trigger(); },
+                            [](Frm5Tone* dlg) {
+                              QCOMPARE(dlg->Combo1[1]->count(), 14);
+                              QCOMPARE(dlg->MSHFlexGrid1->TextMatrix(5, 2), QString("123"));
+                            }));
+    QCOMPARE(int(ch.FiveToneNo), 9);  // Cancel changes nothing
+    QVERIFY(Opens<Frm5Tone>([this] { w_->tvTreeView_NodeClick(w_->NodeByKey("N7")); },
+                            [](Frm5Tone*) {}, "CommandOK"));
+    QCOMPARE(int(ch.FiveToneNo), 4);
+    QCOMPARE(int(alert.IDGroup), 4);
+    QCOMPARE(w_->MSFlexGrid1[0]->TextMatrix(ch.ChannelNo, 10), QString("5tone 4"));
   }
 };
 

@@ -369,11 +369,12 @@ class MainWindowTest : public QObject {
     QVERIFY(w->MSFlexGrid1[1]->isHidden() && w->MSFlexGrid1[2]->isHidden());
   }
 
-  void exitAsksNothingAndClosesOtherWindows() {
+  void exitClosesOtherWindows() {
     f_.Prepare();
     frmMain* w = f_.Start();
     QVERIFY(w);
-    ModGlobeV::WorkingRadioData.KeyLock ^= 1;  // unsaved changes
+    ModGlobeV::WorkingRadioData.KeyLock ^= 1;  // unsaved changes, not to be saved
+    f_.msg->answer(platform::vbNo);
     auto* other = new QWidget;
     other->setAttribute(Qt::WA_DeleteOnClose);
     other->show();
@@ -382,7 +383,7 @@ class MainWindowTest : public QObject {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!frmMain::Instance());
     QVERIFY(watch.isNull());
-    QVERIFY(f_.msg->shown.empty());
+    QCOMPARE(f_.msg->shown.size(), std::size_t(1));  // only the save prompt
     QCOMPARE(ReadBytes(::ModMain::SettingFilePath()).size(), std::size_t(8));
   }
 };

@@ -59,6 +59,10 @@ class ShellFixture {
   }
 
   void Cleanup() {
+    // what a test left unsaved is not saved when the window closes
+    msg.reset();
+    msg = std::make_unique<testenv::ScriptedMsgBox>();
+    msg->answer(platform::vbNo);
     CloseMain();
     msg.reset();
     dir.reset();

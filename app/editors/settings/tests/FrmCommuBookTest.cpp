@@ -8,6 +8,7 @@
 #include "common/model/ModMainText.h"
 #include "tests/support/TestEnv.h"
 
+#include "BookDriver.h"
 #include "SettingsTestData.h"
 
 #include <QApplication>
@@ -85,19 +86,10 @@ class FrmCommuBookTest : public QObject {
   // Opens the editor on a cell by double click and types into it (an empty text deletes all).
   void Type(int row, int col, const QString& text) {
     DoubleClick(row, col);
-    QVERIFY(d_->Text1->isVisible());
-    QVERIFY(QApplication::focusWidget() == d_->Text1);
-    if (text.isEmpty()) QTest::keyClick(d_->Text1, Qt::Key_Delete);
-    else QTest::keyClicks(d_->Text1, text);
+    booktest::TypeInEditor(d_.get(), text);
   }
-  void Export(const std::string& path) {
-    files_->answer(path);
-    QTest::mouseClick(d_->CommandOutput, Qt::LeftButton);
-  }
-  void Import(const std::string& path) {
-    files_->answer(path);
-    QTest::mouseClick(d_->CommandInput, Qt::LeftButton);
-  }
+  void Export(const std::string& path) { booktest::Export(d_.get(), *files_, path); }
+  void Import(const std::string& path) { booktest::Import(d_.get(), *files_, path); }
   Bytes FileBytes(const std::string& path) { return testenv::ReadBytes(path); }
 
  private slots:

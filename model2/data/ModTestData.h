@@ -1,0 +1,26 @@
+#pragma once
+// The second model's factory calibration bytes (16), their copy that belongs to the data file, and
+// the calibration files (".ted": the 16 bytes, no header), written and read by the shared
+// calibration file routines.
+#include "common/model/ModTestData.h"
+#include "model2/data/Records.h"
+
+#include <array>
+#include <string>
+
+namespace Model2::ModTestData {
+
+constexpr int TestDataSize = 16;
+using TestDataBuffer = std::array<Byte, TestDataSize>;
+using ::ModTestData::FileResult;
+
+// Set once at start-up from the factory marker file; one flag for whichever program runs.
+using ::ModTestData::FactoryMode;
+extern TestDataBuffer TestData;       // working values
+extern TestDataBuffer SavedTestData;  // the copy that belongs to the data file
+using ::ModTestData::TestDataFileName;  // calibration file last loaded or saved
+
+// The calibration side file of a data file ("radio.dat" -> "radio.ted").
+std::string TestDataFileOf(const std::string& dataPath);
+
+}  // namespace Model2::ModTestData

@@ -1,0 +1,345 @@
+// The second model's sessions end to end through the real serial-port class, with the simulated
+// radio (second model) on a pseudo-terminal; the bytes the program sends are asserted byte for
+// byte.
+#include "model2/link/tests/Model2LinkFixture.h"
+
+#include "model2/data/ModPreFile.h"
+#include "model2/data/Mod_Matrix.h"
+#include "platform/OneShotTimer.h"
+#include "platform/serial/QtCommPort.h"
+#include "tests/support/EventLoop.h"
+
+#include <memory>
+
+namespace Model2 {
+namespace {
+
+using namespace linktest2;
+
+using testenv::SpinUntil;
+
+class Model2Pty : public Model2LinkData {
+ protected:
+  void SetUp() override {
+    testenv::CoreApp();
+    Model2LinkData::SetUp();
+    radio.UseSecondModel();
+  }
+  void TearDown() override {
+    Link::DetachLink();
+    port.reset();
+    pty.reset();
+    Model2LinkData::TearDown();
+  }
+
+  // Runs one session against `radio` over a fresh pseudo-terminal; the radio's records may be
+  // read when it returns.
+  bool Run(int mode) {
+    pty = std::make_unique<sim::PtyRadio>(radio);
+    if (!pty->ok()) {
+      ADD_FAILURE() << "no pseudo-terminal";
+      return false;
+    }
+    port = std::make_unique<platform::QtCommPort>(
+        [this](int no) { return no == 1 ? pty->devicePath() : std::string(); });
+    Link::AttachLink(port.get(), &timer, &host, nullptr, &ModCommFun::LinkProfile());
+    if (!Prepare(mode)) {
+      ADD_FAILURE() << pty->devicePath() << " did not open";
+      return false;
+    }
+    ::ModComm::StartComm();
+    const bool ended = SpinUntil([] { return Link::CommMode == 0; }, 120000);
+    pty->Stop();
+    Link::DetachLink();
+    return ended;
+  }
+
+  // What the radio was asked, as its kinds, and the times of the commands of one kind.
+  std::vector<std::string> Kinds() const {
+    std::vector<std::string> k;
+    for (const auto& c : radio.commands) k.push_back(c.kind);
+    return k;
+  }
+  std::vector<std::int64_t> TimesOf(const std::string& kind) const {
+    std::vector<std::int64_t> t;
+    for (const auto& c : radio.commands)
+      if (c.kind == kind) t.push_back(c.timeUs);
+    return t;
+  }
+
+  sim::SimRadio radio;
+  std::unique_ptr<sim::PtyRadio> pty;
+  std::unique_ptr<platform::QtCommPort> port;
+  platform::QtOneShotTimer timer;
+};
+
+TEST_F(Model2Pty, ReadOfChannels1And200FetchesTheFixedAreasThenTheChannelsInUse) {
+  SetChannels({1, 200, CallChannelNo, VfoChannelNo});
+  ModDataDefine::WorkingChannels[0].Name = "ONE";
+  ModDataDefine::WorkingChannels[1].RxFreq = "017000000";
+  NoToneEntries();
+  // new data leave the PTT-ID tone lengths at 0, which the image reads back as 7
+  ModGlobeV::WorkingRadioData.Signal.FiveTone.PTTIDBegin.ToneLen = 7;
+  ModGlobeV::WorkingRadioData.Signal.FiveTone.PTTIDEnd.ToneLen = 7;
+  LoadRadioFromWorkingData(radio);
+  auto written = codectest::Capture();
+  UseBand(3);  // the program holds other data when it reads
+  ModPreFile::SaveWorkToFileCopy();
+  ModGlobeV::DataFileName = "other.dat";
+  ModGlobeV::FileUntitled = false;
+  Mod_Matrix::FilePassword = "OLD";
+  radio.band = 3;
+
+  ASSERT_TRUE(Run(Link::ModeRead));
+
+  Bytes wire = Opening();
+  int fixed = 0;
+  for (int a = 0x0100; a <= 0x1FF0; a += 16)
+    if (Mod_CommSpeed::BlockMap[static_cast<std::size_t>(a / 16)] == 2) {
+      Append(wire, ReadRequest(a));
+      ++fixed;
+    }
+  for (int a : {0x2000, 0x2010, 0x38E0, 0x38F0}) Append(wire, ReadRequest(a));
+  Append(wire, Word("END"));
+  EXPECT_EQ(fixed, 167);
+  EXPECT_EQ(radio.fromProgram, wire);
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"read done"}));
+
+  auto read = codectest::Capture();
+  codectest::NormaliseForImage(written, read);
+  std::string where;
+  EXPECT_TRUE(codectest::Equal(written, read, &where)) << where;
+  EXPECT_EQ(ModGlobeV::DataFileName, "new.dat");
+  EXPECT_TRUE(ModGlobeV::FileUntitled);
+  EXPECT_TRUE(Mod_Matrix::FilePassword.empty());
+  EXPECT_FALSE(ModPreFile::IsDataModified());  // the data read count as saved
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"CheckRadioModel", "CheckPassWord",
+                                                  "UnloadProgress", "ApplyRadioBand",
+                                                  "GetCommData", "SaveWorkToFileCopy",
+                                                  "ReShowListByData"}));
+  // two bars: pass 2 from 0 to 100, then pass 1 (four blocks) from 0 to 100
+  ASSERT_FALSE(host.progress.empty());
+  EXPECT_EQ(host.progress.back(), 100);
+  EXPECT_EQ(std::count(host.progress.begin(), host.progress.end(), 0), 3);  // wake-up, two passes
+  const std::vector<int> pass1(host.progress.end() - 5, host.progress.end());
+  EXPECT_EQ(pass1, (std::vector<int>{0, 25, 50, 75, 100}));
+  EXPECT_FALSE(port->IsOpen());
+}
+
+TEST_F(Model2Pty, InformationReadFetches0010hTo00F0hWithoutABar) {
+  for (int a = 0x0010; a < 0x0100; ++a) radio.memory[a] = static_cast<std::uint8_t>(0x30 + a % 10);
+  radio.memory[0x004C] = 0xFF;  // no radio password
+  ASSERT_TRUE(Run(Link::ModeInfoRead));
+  Bytes wire = Opening();
+  for (int a = 0x0010; a <= 0x00F0; a += 16) Append(wire, ReadRequest(a));
+  Append(wire, Word("END"));
+  EXPECT_EQ(radio.fromProgram, wire);
+  EXPECT_TRUE(host.progress.empty());
+  EXPECT_TRUE(Texts().empty());
+  EXPECT_EQ(host.calls.back(), "ShowEmbeddedInfo");
+  EXPECT_TRUE(std::equal(radio.memory.begin() + 0x10, radio.memory.begin() + 0x100,
+                         ModComm::CommData.begin() + 0x10));
+}
+
+TEST_F(Model2Pty, InformationReadOfARadioSwitchedOffFailsAfterThreeWakeUps) {
+  radio.faults.silent = true;
+  ASSERT_TRUE(Run(Link::ModeInfoRead));
+  Bytes wire;
+  for (int i = 0; i < 3; ++i) Append(wire, Word("PROGRAM"));
+  EXPECT_EQ(radio.fromProgram, wire);
+  const auto t = TimesOf("wake");
+  ASSERT_EQ(t.size(), 3u);
+  EXPECT_NEAR(t[1] - t[0], 300'000, 60'000);
+  EXPECT_NEAR(t[2] - t[1], 300'000, 60'000);
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"info failed"}));  // no Retry/Cancel question
+}
+
+TEST_F(Model2Pty, VersionOtherThanV100IsRefusedAndKept) {
+  radio.version = "V101";
+  ASSERT_TRUE(Run(Link::ModeRead));
+  Bytes wire = Word("PROGRAM");
+  wire.push_back(0x02);
+  EXPECT_EQ(radio.fromProgram, wire);
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"Version is wrong. Overwrite?", "read failed"}));
+  EXPECT_EQ(msg->shown[0].style, platform::vbOKOnly);
+  EXPECT_EQ(ModMain::RadioVersion, "V101");
+  EXPECT_EQ(ModMain::RadioModel, "VQMB72");
+}
+
+TEST_F(Model2Pty, BandBytesAreNormalised) {
+  radio.memory[0x004C] = 0x00;
+  for (auto [byte, band] : {std::pair{0x0C, 48}, {0x40, 48}, {0x37, 55}, {0x07, 7}}) {
+    SCOPED_TRACE(byte);
+    radio.band = static_cast<std::uint8_t>(byte);
+    radio.commands.clear();
+    ASSERT_TRUE(Run(Link::ModeInfoRead));
+    EXPECT_EQ(ModMain::RadioBand, band);
+    EXPECT_EQ(ModMain::RadioBandText, ModPreFile::GetBandText(band));
+  }
+}
+
+TEST_F(Model2Pty, WriteChecksTheBandTakingCodes3And7AsOne) {
+  SetChannels({5});
+  // data of band 3 to a radio of band 7: written
+  radio.band = 7;
+  ASSERT_TRUE(Run(Link::ModeWrite));
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"write done"}));
+  const Bytes first = radio.fromProgram;
+  EXPECT_GT(first.size(), Opening().size() + 3);
+
+  // to a radio of band 4: refused after the identification, before any block
+  msg->shown.clear();
+  radio.fromProgram.clear();
+  radio.band = 4;
+  ASSERT_TRUE(Run(Link::ModeWrite));
+  Bytes wire = Word("PROGRAM");
+  wire.push_back(0x02);
+  EXPECT_EQ(radio.fromProgram, wire);
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"Frequencys is wrong!", "write failed"}));
+  EXPECT_EQ(msg->shown[0].style, platform::vbExclamation);
+}
+
+TEST_F(Model2Pty, KilledAndStunnedRadioRefusesAWriteWithTheKilledMessageOnly) {
+  radio.stateByte = 0x03;
+  ASSERT_TRUE(Run(Link::ModeWrite));
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"Radio is killed,can't be written!", "write failed"}));
+  // a read of that radio proceeds
+  msg->shown.clear();
+  ASSERT_TRUE(Run(Link::ModeInfoRead));
+  EXPECT_TRUE(Texts().empty());
+}
+
+TEST_F(Model2Pty, RadioPasswordEndsAtFFh) {
+  radio.SetPassword({'A', 'B', 0xFF, 'C'});
+  // the entered password matches: no dialog
+  ::ModPassWord::EnteredPassWord = "AB";
+  ASSERT_TRUE(Run(Link::ModeInfoRead));
+  EXPECT_EQ(host.dialogs, 0);
+  EXPECT_TRUE(Texts().empty());
+
+  // another letter case: the dialog; closed without a matching entry the session fails
+  ::ModPassWord::EnteredPassWord = "ab";
+  radio.fromProgram.clear();
+  ASSERT_TRUE(Run(Link::ModeInfoRead));
+  EXPECT_EQ(host.dialogs, 1);
+  EXPECT_EQ(radio.fromProgram, Opening());
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"info failed"}));
+}
+
+TEST_F(Model2Pty, RightPasswordTypedInTheDialogRestartsTheSession) {
+  radio.SetPassword({'A', 'B', 0xFF, 'C'});
+  radio.MarkAllUnused();
+  radio.UseChannel(1);
+  ::ModPassWord::EnteredPassWord = "ab";
+  host.typed = "AB";
+  ASSERT_TRUE(Run(Link::ModeRead));
+  EXPECT_EQ(host.dialogs, 1);
+  Bytes wire = Opening();
+  Append(wire, Word("END"));
+  Append(wire, Opening());
+  Append(wire, ReadRequest(0x0100));
+  ASSERT_GE(radio.fromProgram.size(), wire.size());
+  EXPECT_EQ(Bytes(radio.fromProgram.begin(), radio.fromProgram.begin() + wire.size()), wire);
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"read done"}));
+  // the bar starts again from 0 at the new wake-up and climbs to 100
+  ASSERT_GE(host.progress.size(), 3u);
+  EXPECT_EQ(host.progress[0], 0);
+  EXPECT_EQ(host.progress.back(), 100);
+}
+
+TEST_F(Model2Pty, RepliesCountOnlyAsTheAnswerTheLastFrameAsksFor) {
+  radio.MarkAllUnused();
+  radio.memory[0x004C] = 0xFF;
+  int readsOf0100 = 0, identifies = 0;
+  radio.replaceReply = [&](const sim::WireCommand& c, const Bytes& reply) -> Bytes {
+    if (c.kind == "read" && c.addr == 0x0100 && readsOf0100++ == 0) return {0x0A};
+    if (c.kind == "identify" && identifies++ == 0) return {0x06};
+    return reply;
+  };
+  ASSERT_TRUE(Run(Link::ModeRead));
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"read done"}));
+  // the stray bytes were ignored and their frames sent again after the time-out
+  Bytes start = Word("PROGRAM");
+  for (int i = 0; i < 2; ++i) start.push_back(0x02);
+  Append(start, ReadRequest(0x0040));
+  Append(start, ReadRequest(0x0100));
+  Append(start, ReadRequest(0x0100));
+  ASSERT_GE(radio.fromProgram.size(), start.size());
+  EXPECT_EQ(Bytes(radio.fromProgram.begin(), radio.fromProgram.begin() + start.size()), start);
+  for (const auto& c : radio.commands) EXPECT_NE(c.kind, "write");
+  const auto ids = TimesOf("identify");
+  ASSERT_EQ(ids.size(), 2u);
+  EXPECT_NEAR(ids[1] - ids[0], 300'000, 60'000);
+}
+
+TEST_F(Model2Pty, LostWriteAcknowledgementThreeTimesAsksThenRetryRepacksAndWritesAll) {
+  SetChannels({1, 2});
+  int lost = 0;
+  radio.replaceReply = [&](const sim::WireCommand& c, const Bytes& reply) -> Bytes {
+    if (c.kind == "write" && c.addr == 0x2000 && lost < 3) {
+      ++lost;
+      return {};
+    }
+    return reply;
+  };
+  msg->answer(platform::vbRetry);
+  ASSERT_TRUE(Run(Link::ModeWrite));
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"retry?", "write done"}));
+  EXPECT_EQ(msg->shown[0].style, platform::vbRetryCancel);
+
+  // the whole write as the plan gives it, from the packed image
+  Bytes blocks;
+  int count = 0;
+  for (int b = 0; b < Mod_CommSpeed::BlockCount; ++b)
+    if (Mod_CommSpeed::BlockMap[static_cast<std::size_t>(b)] == 1) {
+      Append(blocks, WriteFrame(16 * b));
+      ++count;
+    }
+  ASSERT_GT(count, 10);
+  const Bytes frame2000 = WriteFrame(0x2000);
+  Bytes wire = Opening();
+  const auto at = std::search(blocks.begin(), blocks.end(), frame2000.begin(), frame2000.end());
+  ASSERT_NE(at, blocks.end());
+  wire.insert(wire.end(), blocks.begin(), at);
+  for (int i = 0; i < 3; ++i) Append(wire, frame2000);  // three identical frames
+  Append(wire, Word("END"));
+  Append(wire, Opening());
+  Append(wire, blocks);  // packed again and written from the first block
+  Append(wire, Word("END"));
+  EXPECT_EQ(radio.fromProgram, wire);
+  EXPECT_TRUE(std::equal(ModComm::CommData.begin() + 0x2000, ModComm::CommData.begin() + 0x2040,
+                         radio.memory.begin() + 0x2000));
+}
+
+TEST_F(Model2Pty, ReadWhoseFinalEndIsNotAcknowledgedStillSucceeds) {
+  SetChannels({7});
+  LoadRadioFromWorkingData(radio);
+  UseBand(3);
+  radio.faults.neverAckEnd = true;
+  ASSERT_TRUE(Run(Link::ModeRead));
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"read done"}));
+  const auto read = Numbers();
+  EXPECT_NE(std::find(read.begin(), read.end(), 7), read.end());
+}
+
+TEST_F(Model2Pty, PackingErrorSendsEndAndWritesNoBlock) {
+  SetChannels({1});
+  ModDataDefine::WorkingChannels[0].Step = 300;  // does not fit its byte
+  for (bool ackEnd : {true, false}) {
+    SCOPED_TRACE(ackEnd);
+    msg->shown.clear();
+    radio.fromProgram.clear();
+    radio.faults.neverAckEnd = !ackEnd;  // unanswered, the END ends the same way
+    ASSERT_TRUE(Run(Link::ModeWrite));
+    Bytes wire = Opening();
+    Append(wire, Word("END"));
+    EXPECT_EQ(radio.fromProgram, wire);
+    const auto texts = Texts();
+    ASSERT_EQ(texts.size(), 3u);  // the packer's own message first
+    EXPECT_EQ(texts[1], "write failed");
+    EXPECT_EQ(texts[2], "not packed");
+  }
+}
+
+}  // namespace
+}  // namespace Model2
