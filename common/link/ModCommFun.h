@@ -95,10 +95,12 @@ bool IsCurrentBlock(std::int32_t addr, int len);
 bool IsDataFrame(const Bytes& buffer, int& addr, int& len);
 bool IsReadReply(const Bytes& buffer);
 void StoreReadBlock(const Bytes& buffer);
-// The buffer holds exactly the echo of the last command and then 06h (acknowledge) or 0Ah (resend
-// request). The one-argument forms take the session's EchoLen; the band tool passes its own.
-bool IsAckReply(const Bytes& buffer, int echoLen);
-bool IsResendReply(const Bytes& buffer, int echoLen);
+// An acknowledge (06h) or a resend request (0Ah) of a command: the buffer is the command's echo,
+// byte for byte, followed by that one byte. A stray byte before the echo makes the buffer answer
+// nothing, so its last byte (a data frame's own closing 06h) is never taken for the radio's
+// answer. The one-argument forms judge the session's last command; the band tool passes its own.
+bool IsAckReply(const Bytes& buffer, const Bytes& sent);
+bool IsResendReply(const Bytes& buffer, const Bytes& sent);
 bool IsAckReply(const Bytes& buffer);
 bool IsResendReply(const Bytes& buffer);
 

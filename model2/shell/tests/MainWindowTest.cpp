@@ -346,13 +346,15 @@ class MainWindowTest : public QObject {
     QVERIFY(w);
     w->move(Module1::TwipsToPixels(1500), Module1::TwipsToPixels(750));
     w->resize(Module1::TwipsToPixels(10500), Module1::TwipsToPixels(7000));
+    const QRect outer = w->frameGeometry();  // the stored values are the outer edges
     f_.CloseMain();
     const auto stored = [](const char* key) {
       return std::stol(platform::GetSetting("VQ_MB72", "Settings", key, "-1"));
     };
-    QVERIFY(qAbs(stored("MainLeft") - 1500) <= 15);
-    QVERIFY(qAbs(stored("MainWidth") - 10500) <= 15);
-    QVERIFY(qAbs(stored("MainHeight") - 7000) <= 15);
+    auto twips = [](int px) { return Module1::PixelsToTwips(px); };
+    QVERIFY(qAbs(stored("MainLeft") - twips(outer.x())) <= 15);
+    QVERIFY(qAbs(stored("MainWidth") - twips(outer.width())) <= 15);
+    QVERIFY(qAbs(stored("MainHeight") - twips(outer.height())) <= 15);
     w = f_.Start();
     QVERIFY(qAbs(Module1::PixelsToTwips(w->width()) - 10500) <= 15);
     f_.CloseMain();
