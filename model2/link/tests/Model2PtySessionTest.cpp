@@ -469,18 +469,12 @@ TEST_F(Factory2Pty, UnacknowledgedCalibrationWriteAsksAtOnceAndRetryRepeatsTheTr
   ASSERT_TRUE(Run(Link::ModeWrite));
   EXPECT_EQ(Texts(), (std::vector<std::string>{"retry?", "write done"}));
   // the block: the radio's own bytes 0, 1, 14 and 15, the edited ones between
-  Bytes wire = FactoryOpening();
   std::array<std::uint8_t, 16> first;
   first.fill(0x44);
   for (int i : {0, 1, 14, 15}) first[i] = static_cast<std::uint8_t>(0xC0 + i);
-  Bytes firstFrame{0x57, 0x00, 0x00, 0x10};
-  std::uint8_t sum = 0x10;
-  for (auto b : first) {
-    firstFrame.push_back(b);
-    sum = static_cast<std::uint8_t>(sum + b);
-  }
-  firstFrame.push_back(sum);
-  firstFrame.push_back(0x06);
+  ASSERT_TRUE(std::equal(first.begin(), first.end(), ModTestData::TestData.begin()));
+  const Bytes firstFrame = CalibrationFrame();
+  Bytes wire = FactoryOpening();
   Append(wire, firstFrame);  // sent once: no answer, the question at once
   Append(wire, Word("END"));
   Append(wire, FactoryOpening());  // the factory wake-up word again, then the block
