@@ -5,6 +5,7 @@
 #include "app/link/FrmComSet.h"
 #include "app/link/FrmPassWord.h"
 #include "app/shell/frmAbout.h"
+#include "common/link/ModCommFun.h"
 #include "common/model/ModFunLang.h"
 #include "common/model/ModGlobeV.h"
 #include "common/model/ModMainStart.h"
@@ -242,6 +243,10 @@ class MainWindowTest : public QObject {
                                      }),
              1);
     QVERIFY(!Mod_AutoTest::ExportDialogOpen && Mod_CommSpeed::PackForRadio);
+    // nothing while a session runs
+    ::ModCommFun::CommMode = ::ModCommFun::ModeWrite;
+    QCOMPARE(WithModal<Frm_AutoTest>([w] { w->MnuHelpAutoTest_Click(); }, [](Frm_AutoTest*) {}), 0);
+    ::ModCommFun::CommMode = ::ModCommFun::ModeIdle;
   }
 
   // ---------------------------------------------------------------- menus, tool bar, lists
