@@ -388,10 +388,13 @@ void CommStep(int newState) {
     case StatePassWord:
       CommState = StateBlocks;
       if (CommMode == ModeRead) {
-        if (FactoryMode())
+        if (FactoryMode()) {
+          // the calibration area first; its time-out asks at once, as in a factory write
+          CommState = StateCalRead;
           gCalibration->StartReadTestData();
-        else
+        } else {
           ReadNextBlock();
+        }
       } else if (CommMode == ModeWrite) {
         if (FactoryMode() && FactorySession()) {
           CommState = StateCalRead;
@@ -427,6 +430,9 @@ void CommStep(int newState) {
       if (CommMode == ModeWrite && gCalibration) {
         CommState = StateCalWrite;
         gCalibration->StartWriteTestData();
+      } else if (CommMode == ModeRead) {
+        CommState = StateBlocks;
+        ReadNextBlock();
       }
       break;
     case StateCalWrite:

@@ -20,8 +20,8 @@ namespace ModCommFun {
 constexpr int ModeIdle = 0, ModeRead = 1, ModeWrite = 2, ModeInfoRead = 3;
 // Session states.
 // State 4 holds every block of a read (and of a write that has no read passes); state 5 the
-// write blocks that follow the read passes of a block plan. State 68 waits for the END of a
-// write whose packing failed.
+// write blocks that follow the read passes of a block plan. States 31 and 32 read and write the
+// calibration area in factory mode. State 68 waits for the END of a write whose packing failed.
 constexpr int StateIdle = 0, StateWakeUp = 1, StateIdentify = 2, StatePassWord = 3,
               StateBlocks = 4, StateWriteBlocks = 5, StateCalRead = 31, StateCalWrite = 32,
               StateRestartEnd = 45, StateFinishFailed = 68, StateFinishEnd = 69;
