@@ -3,6 +3,7 @@
 #include "app/print/FrmPrintList.h"
 #include "app/print/ModPrint.h"
 #include "app/print/ModPrintEnglish.h"
+#include "bench/PrintBench.h"
 #include "common/model/ModDataDefine.h"
 #include "common/model/ModFunLang.h"
 #include "common/model/ModGlobeV.h"
@@ -41,12 +42,7 @@ void FillChannels() {
   }
   for (int i = 0; i < MaxChannels; ++i) {
     ChannelRecord& c = ModDataDefine::WorkingChannels[i];
-    c.RxToneType = static_cast<Integer>(i % 3);
-    c.TxToneType = static_cast<Integer>((i + 1) % 3);
-    c.RxDCS = static_cast<Integer>(i % 512);
-    c.TxCTCSS = static_cast<Integer>(i % 51);
-    c.Signalling = static_cast<Integer>(i % 4);
-    c.Name = "CH" + std::to_string(i);
+    VaryChannel(c, i);
   }
 }
 

@@ -13,7 +13,8 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
-FrmPrintList::FrmPrintList(QWidget* parent) : KitDialog(parent) {
+FrmPrintList::FrmPrintList(QWidget* parent, const ModPrint::PrintProfile& profile)
+    : KitDialog(parent), profile_(profile) {
   setObjectName("FrmPrintList");
   setWindowTitle(QString::fromUtf8("打印列表"));
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -58,6 +59,7 @@ void FrmPrintList::Form_Load() {
 
 void FrmPrintList::ShowCaptionByLanguage() {
   using namespace ModPrintEnglish;
+  if (profile_.DialogTitle) setWindowTitle(profile_.DialogTitle());
   CommandSelAll->setText(Q(ModMain::LangText(SelectAllCaption)));
   CommandClrAll->setText(Q(ModMain::LangText(ClearAllCaption)));
   CommandSet->setText(Q(ModMain::LangText(SetupCaption)));
@@ -97,7 +99,7 @@ void FrmPrintList::Command1_Click() {
     return;
   }
   GetPrintItems();
-  ModPrint::PrintSelectedItems(CommonDialog1);
+  ModPrint::PrintSelectedItems(CommonDialog1, profile_);
   if (ModPrint::PrintOK != 0) accept();
 }
 

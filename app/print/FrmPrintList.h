@@ -1,7 +1,8 @@
 #pragma once
 // The print-item dialog: the person ticks the sections to print, may open the printer setup, and
-// starts the print run with OK. Its title is "打印列表" in both languages; the other captions
-// follow the language in force.
+// starts the print run with OK, which prints the report of the dialog's print profile. Its title
+// is the profile's, or "打印列表" in both languages; the other captions follow the language in
+// force.
 #include "app/kit/KitDialog.h"
 #include "app/print/ModPrint.h"
 #include "app/print/PrintCommonDialog.h"
@@ -14,7 +15,8 @@ class QPushButton;
 class FrmPrintList : public KitDialog {
   Q_OBJECT
  public:
-  explicit FrmPrintList(QWidget* parent = nullptr);
+  explicit FrmPrintList(QWidget* parent = nullptr,
+                        const ModPrint::PrintProfile& profile = ModPrint::FirstModel());
   ~FrmPrintList() override;
 
   // Print items 0 to 9; items 1 and 2 stay hidden.
@@ -26,7 +28,7 @@ class FrmPrintList : public KitDialog {
   QPushButton* Command2 = nullptr;  // Cancel
   ModPrint::PrintCommonDialog CommonDialog1;
 
-  // Captions of the buttons and items in the language in force (not the title).
+  // Captions of the buttons and items in the language in force, and the profile's title.
   void ShowCaptionByLanguage();
   // Copies the ticks into ModPrint::PrintItemFlags.
   void GetPrintItems();
@@ -40,4 +42,7 @@ class FrmPrintList : public KitDialog {
 
  protected:
   void Form_Load() override;
+
+ private:
+  const ModPrint::PrintProfile& profile_;
 };

@@ -37,61 +37,65 @@ Clock& clock() {
   return c;
 }
 
-// The sections in the order they are printed, each with its print item. The hidden items 1 and 2
-// have no section in this program.
-struct Section {
-  int item;
-  void (*print)();
-};
-const Section kSections[] = {
-    {0, Prt_UHFChannel},
-    {3, Prt_Option},
-    {4, Prt_DTMF},
-    {5, Prt_2Tone},
-    {6, Prt_5Tone},
-    {7, Prt_CommBook},
-    {8, Prt_EMG},
-    {9, Prt_Alert},
-};
-
 // A print never changes the configuration. The dialogs that sections load hidden run their normal
 // load, which may correct values into the working data (or move the edited channel number); all
 // of it is put back when the run ends, however it ends.
+std::function<void()> KeepFirstModelData() {
+  return KeepVariables(ModGlobeV::WorkingRadioData, ModDataDefine::WorkingChannels,
+                       ModGlobeV::RadioInfo, ModGlobeV::EditChannel, ModGlobeV::EditChannelNo);
+}
+
+// Puts the data back when it goes, however the run ends.
 class DataGuard {
  public:
-  DataGuard()
-      : record_(ModGlobeV::WorkingRadioData),
-        channels_(ModDataDefine::WorkingChannels),
-        info_(ModGlobeV::RadioInfo),
-        editChannel_(ModGlobeV::EditChannel),
-        editChannelNo_(ModGlobeV::EditChannelNo) {}
+  explicit DataGuard(const PrintProfile& p) : restore_(p.KeepData ? p.KeepData() : nullptr) {}
   ~DataGuard() {
-    ModGlobeV::WorkingRadioData = record_;
-    ModDataDefine::WorkingChannels = channels_;
-    ModGlobeV::RadioInfo = info_;
-    ModGlobeV::EditChannel = editChannel_;
-    ModGlobeV::EditChannelNo = editChannelNo_;
+    if (restore_) restore_();
   }
   DataGuard(const DataGuard&) = delete;
   DataGuard& operator=(const DataGuard&) = delete;
 
  private:
-  RadioDataRecord record_;
-  ChannelTable channels_;
-  RadioInfoRecord info_;
-  ChannelRecord editChannel_;
-  int editChannelNo_;
+  std::function<void()> restore_;
 };
+
+const PrintProfile* g_profile = nullptr;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
+// ---- the print profile ------------------------------------------------------------------------
+
+std::vector<Section> ReportSections(const SectionPrinters& s) {
+  return {{0, s.channels}, {3, s.options},  {4, s.dtmf},        {5, s.twoTone},
+          {6, s.fiveTone}, {7, s.book},     {8, s.information}, {9, s.alarm}};
+}
+
+const PrintProfile& FirstModel() {
+  static const PrintProfile profile{
+      .Title = &ModPrintEnglish::PrintTitleText,
+      .HeadRows = {{&ModPrintEnglish::ModelTypeText, [] { return Q(ModMain::RadioModel); }},
+                   {&ModPrintEnglish::FileNameText, [] { return Q(ModGlobeV::DataFileName); }}},
+      .DialogTitle = nullptr,
+      .Sections = ReportSections({Prt_UHFChannel, Prt_Option, Prt_DTMF, Prt_2Tone, Prt_5Tone,
+                                  Prt_CommBook, Prt_EMG, Prt_Alert}),
+      .KeepData = KeepFirstModelData,
+  };
+  return profile;
+}
+
+const PrintProfile& Profile() { return g_profile ? *g_profile : FirstModel(); }
+
+UseProfile::UseProfile(const PrintProfile& profile) : previous_(g_profile) { g_profile = &profile; }
+UseProfile::~UseProfile() { g_profile = previous_; }
+
 // ---- the run ------------------------------------------------------------------------------------
 
-void PrintSelectedItems(PrintCommonDialog& dialog) {
+void PrintSelectedItems(PrintCommonDialog& dialog, const PrintProfile& profile) {
   PrintOK = True;
-  const DataGuard guard;
+  const UseProfile inForce(profile);
+  const DataGuard guard(profile);
 
   // The report is laid out on the whole sheet; other paper chosen in the dialogs is scaled.
   dialog.Printer().setFullPage(true);
@@ -106,7 +110,7 @@ void PrintSelectedItems(PrintCommonDialog& dialog) {
     printer = factory()(dialog.Printer());
     const UsePrinter inUse(*printer);
     printer->SetFontSize(10);
-    for (const Section& s : kSections)
+    for (const Section& s : profile.Sections)
       if (s.print && PrintItemFlags[s.item] != 0) s.print();
     printer->EndDoc();
     return;
@@ -175,7 +179,7 @@ void PrintHead() {
   p.SetFontSize(25);
   p.SetFontBold(true);
   p.SetCurrentY(h * 2 / 100);
-  const QString title = Q(ModMain::LangText(ModPrintEnglish::PrintTitleText));
+  const QString title = Q(ModMain::LangText(*Profile().Title));
   p.SetCurrentX((w - static_cast<float>(p.TextWidth(title))) / 2);
   p.Print(title + "\r\n");
 
@@ -183,19 +187,16 @@ void PrintHead() {
   p.SetCurrentX(w * 3 / 4);
   p.Print(DateTimeText(clock()()) + "\r\n");
 
-  SaveRowY();
-  p.SetCurrentX(w * 8 / 100);
-  p.Print(Q(ModMain::LangText(ModPrintEnglish::ModelTypeText)));
-  p.SetCurrentY(SavedRowY);
-  p.SetCurrentX(w / 4);
-  p.Print(Q(ModMain::RadioModel));
-
-  SaveRowY();
-  p.SetCurrentX(w * 8 / 100);
-  p.Print(Q(ModMain::LangText(ModPrintEnglish::FileNameText)));
-  p.SetCurrentY(SavedRowY);
-  p.SetCurrentX(w / 4);
-  p.Print(Q(ModGlobeV::DataFileName) + "\r\n");
+  const auto& rows = Profile().HeadRows;
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    SaveRowY();
+    p.SetCurrentX(w * 8 / 100);
+    p.Print(Q(ModMain::LangText(*rows[k].label)));
+    p.SetCurrentY(SavedRowY);
+    p.SetCurrentX(w / 4);
+    // an empty line under the last row
+    p.Print(rows[k].value() + (k + 1 == rows.size() ? "\r\n" : ""));
+  }
 
   p.SetFontBold(false);
 }

@@ -39,28 +39,31 @@ void PrintPair(const QString& label1, const QString& value1, const QString& labe
 void Prt_2Tone() {
   const auto d = std::make_unique<Frm2Tone>();
   d->Load();
+  PrintTwoTonePage(*d);
+}
 
+void PrintTwoTonePage(const Frm2Tone& d) {
   PrintHead();
-  PrintHeading(d->windowTitle(), 2);
+  PrintHeading(d.windowTitle(), 2);
 
-  PrintAt(TabColumn, d->SSTab1->tabText(1));
-  PrintPair(d->Label2[0]->text(), ShownText(d->Combo2[0]), d->Label2[1]->text(),
-            ShownText(d->Combo2[1]));
-  PrintPair(d->Label3[0]->text(), d->Text2[0]->text(), d->Label3[1]->text(), d->Text2[1]->text());
-  PrintPair(d->Label3[2]->text(), d->Text2[2]->text(), d->Label3[3]->text(), d->Text2[3]->text());
+  PrintAt(TabColumn, d.SSTab1->tabText(1));
+  PrintPair(d.Label2[0]->text(), ShownText(d.Combo2[0]), d.Label2[1]->text(),
+            ShownText(d.Combo2[1]));
+  PrintPair(d.Label3[0]->text(), d.Text2[0]->text(), d.Label3[1]->text(), d.Text2[1]->text());
+  PrintPair(d.Label3[2]->text(), d.Text2[2]->text(), d.Label3[3]->text(), d.Text2[3]->text());
   Printer().Print(QStringLiteral("\r\n"));
 
-  PrintAt(TabColumn, d->SSTab1->tabText(0));
-  PrintPair(d->Label1[0]->text(), ShownText(d->Combo1[0]), d->Label1[1]->text(),
-            ShownText(d->Combo1[1]));
-  PrintPair(d->Label1[2]->text(), ShownText(d->Combo1[2]), d->Label1[3]->text(),
-            ShownText(d->Combo1[3]));
-  PrintPair(d->Label1[4]->text(), ShownText(d->Combo1[4]), d->Check1->text(),
-            CheckText(d->Check1));
+  PrintAt(TabColumn, d.SSTab1->tabText(0));
+  PrintPair(d.Label1[0]->text(), ShownText(d.Combo1[0]), d.Label1[1]->text(),
+            ShownText(d.Combo1[1]));
+  PrintPair(d.Label1[2]->text(), ShownText(d.Combo1[2]), d.Label1[3]->text(),
+            ShownText(d.Combo1[3]));
+  PrintPair(d.Label1[4]->text(), ShownText(d.Combo1[4]), d.Check1->text(),
+            CheckText(d.Check1));
 
   // The used codes: the rows whose first tone the grid shows, alternately in the left and the
   // right half of a line.
-  const FlexGrid& grid = *d->MSHFlexGrid1;
+  const FlexGrid& grid = *d.MSHFlexGrid1;
   const int cols = grid.Cols();
   bool left = true;
   for (int r = 1; r < grid.Rows(); ++r) {

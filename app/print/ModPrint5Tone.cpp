@@ -1,8 +1,9 @@
-// The five-tone section: the five-tone settings, the sixteen decode information codes and the two
-// PTT-ID codes as the hidden five-tone dialog words and shows them, then every code of the list
-// whose length is 1 to 40, from the working record in stored form. The code list runs on over as
-// many pages as it needs; each continuation page repeats the header, the "5Tone" caption and the
-// list's heading row.
+// The five-tone section: the five-tone settings, the decode information codes (sixteen in the first
+// model, eight in the second) and the two PTT-ID codes as the hidden five-tone dialog words and
+// shows them, then every code of the list whose length is 1 to 40, from the working record in
+// stored form, its tone length in milliseconds. The code list runs on over as many pages as it
+// needs; each continuation page repeats the header, the "5Tone" caption and the list's heading
+// row.
 #include "app/editors/fivetone/Frm5Tone.h"
 #include "app/editors/fivetone/ModFiveToneInput.h"
 #include "app/kit/FlexGrid.h"
@@ -69,8 +70,9 @@ QString StoredCodeText(const FiveToneEntry& e) {
   return RecordText(code);
 }
 
-QString ToneLenText(int toneLen) {
-  return toneLen >= 30 && toneLen <= 100 ? QString::number(toneLen) : QStringLiteral("70");
+// A tone length in milliseconds: 30 to 100 as it is, anything else "70".
+QString ToneLenText(int ms) {
+  return ms >= 30 && ms <= 100 ? QString::number(ms) : QStringLiteral("70");
 }
 
 void PrintCodeHeading(const Frm5Tone& d) {
@@ -82,9 +84,19 @@ void PrintCodeHeading(const Frm5Tone& d) {
 }  // namespace
 
 void Prt_5Tone() {
-  const std::unique_ptr<Frm5Tone, Unloader> d(new Frm5Tone);
-  d->Load();
   const FiveToneData& f = ModGlobeV::WorkingRadioData.Signal.FiveTone;
+  PrintFiveToneSection(std::make_unique<Frm5Tone>(), f.InfoCodes, f.Entries);
+}
+
+void PrintFiveToneSection(std::unique_ptr<Frm5Tone> dialog,
+                          std::span<const FiveToneInfoCode> infoCodes,
+                          std::span<const FiveToneEntry> entries) {
+  const std::unique_ptr<Frm5Tone, Unloader> d(dialog.release());
+  d->Load();
+  // the section prints the record as it stands now
+  const std::vector<FiveToneInfoCode> info(infoCodes.begin(), infoCodes.end());
+  const std::vector<FiveToneEntry> codes(entries.begin(), entries.end());
+  const int toneUnit = d->Profile().ToneUnit;
 
   PrintHead();
   PrintHeading(d->windowTitle(), 2);
@@ -107,8 +119,8 @@ void Prt_5Tone() {
             {InfoColumns[2], d->Label4[1]->text()},
             {InfoColumns[3], d->Label4[2]->text()},
             {InfoColumns[4], d->Label4[3]->text()}});
-  for (int i = 1; i <= FiveToneInfoCodeCount; ++i) {
-    const FiveToneInfoCode& c = f.InfoCodes[static_cast<std::size_t>(i - 1)];
+  for (int i = 1; i <= static_cast<int>(info.size()); ++i) {
+    const FiveToneInfoCode& c = info[static_cast<std::size_t>(i - 1)];
     PrintRow({{InfoColumns[0], QString::number(i)},
               {InfoColumns[1], ListText(d->Combo7[0], c.Function)},
               {InfoColumns[2], ListText(d->Combo1[2], c.Response)},
@@ -127,8 +139,8 @@ void Prt_5Tone() {
 
   // The codes in use: every entry whose length is 1 to 40, whatever else it holds.
   std::vector<int> printed;
-  for (int n = 1; n <= FiveToneEntryCount; ++n) {
-    const int len = f.Entries[static_cast<std::size_t>(n - 1)].CodeLen;
+  for (int n = 1; n <= static_cast<int>(codes.size()); ++n) {
+    const int len = codes[static_cast<std::size_t>(n - 1)].CodeLen;
     if (len >= 1 && len <= MaxPrintedCodeLen) printed.push_back(n);
   }
 
@@ -139,11 +151,11 @@ void Prt_5Tone() {
   const float pageEnd = h - h * 5 / 100;
   for (std::size_t p = 0; p < printed.size(); ++p) {
     const int n = printed[p];
-    const FiveToneEntry& e = f.Entries[static_cast<std::size_t>(n - 1)];
+    const FiveToneEntry& e = codes[static_cast<std::size_t>(n - 1)];
     PrintRow({{CodeColumns[0], QString::number(n - 1)},
               {CodeColumns[1], StoredCodeText(e)},
               {CodeColumns[2], ListText(d->Combo2, e.Standard)},
-              {CodeColumns[3], ToneLenText(e.ToneLen)},
+              {CodeColumns[3], ToneLenText(e.ToneLen * toneUnit)},
               {CodeColumns[4], RecordText(ModShowFreFun::GetFixedText(e.Name))}});
 
     // a page that is full goes on on the next, unless this was the last code

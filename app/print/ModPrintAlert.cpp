@@ -26,17 +26,20 @@ constexpr int kAlarmRows[] = {0, 1, 2, 3, 4, 5, 6, 8, 9};
 void Prt_Alert() {
   const auto d = std::make_unique<FrmAlert>();
   d->Load();
+  PrintAlertPage(*d);
+}
 
+void PrintAlertPage(const FrmAlert& d) {
   PrintHead();
-  PrintHeading(d->windowTitle(), 2);
+  PrintHeading(d.windowTitle(), 2);
 
   for (int i : kAlarmRows)
-    PrintRow({{LabelColumn, d->Label1[i]->text()}, {ValueColumn, ShownText(d->Combo1[i])}});
+    PrintRow({{LabelColumn, d.Label1[i]->text()}, {ValueColumn, ShownText(d.Combo1[i])}});
 
-  PrintAt(LabelColumn, d->Frame1->title());
-  PrintRow({{LoneLabelColumn, d->Check1->text()}, {LoneValueColumn, CheckText(d->Check1)}});
+  PrintAt(LabelColumn, d.Frame1->title());
+  PrintRow({{LoneLabelColumn, d.Check1->text()}, {LoneValueColumn, CheckText(d.Check1)}});
   for (int k = 0; k < 2; ++k)
-    PrintRow({{LoneLabelColumn, d->Label2[k]->text()}, {LoneValueColumn, ShownText(d->Combo2[k])}});
+    PrintRow({{LoneLabelColumn, d.Label2[k]->text()}, {LoneValueColumn, ShownText(d.Combo2[k])}});
 
   EndPage();
 }

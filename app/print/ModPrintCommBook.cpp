@@ -1,5 +1,7 @@
 // The communication-book section: the working book on one page, fifty lines of three column
-// groups (number, call ID, name), entry k in group 1, k + 50 in group 2, k + 100 in group 3.
+// groups (number, call ID, name), entry k in group 1, k + 50 in group 2, k + 100 in group 3 (as
+// far as the book reaches: the first model's 100 entries leave group 3 empty, the second model's
+// 128 fill it on lines 0 to 27).
 #include "app/print/ModPrint.h"
 #include "app/print/ModPrintEnglish.h"
 #include "common/model/ModFunLang.h"
@@ -23,8 +25,9 @@ QString FieldText(const auto& field) {
 }
 }  // namespace
 
-void Prt_CommBook() {
-  const CommBookTable& book = ModGlobeV::WorkingRadioData.CommBook;
+void Prt_CommBook() { PrintCommBookPage(ModGlobeV::WorkingRadioData.CommBook); }
+
+void PrintCommBookPage(std::span<const CommBookEntry> book) {
   const int last = static_cast<int>(book.size()) - 1;
 
   PrintHead();

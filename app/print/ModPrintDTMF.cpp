@@ -29,19 +29,22 @@ constexpr int kCodes = 20;
 void Prt_DTMF() {
   const auto d = std::make_unique<FrmDTMF>(FrmDTMF::Use::Print);
   d->Load();
+  PrintDTMFPage(*d);
+}
 
+void PrintDTMFPage(const FrmDTMF& d) {
   PrintHead();
-  PrintHeading(d->windowTitle(), 2);
+  PrintHeading(d.windowTitle(), 2);
 
   for (int i : kFirstLists)
-    PrintRow({{LabelColumn, d->Label3[i]->text()}, {SettingColumn, ShownText(d->Combo1[i])}});
-  PrintRow({{LabelColumn, d->Label3[kOwnIdRow]->text()}, {SettingColumn, d->Text3->text()}});
+    PrintRow({{LabelColumn, d.Label3[i]->text()}, {SettingColumn, ShownText(d.Combo1[i])}});
+  PrintRow({{LabelColumn, d.Label3[kOwnIdRow]->text()}, {SettingColumn, d.Text3->text()}});
   for (int i : kLaterLists)
-    PrintRow({{LabelColumn, d->Label3[i]->text()}, {SettingColumn, ShownText(d->Combo1[i])}});
-  PrintRow({{LabelColumn, d->Check1->text()}, {SettingColumn, CheckText(d->Check1)}});
+    PrintRow({{LabelColumn, d.Label3[i]->text()}, {SettingColumn, ShownText(d.Combo1[i])}});
+  PrintRow({{LabelColumn, d.Check1->text()}, {SettingColumn, CheckText(d.Check1)}});
 
   for (int i = 0; i < kCodes; ++i)
-    PrintRow({{LabelColumn, d->Label1[i]->text()}, {CodeColumn, d->Text2[i]->text()}});
+    PrintRow({{LabelColumn, d.Label1[i]->text()}, {CodeColumn, d.Text2[i]->text()}});
 
   EndPage();
 }

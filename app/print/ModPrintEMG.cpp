@@ -20,7 +20,10 @@ constexpr float ValueColumn = 35;
 void Prt_EMG() {
   const auto d = std::make_unique<FrmEMG>();
   d->Load();
+  PrintEMGPage(*d);
+}
 
+void PrintEMGPage(const FrmEMG& d) {
   PrintHead();
   PrintHeading(QString::fromStdString(ModMain::LangText(ModPrintEnglish::EmbeddedMessageCaption)),
                2);
@@ -28,18 +31,18 @@ void Prt_EMG() {
   auto row = [](const QString& label, const QString& value) {
     PrintRow({{LabelColumn, label}, {ValueColumn, value}});
   };
-  row(d->Label2->text(), d->Text1Text(0));
-  row(d->Label1[0]->text(), d->Text1Text(6));
-  row(d->Label1[9]->text(), d->Text1Text(7));
-  row(d->Label1[1]->text(), ShownText(d->Combo1[0]));
-  row(d->Label1[2]->text(), ShownText(d->Combo1[1]));
-  row(d->Label1[3]->text(), d->Text1Text(1));
-  row(d->Label1[4]->text(), d->Text1Text(2));
-  row(d->Label1[5]->text(), d->Text1Text(3));
-  row(d->Label1[8]->text(), d->Text1Text(5));
+  row(d.Label2->text(), d.Text1Text(0));
+  row(d.Label1[0]->text(), d.Text1Text(6));
+  row(d.Label1[9]->text(), d.Text1Text(7));
+  row(d.Label1[1]->text(), ShownText(d.Combo1[0]));
+  row(d.Label1[2]->text(), ShownText(d.Combo1[1]));
+  row(d.Label1[3]->text(), d.Text1Text(1));
+  row(d.Label1[4]->text(), d.Text1Text(2));
+  row(d.Label1[5]->text(), d.Text1Text(3));
+  row(d.Label1[8]->text(), d.Text1Text(5));
   // the repair reason's label stands on two lines in the dialog
-  row(d->Label1[6]->text() + " " + d->Label1[7]->text(), d->Text1Text(4));
-  for (int i = 10; i < 14; ++i) row(d->Label1[i]->text(), d->Text1Text(i - 2));
+  row(d.Label1[6]->text() + " " + d.Label1[7]->text(), d.Text1Text(4));
+  for (int i = 10; i < 14; ++i) row(d.Label1[i]->text(), d.Text1Text(i - 2));
 
   EndPage();
 }

@@ -24,6 +24,7 @@ LangTable PrintTitleText;
 LangTable OKCaption;
 LangTable CancelCaption;
 LangTable ModelTypeText;
+LangTable FrequencyText;
 LangTable SelectItemsText;
 std::array<LangTable, 3> OnOffText;
 
@@ -45,6 +46,7 @@ void InitPrintCaption() {
   OKCaption = {"", "&OK", "确定(&O)"};
   CancelCaption = {"", "&Cancel", "取消(&C)"};
   ModelTypeText = {"", "Model Type", "机型类型"};
+  FrequencyText = {"", "Frequency", "频率"};
   SelectItemsText = {"", "Please select printing items.", "请选择打印项目。"};
   OnOffText = {LangTable{"", "", ""}, LangTable{"", "OFF", "关"}, LangTable{"", "ON", "开"}};
 }

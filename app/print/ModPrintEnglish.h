@@ -31,6 +31,7 @@ extern LangTable PrintTitleText;
 extern LangTable OKCaption;
 extern LangTable CancelCaption;
 extern LangTable ModelTypeText;
+extern LangTable FrequencyText;  // the band row of the second model's page header
 extern LangTable SelectItemsText;
 
 // [value + 1][language]: value 0 "OFF" / "关", value 1 "ON" / "开"; the row of value -1 is empty.

@@ -1,5 +1,6 @@
 // The option section: the function options on one page, each row worded as the option dialog
 // shows it. The dialog is loaded hidden for the section; its load only refreshes its own edit copy.
+// Both models print the same page from their own dialog, each with its own rows of lists.
 #include "app/editors/settings/FrmOption.h"
 #include "app/print/ModPrint.h"
 
@@ -29,26 +30,30 @@ constexpr int kPowerOnBoxes = 7;
 void Prt_Option() {
   const auto d = std::make_unique<FrmOption>();
   d->Load();
+  PrintOptionPage({d->windowTitle(), d->Label2, d->Text1, d->Label1, d->Combo1, d->Check1},
+                  kListRows);
+}
 
+void PrintOptionPage(const OptionControls& d, std::span<const int> listRows) {
   PrintHead();
-  PrintHeading(d->windowTitle(), 2);
+  PrintHeading(d.caption, 2);
 
   QString powerOn;
   for (int i = 0; i < kPowerOnBoxes; ++i) {
-    const QString c = d->Text1[i]->text();
+    const QString c = d.powerOnBoxes[i]->text();
     powerOn += c.isEmpty() ? QStringLiteral(" ") : c;
   }
-  PrintRow({{LabelColumn, d->Label2->text()}, {TextColumn, powerOn}});
+  PrintRow({{LabelColumn, d.powerOnLabel->text()}, {TextColumn, powerOn}});
 
   // the display mode carries its sub-setting while it is on its second entry
-  QString display = ShownText(d->Combo1[0]);
-  if (d->Combo1[0]->currentIndex() == 1) display += ShownText(d->Combo1[18]);
-  PrintRow({{LabelColumn, d->Label1[0]->text()}, {ListColumn, display}});
+  QString display = ShownText(d.lists[0]);
+  if (d.lists[0]->currentIndex() == 1) display += ShownText(d.lists[18]);
+  PrintRow({{LabelColumn, d.labels[0]->text()}, {ListColumn, display}});
 
-  for (int i : kListRows)
-    PrintRow({{LabelColumn, d->Label1[i]->text()}, {ListColumn, ShownText(d->Combo1[i])}});
+  for (int i : listRows)
+    PrintRow({{LabelColumn, d.labels[i]->text()}, {ListColumn, ShownText(d.lists[i])}});
   for (int k : kCheckRows)
-    PrintRow({{LabelColumn, d->Check1[k]->text()}, {CheckColumn, CheckText(d->Check1[k])}});
+    PrintRow({{LabelColumn, d.switches[k]->text()}, {CheckColumn, CheckText(d.switches[k])}});
 
   EndPage();
 }

@@ -5,6 +5,7 @@
 #include "app/kit/FlexGrid.h"
 #include "app/kit/Module1.h"
 #include "app/link/FrmPassWord.h"
+#include "app/print/FrmPrintList.h"
 #include "app/shell/frmAbout.h"
 #include "common/model/ModFunLang.h"
 #include "common/model/ModMainStart.h"
@@ -18,10 +19,11 @@
 #include "model2/data/ModPreFile.h"
 #include "model2/data/Mod_Matrix.h"
 #include "model2/data/ModShowFreFun.h"
-#include "model2/settings/FrmCommuBook.h"
+#include "model2/print/ModPrint.h"
 #include "model2/settings/Frm2Tone.h"
 #include "model2/settings/Frm5Tone.h"
 #include "model2/settings/FrmAlert.h"
+#include "model2/settings/FrmCommuBook.h"
 #include "model2/settings/FrmDTMF.h"
 #include "model2/settings/FrmOption.h"
 #include "model2/settings/FrmScan.h"
@@ -343,15 +345,19 @@ bool frmMain::eventFilter(QObject* watched, QEvent* e) {
 // ---------------------------------------------------------------- commands
 
 // File commands (shared with the first program: FileCommands). A Yes to a save prompt whose save
-// did not happen ends New, Open, Initialise and Exit with nothing changed. Printing comes with the
-// printed report; until then it opens nothing.
+// did not happen ends New, Open, Initialise and Exit with nothing changed.
 void frmMain::mnuFileNew_Click() { files_->New(); }
 void frmMain::mnuFileOpen_Click() { files_->Open(); }
 void frmMain::OpenFile() { files_->OpenFile(); }
 void frmMain::mnuFileSave_Click() { files_->Save(); }
 void frmMain::mnuFileSaveAs_Click() { files_->SaveAs(); }
 void frmMain::SaveDataFile() { files_->SaveCurrent(); }
-void frmMain::mnuFilePrint_Click() {}
+
+// The print-item dialog with this program's report.
+void frmMain::mnuFilePrint_Click() {
+  FrmPrintList dlg(nullptr, ModPrint::SecondModel());
+  dlg.Show();
+}
 
 // Dialogs opened from the main window are modal and have no owner; only the About box is owned
 // by the main window.
@@ -398,10 +404,7 @@ void frmMain::MnuCommBook_Click() {
   dlg.Show();
 }
 
-// Factory commands: the calibration data and the production export; until they are part of the
-// program these commands do nothing.
-void frmMain::mnuTestData_Click() {}
-void frmMain::MnuHelpAutoTest_Click() {}
+// The factory commands are in frmMainFactory.cpp, the radio commands in frmMainRadio.cpp.
 
 // Set > Initialise: new data of the band in force without the clear-all question.
 void frmMain::MnuSetInit_Click() { files_->Initialise(); }

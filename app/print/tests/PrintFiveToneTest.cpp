@@ -20,7 +20,10 @@ using ModPrint::RecordingPrinter;
 using Item = RecordingPrinter::Item;
 using printtest::Body;
 using printtest::Cell;
+using printtest::CheckCodeHeading;
+using printtest::CheckCodeRows;
 using printtest::CheckOneLine;
+using printtest::CodeRowsFrom;
 using printtest::Columns;
 using printtest::Line;
 using printtest::Living;
@@ -59,29 +62,6 @@ constexpr std::size_t InfoHeadingLine = 7;
 constexpr std::size_t PttHeadingLine = 24;
 constexpr std::size_t CodeHeadingLine = 27;
 
-// Where the rows of the code list stand on a page whose heading row starts at headingY, with
-// `left` codes still to print: each row starts where the one before ended, and the page ends
-// after the first row that leaves the print position at or below 95 % of the height.
-std::vector<double> CodeRowsFrom(const RecordingPrinter& p, double headingY, int left) {
-  const float h = static_cast<float>(p.ScaleHeight());
-  const float pageEnd = h - h * 5 / 100;
-  std::vector<double> rows;
-  double y = std::nearbyint(headingY) + p.LineHeight();
-  while (left-- > 0) {
-    rows.push_back(y);
-    y = std::nearbyint(y) + p.LineHeight();
-    if (static_cast<float>(y) >= pageEnd) break;
-  }
-  return rows;
-}
-
-// The code-list heading row: number, code, standard, tone length, name.
-void CheckCodeHeading(const Line& l) {
-  QCOMPARE(Columns(l), (std::vector<double>{10, 15, 55, 70, 92}));
-  const int ids[] = {60053, 60079, 60061, 60080, 60305};
-  for (int k = 0; k < 5; ++k) QCOMPARE(l.cells[k].text, Opt(ids[k]));
-}
-
 }  // namespace
 
 class PrintFiveToneTest : public QObject {
@@ -90,12 +70,8 @@ class PrintFiveToneTest : public QObject {
 
   // Prints the section alone; the lines of its first page from the heading down.
   std::vector<Line> PrintFirstPage() {
-    if (!f_.Print({6})) return {};
-    const RecordingPrinter& p = *f_.last;
-    printtest::CheckFooterClear(p);
-    const auto lines = Body(p, 1, Opt(60052));
-    if (lines.size() <= CodeHeadingLine || !printtest::At(lines[0].cells[0], 5)) return {};
-    for (const Line& l : lines) CheckOneLine(l);
+    auto lines = f_.PrintPage(6, Opt(60052), false);
+    if (lines.size() <= CodeHeadingLine) return {};
     return lines;
   }
 
@@ -259,19 +235,14 @@ class PrintFiveToneTest : public QObject {
     const std::vector<int> steps = Steps(lines);
     for (std::size_t k = CodeHeadingLine; k < steps.size(); ++k) QCOMPARE(steps[k], 1);
 
-    const QString expected[7][5] = {
-        {"0", "12345", StandardName(0), "30", "FIRST"},
-        {"2", "E1E2345E4849", Lang(3102), "100", "<none>"},
-        {"4", "22", "<none>", "70", "<none>"},
-        {"5", "33", StandardName(0), "70", "<none>"},
-        {"6", "44", StandardName(3), "70", "<none>"},
-        {"7", "77", StandardName(0), "70", "<none>"},
-        {"99", "54321", StandardName(0), "70", "LAST"}};
-    const double columns[] = {10, 15, 55, 70, 92};
-    for (int r = 0; r < 7; ++r)
-      for (int c = 0; c < 5; ++c)
-        QCOMPARE(Cell(lines[CodeHeadingLine + 1 + static_cast<std::size_t>(r)], columns[c]),
-                 expected[r][c]);
+    CheckCodeRows(lines, CodeHeadingLine + 1,
+                  {{"0", "12345", StandardName(0), "30", "FIRST"},
+                   {"2", "E1E2345E4849", Lang(3102), "100", "<none>"},
+                   {"4", "22", "<none>", "70", "<none>"},
+                   {"5", "33", StandardName(0), "70", "<none>"},
+                   {"6", "44", StandardName(3), "70", "<none>"},
+                   {"7", "77", StandardName(0), "70", "<none>"},
+                   {"99", "54321", StandardName(0), "70", "LAST"}});
   }
 
   // 100 codes: each page ends after the first row that reaches 95 % of the height, and the next

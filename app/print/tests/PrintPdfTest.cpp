@@ -21,32 +21,20 @@
 
 #include <algorithm>
 
+using printtest::PdfPages;
+using printtest::PdfText;
 using printtest::PrintFixture;
+using printtest::Run;
 
 namespace {
 
 QString Lang(int id) { return QString::fromStdString(ModFunLang::GetLangText(id)); }
 QString Opt(int id) { return QString::fromStdString(ModFunLang::GetSectionText("OPTION", id)); }
 
-QString Run(const QString& program, const QStringList& args) {
-  QProcess p;
-  p.start(program, args);
-  if (!p.waitForFinished(60000) || p.exitCode() != 0) return QString();
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-int PdfPages(const QString& path) {
-  const auto m = QRegularExpression(R"(Pages:\s+(\d+))").match(Run("pdfinfo", {path}));
-  return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
 QString PdfPageSize(const QString& path) {
   const auto m = QRegularExpression(R"(Page size:\s+([^\n]+))").match(Run("pdfinfo", {path}));
   return m.hasMatch() ? m.captured(1) : QString();
 }
-
-// The texts in the order they were printed.
-QString PdfText(const QString& path) { return Run("pdftotext", {"-raw", path, "-"}); }
 
 QByteArray FileBytes(const QString& path) {
   QFile f(path);
@@ -251,6 +239,35 @@ class PrintPdfTest : public QObject {
     QCOMPARE(text.count("5Tone"), continuations);
     QVERIFY(text.contains("E1E2345E4849"));
     QVERIFY(text.contains("- " + QString::number(recording->pagesBegun) + " -"));
+  }
+
+  // The PDF gets the permissions any new file of the user gets, and a file printed over keeps
+  // its own.
+  void pdfFilePermissions() {
+    const QString made = Pdf("made.txt");
+    {
+      QFile f(made);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    FrmPrintList d;
+    d.Load();
+    QVERIFY(PrintToPdf(d, Pdf("new.pdf"), {7}));
+    QCOMPARE(QFile::permissions(Pdf("new.pdf")), QFile::permissions(made));
+
+    const QString old = Pdf("old.pdf");
+    {
+      QFile f(old);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("the old report");
+    }
+    const auto kept = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                      QFileDevice::ReadUser | QFileDevice::WriteUser;
+    QVERIFY(QFile::setPermissions(old, kept));
+    FrmPrintList again;
+    again.Load();
+    QVERIFY(PrintToPdf(again, old, {7}));
+    QCOMPARE(PdfPages(old), 1);
+    QCOMPARE(QFile::permissions(old), kept);
   }
 
   void unwritablePdfIsAFileError() {

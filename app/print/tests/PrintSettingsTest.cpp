@@ -53,18 +53,6 @@ class PrintSettingsTest : public QObject {
   Q_OBJECT
   PrintFixture f_;
 
-  // Prints one item; the lines of its page from the heading down.
-  std::vector<Line> PrintPage(int item, const QString& heading) {
-    if (!f_.Print({item})) return {};
-    const RecordingPrinter& p = *f_.last;
-    if (p.pagesBegun != 1) return {};
-    printtest::CheckFooterClear(p);
-    const auto lines = Body(p, 1, heading);
-    if (lines.empty() || !At(lines[0].cells[0], 5) || lines[0].cells.size() != 1) return {};
-    for (const Line& l : lines) CheckOneLine(l);
-    return lines;
-  }
-
  private slots:
   void initTestCase() { f_.initTestCase(); }
   void init() { f_.init(); }
@@ -88,7 +76,7 @@ class PrintSettingsTest : public QObject {
     Option().Settings[17] = 0;
     Option().Settings[18] = 1;
     Option().Settings[19] = 0;
-    const auto lines = PrintPage(3, Lang(1701));
+    const auto lines = f_.PrintPage(3, Lang(1701));
     QCOMPARE(lines.size(), std::size_t(23));
     std::vector<int> steps(22, 1);
     steps[0] = 3;  // two empty lines below the heading
@@ -148,7 +136,7 @@ class PrintSettingsTest : public QObject {
     Option().PowerOnText = stored.toStdString();
     Option().Settings[0] = static_cast<Integer>(display);
     Option().Settings[15] = static_cast<Integer>(sub);
-    const auto lines = PrintPage(3, Lang(1701));
+    const auto lines = f_.PrintPage(3, Lang(1701));
     QVERIFY(lines.size() > 2);
     QCOMPARE(Cell(lines[1], 35), powerOn);
     QString expected;
@@ -173,7 +161,7 @@ class PrintSettingsTest : public QObject {
     QFETCH(QString, printed);
     ModMain::SetLanguage(lang);
     Option().Settings[18] = static_cast<Integer>(stored);  // microphone lock, Check1(2)
-    const auto lines = PrintPage(3, Lang(1701));
+    const auto lines = f_.PrintPage(3, Lang(1701));
     QCOMPARE(lines.size(), std::size_t(23));
     QCOMPARE(lines[21].cells[0].text, Lang(1732));
     QCOMPARE(Cell(lines[21], 55), printed);
@@ -208,7 +196,7 @@ class PrintSettingsTest : public QObject {
     Dtmf().StunCode.CodeLen = 0;
     Dtmf().OwnID = "42";
     Dtmf().GroupCode = 11;  // "B"
-    const auto lines = PrintPage(4, "DTMF");
+    const auto lines = f_.PrintPage(4, "DTMF");
     QCOMPARE(lines.size(), std::size_t(33));
     std::vector<int> steps(32, 1);
     steps[0] = 3;
@@ -243,12 +231,12 @@ class PrintSettingsTest : public QObject {
   void dtmfSideToneInChinese() {
     ModMain::SetLanguage(2);
     Dtmf().SideTone = 0;
-    auto lines = PrintPage(4, "DTMF");
+    auto lines = f_.PrintPage(4, "DTMF");
     QCOMPARE(lines.size(), std::size_t(33));
     QCOMPARE(lines[12].cells[0].text, Lang(1612));
     QCOMPARE(Cell(lines[12], 50), QString::fromUtf8("关"));
     Dtmf().SideTone = 1;
-    lines = PrintPage(4, "DTMF");
+    lines = f_.PrintPage(4, "DTMF");
     QCOMPARE(Cell(lines[12], 50), QString::fromUtf8("开"));
   }
 
@@ -265,7 +253,7 @@ class PrintSettingsTest : public QObject {
       ++checked;
       QVERIFY(printtest::Snapshot() == before);
     };
-    const auto lines = PrintPage(4, "DTMF");
+    const auto lines = f_.PrintPage(4, "DTMF");
     QCOMPARE(lines.size(), std::size_t(33));
     QCOMPARE(Cell(lines[4], 50), QString("*"));
     QCOMPARE(Cell(lines[2], 50), "30" + Lang(1780));
@@ -292,7 +280,7 @@ class PrintSettingsTest : public QObject {
     ModMain::SetLanguage(lang);
     TwoTone().Header[11] = static_cast<Byte>(sideTone);
     TwoTone().Entries[0].IsEmpty = 1;  // new data's only code
-    const auto lines = PrintPage(5, Opt(60051));
+    const auto lines = f_.PrintPage(5, Opt(60051));
     QCOMPARE(lines.size(), std::size_t(9));  // nothing below the check-box row
     QCOMPARE(Steps(lines), (std::vector<int>{3, 1, 1, 1, 3, 1, 1, 1}));
 
@@ -328,7 +316,7 @@ class PrintSettingsTest : public QObject {
     named.Div1 = {0, 0};  // no first tone: the dialog shows nothing for it
     e[7] = named;
     e[23] = Code(1500, 1600, "LAST");
-    const auto lines = PrintPage(5, Opt(60051));
+    const auto lines = f_.PrintPage(5, Opt(60051));
     QCOMPARE(lines.size(), std::size_t(11));
     QCOMPARE(Steps(lines).back(), 1);
     QCOMPARE(Steps(lines)[8], 1);  // directly below the check-box row
@@ -386,7 +374,7 @@ class PrintSettingsTest : public QObject {
     r.SellDate = "2023-04-05";
     r.Seller = "Lee";
     const auto before = printtest::Snapshot();
-    const auto lines = PrintPage(8, heading);
+    const auto lines = f_.PrintPage(8, heading);
     QCOMPARE(lines.size(), std::size_t(15));
     std::vector<int> steps(14, 1);
     steps[0] = 3;
@@ -413,6 +401,26 @@ class PrintSettingsTest : public QObject {
     QVERIFY(printtest::Snapshot() == before);
   }
 
+  // A repair reason of its full 96 characters is printed whole on the sheet, on its row.
+  void emgLongRepairReasonEndsOnTheSheet() {
+    const std::string reason =
+        "Display cracked after drop; replaced LCD, front case and PTT rubber, re-aligned TX power";
+    ModGlobeV::RadioInfo.RepairReason = reason + std::string(96 - reason.size(), '.');
+    const auto lines = f_.PrintPage(8, "Embedded Message");
+    QCOMPARE(lines.size(), std::size_t(15));
+    const Line& row = lines[10];
+    QCOMPARE(row.cells[0].text, QString("Maintained Description"));
+    QCOMPARE(row.cells[1].text, QString::fromStdString(ModGlobeV::RadioInfo.RepairReason.text()));
+    const auto& value = row.cells[1];
+    QVERIFY(At(value, 35));
+    QVERIFY(value.size < 10);
+    QVERIFY(value.x + printtest::TextWidth(value.text, value.size, false) <=
+            ModPrint::SheetWidth);
+    std::vector<int> steps(14, 1);
+    steps[0] = 3;
+    QCOMPARE(Steps(lines), steps);
+  }
+
   // ---- alarm ------------------------------------------------------------------------------
 
   void alertPage_data() {
@@ -432,7 +440,7 @@ class PrintSettingsTest : public QObject {
     Alert().AutoDetect = static_cast<Byte>(detect);
     Alert().AlarmTime = 5;
     Alert().LoneWorkerTime = 30;
-    const auto lines = PrintPage(9, Lang(2600));
+    const auto lines = f_.PrintPage(9, Lang(2600));
     QCOMPARE(lines.size(), std::size_t(14));  // 13 lines after the heading
     std::vector<int> steps(13, 1);
     steps[0] = 3;

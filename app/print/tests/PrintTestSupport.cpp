@@ -13,7 +13,9 @@
 
 #include <QCheckBox>
 #include <QFontMetricsF>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cmath>
@@ -30,7 +32,7 @@ void PrintFixture::initTestCase() {
 }
 
 void PrintFixture::init() {
-  dir = std::make_unique<testenv::TempProgramDir>(true);
+  dir = std::make_unique<testenv::TempProgramDir>(true, resourceRoot);
   msg = std::make_unique<testenv::ScriptedMsgBox>();
   dialogs = std::make_unique<testenv::ScriptedPrintDialog>();
   ModMain::SetLanguage(1);
@@ -61,11 +63,22 @@ void PrintFixture::cleanup() {
 }
 
 bool PrintFixture::Print(std::initializer_list<int> items) {
-  FrmPrintList d;
+  FrmPrintList d(nullptr, *profile);
   d.Load();
   for (int k : items) d.Check1[k]->setChecked(true);
   d.Command1->click();
   return ModPrint::PrintOK != 0;
+}
+
+std::vector<Line> PrintFixture::PrintPage(int item, const QString& heading, bool onePage) {
+  if (!Print({item})) return {};
+  const ModPrint::RecordingPrinter& p = *last;
+  if (onePage && p.pagesBegun != 1) return {};
+  CheckFooterClear(p);
+  const auto lines = Body(p, 1, heading);
+  if (lines.empty() || !At(lines[0].cells[0], 5) || lines[0].cells.size() != 1) return {};
+  for (const Line& l : lines) CheckOneLine(l);
+  return lines;
 }
 
 double TextWidth(const QString& text, double size, bool bold) {
@@ -130,6 +143,34 @@ void CheckOneLine(const Line& l) {
     QCOMPARE(l.cells[k].y, std::nearbyint(l.cells[0].y));
 }
 
+std::vector<double> CodeRowsFrom(const ModPrint::RecordingPrinter& p, double headingY, int left) {
+  const float h = static_cast<float>(p.ScaleHeight());
+  const float pageEnd = h - h * 5 / 100;
+  std::vector<double> rows;
+  double y = std::nearbyint(headingY) + p.LineHeight();
+  while (left-- > 0) {
+    rows.push_back(y);
+    y = std::nearbyint(y) + p.LineHeight();
+    if (static_cast<float>(y) >= pageEnd) break;
+  }
+  return rows;
+}
+
+void CheckCodeHeading(const Line& l) {
+  QCOMPARE(Columns(l), (std::vector<double>{10, 15, 55, 70, 92}));
+  const int ids[] = {60053, 60079, 60061, 60080, 60305};
+  for (int k = 0; k < 5; ++k)
+    QCOMPARE(l.cells[k].text, QString::fromStdString(ModFunLang::GetSectionText("OPTION", ids[k])));
+}
+
+void CheckCodeRows(const std::vector<Line>& lines, std::size_t first,
+                   const std::vector<std::array<QString, 5>>& expected) {
+  QVERIFY(lines.size() >= first + expected.size());
+  const double columns[] = {10, 15, 55, 70, 92};
+  for (std::size_t r = 0; r < expected.size(); ++r)
+    for (int c = 0; c < 5; ++c) QCOMPARE(Cell(lines[first + r], columns[c]), expected[r][c]);
+}
+
 void CheckFooterClear(const ModPrint::RecordingPrinter& p) {
   const double footerY = static_cast<float>(ModPrint::SheetHeight) -
                          static_cast<float>(ModPrint::SheetHeight) * 3 / 100;
@@ -146,6 +187,20 @@ void CheckFooterClear(const ModPrint::RecordingPrinter& p) {
                qPrintable(QString("page %1: \"%2\" reaches the footer").arg(page).arg(items[k].text)));
   }
 }
+
+QString Run(const QString& program, const QStringList& args) {
+  QProcess p;
+  p.start(program, args);
+  if (!p.waitForFinished(60000) || p.exitCode() != 0) return QString();
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int PdfPages(const QString& path) {
+  const auto m = QRegularExpression(R"(Pages:\s+(\d+))").match(Run("pdfinfo", {path}));
+  return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+QString PdfText(const QString& path) { return Run("pdftotext", {"-raw", path, "-"}); }
 
 void InRun(ModPrint::RecordingPrinter& p, const std::function<void()>& fn) {
   const ModPrint::UsePrinter use(p);

@@ -1,6 +1,7 @@
 #pragma once
 // What the print tests share: a fixture with a temporary program folder, scripted message boxes
 // and printer dialogs, a fixed clock and the recording printer, and helpers that read the record.
+#include "app/print/ModPrint.h"
 #include "app/print/RecordingPrinter.h"
 #include "common/model/Records.h"
 #include "tests/support/ScriptedPrintDialog.h"
@@ -8,17 +9,27 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QString>
+#include <QStringList>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace printtest {
 
 QDateTime FixedTime();
+
+// One printed line of a page: its texts in print order.
+struct Line {
+  double y;  // of its first text
+  std::vector<ModPrint::RecordingPrinter::Item> cells;
+};
 
 struct PrintFixture {
   std::unique_ptr<testenv::TempProgramDir> dir;
@@ -27,6 +38,9 @@ struct PrintFixture {
   // The recording printer of the last run that opened one.
   std::shared_ptr<ModPrint::RecordingPrinter> last;
   int failOnPage = 0;  // given to the next recording printer
+  // The program whose report Print() prints, and the built-in files of its program folder.
+  const ModPrint::PrintProfile* profile = &ModPrint::FirstModel();
+  std::string resourceRoot;
   // Called on every text the recording printer records.
   std::function<void(const ModPrint::RecordingPrinter::Item&)> onText;
 
@@ -36,6 +50,10 @@ struct PrintFixture {
   void cleanup();
   // Ticks the items in the print-item dialog and presses OK; true when the run printed.
   bool Print(std::initializer_list<int> items);
+  // Prints one item: the lines of its first page from the heading (at 5 %, alone on its line)
+  // down, each row on one line, every footer checked; nothing when it is not so, or when onePage
+  // and the item took more than one page.
+  std::vector<Line> PrintPage(int item, const QString& heading, bool onePage = true);
 };
 
 // Width and line height of the report font.
@@ -46,11 +64,6 @@ double LineHeight(double size, bool bold);
 // the row started at, the others on that position in whole twips.
 std::vector<ModPrint::RecordingPrinter::Item> Row(const ModPrint::RecordingPrinter& p, int page,
                                                   double y);
-// One printed line of a page: its texts in print order.
-struct Line {
-  double y;  // of its first text
-  std::vector<ModPrint::RecordingPrinter::Item> cells;
-};
 // The lines of a page from its heading down, the heading's line first and the footer left out.
 std::vector<Line> Body(const ModPrint::RecordingPrinter& p, int page, const QString& heading);
 // How many lines (of the size-10 report font) each line stands below the one before it, the
@@ -65,6 +78,17 @@ std::vector<double> Columns(const Line& l);
 // Every text of a row after its first stands on the first one's position in whole twips.
 void CheckOneLine(const Line& l);
 
+// The five-tone code list: where its rows stand on a page whose heading row starts at headingY,
+// with `left` codes still to print (each row starts where the one before ended, and the page ends
+// after the first row that leaves the print position at or below 95 % of the height); and its
+// heading row (number, code, standard, tone length, name).
+std::vector<double> CodeRowsFrom(const ModPrint::RecordingPrinter& p, double headingY, int left);
+void CheckCodeHeading(const Line& l);
+// The code-list rows from lines[first] on: number, code, standard, tone length and name of each,
+// "<none>" where nothing is printed.
+void CheckCodeRows(const std::vector<Line>& lines, std::size_t first,
+                   const std::vector<std::array<QString, 5>>& expected);
+
 // Every text other than the footers ends above the footer line (97 % of the height), and every
 // page ends with its footer "- n -".
 void CheckFooterClear(const ModPrint::RecordingPrinter& p);
@@ -77,6 +101,12 @@ int Living() {
     if (qobject_cast<Form*>(w)) ++n;
   return n;
 }
+
+// The standard output of a program that ends well; empty otherwise.
+QString Run(const QString& program, const QStringList& args);
+// A PDF file's page count (-1 when unreadable), and its texts in the order they were printed.
+int PdfPages(const QString& path);
+QString PdfText(const QString& path);
 
 // Runs fn with p as the printer of a run.
 void InRun(ModPrint::RecordingPrinter& p, const std::function<void()>& fn);

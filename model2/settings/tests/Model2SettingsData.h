@@ -17,6 +17,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Model2::settingstest {
 
@@ -47,7 +48,7 @@ class Data {
     ModDataDefine::InitRadioData();
   }
   // Used channel entries with these numbers, in this order, valid unless listed in invalid.
-  static void SetChannels(std::initializer_list<int> numbers,
+  static void SetChannels(const std::vector<int>& numbers,
                           std::initializer_list<int> invalid = {}) {
     int i = 0;
     for (int n : numbers) {
