@@ -915,6 +915,9 @@ void Frm5Tone::SaveGridCell(int row, int col) {
 
 void Frm5Tone::MSHFlexGrid1_EnterCell() {
   if (!formLoaded_) return;
+  // a click whose focus the own-ID box took back (own ID too short) opens no editor: the editor
+  // would take the focus and the box would refuse it a second time
+  if (Text2->hasFocus()) return;
   FlexGrid* g = MSHFlexGrid1;
   const int row = g->Row();
   const int col = g->Col();
