@@ -880,6 +880,11 @@ void Frm5Tone::HideEditors() {
 
 void Frm5Tone::SaveGridCell(int row, int col) {
   if (col <= 1 || row <= 0 || row > FiveToneEntryCount || col >= GridCols) return;
+  // An editor is only ever closed after its value was committed (a scroll closes it and keeps
+  // its cell current). Committing it again would put its old value over what the composer or an
+  // own-ID change has written into the entry since.
+  const QWidget* editors[GridCols] = {nullptr, nullptr, Text3, Combo2, Combo3, Text6};
+  if (editors[col]->isHidden()) return;
   FlexGrid* g = MSHFlexGrid1;
   FiveToneEntry& e = EditEntry(row);
   QString v;
