@@ -201,6 +201,36 @@ class InsertGate : public QObject {
   bool busy_ = false;
 };
 
+// Passes a typed character the filter takes on to the box (where the box's own filters insert it
+// or not) and then sends the box a Tab keystroke, which moves the focus to the next control.
+class TabAfterCharFilter : public QObject {
+ public:
+  TabAfterCharFilter(QLineEdit* box, CharFilter chars)
+      : QObject(box), box_(box), chars_(std::move(chars)) {}
+
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (busy_ || e->type() != QEvent::KeyPress) return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    const QString t = k->text();
+    if (t.size() != 1 || (k->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) return false;
+    const QChar c = t.at(0);
+    if (c.unicode() < 32 || c.unicode() > 126) return false;  // editing keys; non-ASCII is refused
+    if (chars_(c).isNull()) return false;                      // refused: the focus stays
+    QKeyEvent again(k->type(), k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), k->count());
+    busy_ = true;
+    QCoreApplication::sendEvent(box_, &again);
+    busy_ = false;
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QCoreApplication::sendEvent(box_, &tab);
+    return true;
+  }
+
+ private:
+  QLineEdit* box_;
+  CharFilter chars_;
+  bool busy_ = false;
+};
+
 }  // namespace
 
 int Twips(double twips) { return Module1::TwipsToPixels(twips); }
@@ -273,6 +303,18 @@ CharFilter Chars(const QString& allowed, bool raiseCase) {
     if (raiseCase && c.unicode() >= 'a' && c.unicode() <= 'z') c = QChar(c.unicode() - 32);
     return allowed.contains(c) ? c : QChar();
   };
+}
+
+CharFilter NameChars() {
+  return [](QChar c) {
+    const char16_t u = c.unicode();
+    return u >= 32 && u <= 126 && u != '\\' && u != '~' ? c : QChar();
+  };
+}
+
+void TabAfterTypedChar(QLineEdit* box, CharFilter chars) {
+  // installed after the box's character filter, so it sees each key first
+  if (box) box->installEventFilter(new TabAfterCharFilter(box, std::move(chars)));
 }
 
 void BlockClipboardKeys(QWidget* control) {

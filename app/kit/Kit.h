@@ -45,10 +45,18 @@ QString FilterInsert(const QString& before, const QString& inserted, const CharF
                      int maxLen);
 
 // Ready-made filters: printable ASCII (32-126); decimal digits; the given characters (letters
-// raised to upper case first when raiseCase).
+// raised to upper case first when raiseCase); the characters of names and of texts the radio
+// shows (printable ASCII without "\" and "~").
 CharFilter Ascii();
 CharFilter Digits();
 CharFilter Chars(const QString& allowed, bool raiseCase);
+CharFilter NameChars();
+
+// A one-character box that hands the focus on: a printable character typed that chars takes
+// (without Ctrl or Meta) first goes to the box, whose own filters decide what is inserted, and
+// then the focus moves on as a Tab keystroke would, also when the box was full. Editing keys
+// and refused characters keep the focus. Install it after the box's other key handling.
+void TabAfterTypedChar(QLineEdit* box, CharFilter chars);
 
 // Drops the copy, paste and cut keystrokes in the control (Ctrl+C/V/X, Shift+Insert,
 // Ctrl+Insert, Shift+Delete).

@@ -44,11 +44,7 @@ void PackDTMF(Image img, const DTMFRecord& d, bool withPreDelay, FixedText<3>& o
 
   // Own ID: three digits, a shorter number padded with "0" at its end, anything else "000".
   // The normalised ID goes back into the working record.
-  std::string id = ModShowFreFun::GetFixedText(d.OwnID);
-  if (IsDigits(id))
-    while (id.size() < 3) id.push_back('0');
-  else
-    id = "000";
+  const std::string id = ModPubFun::ThreeDigits(ModShowFreFun::GetFixedText(d.OwnID));
   ownID = id;
   for (int i = 0; i < 3; ++i) At(img, 0x02E7 + i) = static_cast<std::uint8_t>(id[static_cast<std::size_t>(i)] - '0');
 

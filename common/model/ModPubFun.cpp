@@ -56,6 +56,15 @@ bool EndsWith(const std::string& s, const std::string& p) {
 std::string DTMFToShow(const std::string& code) { return Replace2(code, 'E', '*', 'F', '#'); }
 std::string ShowToDTMF(const std::string& shown) { return Replace2(shown, '*', 'E', '#', 'F'); }
 
+std::string ThreeDigits(const std::string& text) {
+  if (text.empty()) return "000";
+  for (char c : text)
+    if (c < '0' || c > '9') return "000";
+  std::string id = text;
+  while (id.size() < 3) id.push_back('0');
+  return id;
+}
+
 std::string FiveToneShowToCode(const std::string& text, const std::string& preceding) {
   if (text.empty()) return {};
   const bool hasPreceding = preceding != "X";

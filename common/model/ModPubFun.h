@@ -72,6 +72,26 @@ void SelectComboText(Combo& combo, const Text& text) {
     }
 }
 
+// Selects, by its text, the item GetComboItem gives for position (the first of equal texts).
+template <class Combo>
+void SelectComboItem(Combo& combo, int position) {
+  SelectComboText(combo, GetComboItem(combo, position));
+}
+
+// Selects the item at position; the first item when position lies outside the list; no
+// selection for an empty list.
+template <class Combo>
+void SelectComboIndex(Combo& combo, int position) {
+  const int n = combo.count();
+  combo.setCurrentIndex(n <= 0 ? -1 : (position >= 0 && position < n ? position : 0));
+}
+
+// The selected position; 0 when nothing is selected.
+template <class Combo>
+int ComboPosition(const Combo& combo) {
+  return combo.currentIndex() < 0 ? 0 : combo.currentIndex();
+}
+
 // Position of the first item equal to text; 0 when none is; defaultIndex for an empty list or
 // an empty text.
 template <class Combo, class Text>
@@ -112,6 +132,9 @@ long TextToLongOr(const std::string& text, long defaultValue);
 // DTMF codes: stored "E"/"F" are shown as "*"/"#", and back.
 std::string DTMFToShow(const std::string& code);
 std::string ShowToDTMF(const std::string& shown);
+// A three-digit DTMF number (the own ID, a called party): a text of digits completed with "0" at
+// its end ("7" gives "700"); any other text, an empty one included, gives "000".
+std::string ThreeDigits(const std::string& text);
 
 // Five-tone codes.
 bool IsAniCode(const std::string& code, const std::string& ownId);

@@ -75,13 +75,10 @@ constexpr double kOutside = 11700;   // left edge of the controls kept outside t
 QString Text(int id) { return kit::LangText(id); }
 
 // Selects the item at position; the first item for a position outside the list.
-void SelectPosition(QComboBox* list, int position) {
-  if (position < 0 || position >= list->count()) position = list->count() > 0 ? 0 : -1;
-  list->setCurrentIndex(position);
-}
+void SelectPosition(QComboBox* list, int position) { ModPubFun::SelectComboIndex(*list, position); }
 
 Integer Position(const QComboBox* list) {
-  return static_cast<Integer>(std::max(0, list->currentIndex()));
+  return static_cast<Integer>(ModPubFun::ComboPosition(*list));
 }
 
 }  // namespace

@@ -8,55 +8,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <vector>
 
 namespace ModCHEditInput {
-namespace {
-
-// Passes a typed character on to the box (where its character filter inserts it or not) and
-// then sends the box a Tab keystroke, which moves the focus to the next control.
-class TabAfterCharFilter : public QObject {
- public:
-  TabAfterCharFilter(QLineEdit* box, kit::CharFilter chars)
-      : QObject(box), box_(box), chars_(std::move(chars)) {}
-
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (busy_ || e->type() != QEvent::KeyPress) return false;
-    auto* k = static_cast<QKeyEvent*>(e);
-    const QString t = k->text();
-    if (t.size() != 1 || (k->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) return false;
-    const QChar c = t.at(0);
-    if (c.unicode() < 32 || c.unicode() > 126) return false;  // editing keys; non-ASCII is refused
-    if (chars_(c).isNull()) return false;                      // refused: the focus stays
-    QKeyEvent again(k->type(), k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), k->count());
-    busy_ = true;
-    QCoreApplication::sendEvent(box_, &again);
-    busy_ = false;
-    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-    QCoreApplication::sendEvent(box_, &tab);
-    return true;
-  }
-
- private:
-  QLineEdit* box_;
-  kit::CharFilter chars_;
-  bool busy_ = false;
-};
-
-}  // namespace
 
 kit::CharFilter FreqChars() { return kit::Chars("0123456789.", false); }
-
-kit::CharFilter NameChars() {
-  return [](QChar c) {
-    const auto u = c.unicode();
-    return u >= 32 && u <= 126 && c != '\\' && c != '~' ? c : QChar();
-  };
-}
 
 void SetupTextBox(QLineEdit* box, kit::CharFilter chars, int maxLen) {
   kit::EnterAsTab(box);
@@ -65,17 +23,12 @@ void SetupTextBox(QLineEdit* box, kit::CharFilter chars, int maxLen) {
   kit::SetCharFilter(box, std::move(chars), maxLen);
 }
 
-void TabAfterTypedChar(QLineEdit* box, kit::CharFilter chars) {
-  // installed after the box's character filter, so it sees each key first
-  box->installEventFilter(new TabAfterCharFilter(box, std::move(chars)));
-}
-
 void SetupChannelBoxes(const std::array<QLineEdit*, 11>& Text1, QLineEdit* Text2) {
   SetupTextBox(Text1[0], FreqChars(), 9);
   SetupTextBox(Text1[1], FreqChars(), 9);
   for (int i = 2; i <= 9; ++i) {
-    SetupTextBox(Text1[i], NameChars(), 1);
-    TabAfterTypedChar(Text1[i], NameChars());
+    SetupTextBox(Text1[i], kit::NameChars(), 1);
+    kit::TabAfterTypedChar(Text1[i], kit::NameChars());
   }
   SetupTextBox(Text1[10], kit::Ascii(), 9);
   SetupTextBox(Text2, kit::Digits(), 5);
@@ -135,19 +88,11 @@ void SetItem(QComboBox* list, int n, const QString& text) {
   else list->addItem(text);
 }
 
-int Position(const QComboBox* list) { return list->currentIndex() < 0 ? 0 : list->currentIndex(); }
+int Position(const QComboBox* list) { return ModPubFun::ComboPosition(*list); }
 
-void SelectPosition(QComboBox* list, int position) {
-  if (list->count() == 0) {
-    list->setCurrentIndex(-1);
-    return;
-  }
-  list->setCurrentIndex(position >= 0 && position < list->count() ? position : 0);
-}
+void SelectPosition(QComboBox* list, int position) { ModPubFun::SelectComboIndex(*list, position); }
 
-void SelectItemAt(QComboBox* list, int position) {
-  ModPubFun::SelectComboText(*list, ModPubFun::GetComboItem(*list, position));
-}
+void SelectItemAt(QComboBox* list, int position) { ModPubFun::SelectComboItem(*list, position); }
 
 void FillDCSLists(QComboBox* rxDcs, QComboBox* txDcs) {
   rxDcs->clear();

@@ -23,21 +23,17 @@ namespace ModCHEditInput {
 
 // Frequency and tone boxes: "0" to "9" and ".".
 kit::CharFilter FreqChars();
-// Name character boxes: printable ASCII except "\" and "~".
-kit::CharFilter NameChars();
 
 // What every text box of a channel editor does: Enter moves on as Tab, the copy, paste and cut
 // keys do nothing, the whole text is selected when the box gets the focus, and only the box's
 // characters get in, however they are offered (at most maxLen characters when maxLen >= 0).
 void SetupTextBox(QLineEdit* box, kit::CharFilter chars, int maxLen);
-// A typed character that the box takes moves the focus on as Tab, after it is inserted, so a
-// name is typed character by character from box to box.
-void TabAfterTypedChar(QLineEdit* box, kit::CharFilter chars);
 
 // The text boxes of a channel editor by their index: Text1(0) receive frequency and Text1(1)
-// offset (digits and ".", 9 characters), Text1(2)-Text1(9) one name character each (moving on
-// after it), Text1(10) transmit frequency (printable ASCII, 9 characters) and Text2 the PTT-ID
-// code (digits, 5 characters). A box an editor does not show is set up all the same.
+// offset (digits and ".", 9 characters), Text1(2)-Text1(9) one name character each (printable
+// ASCII except "\" and "~", moving on after it), Text1(10) transmit frequency (printable ASCII,
+// 9 characters) and Text2 the PTT-ID code (digits, 5 characters). A box an editor does not show
+// is set up all the same.
 void SetupChannelBoxes(const std::array<QLineEdit*, 11>& Text1, QLineEdit* Text2);
 // The receive, offset and first name box open no context menu while the editor is loaded.
 void HookBoxMenus(const std::array<QLineEdit*, 11>& Text1);

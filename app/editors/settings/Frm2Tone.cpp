@@ -121,13 +121,7 @@ Frm2Tone::Frm2Tone(QWidget* parent, TwoToneProfile profile)
   // The grid's editors: tones as in the tone boxes; names of printable characters except "\"
   // and "~", at most 7. Enter moves the grid's current cell.
   kit::SetCharFilter(Text1, kit::Chars("0123456789.", false), 6);
-  kit::SetCharFilter(
-      Text3,
-      [](QChar c) {
-        const char16_t u = c.unicode();
-        return u >= 32 && u <= 126 && u != '\\' && u != '~' ? c : QChar();
-      },
-      7);
+  kit::SetCharFilter(Text3, kit::NameChars(), 7);
   for (QLineEdit* ed : {Text1, Text3}) {
     kit::BlockClipboardKeys(ed);
     kit::SelectAllOnFocus(ed);

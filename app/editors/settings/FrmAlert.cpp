@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <algorithm>
 
 using Module1::LangId;
 
@@ -23,17 +22,11 @@ constexpr double kLabelGap = 100;  // twips between a label and its list
 
 QString Text(int id) { return kit::LangText(id); }
 
-QStringList Numbers(int from, int to) {
-  QStringList l;
-  for (int n = from; n <= to; ++n) l << QString::number(n);
-  return l;
-}
+using ModOptionKeys::Numbers;
 
-void Select(QComboBox* list, int position) {
-  ModPubFun::SelectComboText(*list, ModPubFun::GetComboItem(*list, position));
-}
+void Select(QComboBox* list, int position) { ModPubFun::SelectComboItem(*list, position); }
 
-Byte Index(const QComboBox* list) { return static_cast<Byte>(std::max(0, list->currentIndex())); }
+Byte Index(const QComboBox* list) { return static_cast<Byte>(ModPubFun::ComboPosition(*list)); }
 
 long Number(const QComboBox* list, long fallback) {
   return ModPubFun::TextToLongOr(list->currentText().toStdString(), fallback);
@@ -162,10 +155,7 @@ void FrmAlert::SetCaptions() {
 }
 
 void FrmAlert::InitComboLists() {
-  auto fill = [](QComboBox* list, const QStringList& items) {
-    list->clear();
-    list->addItems(items);
-  };
+  const auto fill = ModOptionKeys::Fill;
   fill(Combo1[0],
        {Text(LangId(2630)), Text(LangId(2631)), Text(LangId(2632)), Text(LangId(2633))});
   fill(Combo1[1], {Text(LangId(2436)), "DTMF", "5Tone"});

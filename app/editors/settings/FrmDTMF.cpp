@@ -38,24 +38,16 @@ bool IsDigits(const QString& s) {
 }
 
 // Selects the entry at the position; the first entry when the position lies outside the list.
-void SelectPosition(QComboBox* combo, int position) {
-  if (position < 0 || position >= combo->count()) position = 0;
-  combo->setCurrentIndex(combo->count() > 0 ? position : -1);
-}
+void SelectPosition(QComboBox* combo, int position) { ModPubFun::SelectComboIndex(*combo, position); }
 
 // Selects the first entry equal to the text; the first entry when none is.
 void SelectText(QComboBox* combo, const QString& text) {
   combo->setCurrentIndex(ModPubFun::GetComboIndex(*combo, text, 0));
 }
 
-int Position(const QComboBox* combo) { return std::max(0, combo->currentIndex()); }
+int Position(const QComboBox* combo) { return ModPubFun::ComboPosition(*combo); }
 
 std::string Latin1(const QString& s) { return s.toLatin1().toStdString(); }
-
-QString PadRight(QString s, int width) {
-  while (s.size() < width) s += QLatin1Char('0');
-  return s;
-}
 
 }  // namespace
 
@@ -286,8 +278,8 @@ void FrmDTMF::ShowRecord(DTMFRecord& d, const RecordRules& rules) {
   SelectPosition(Combo1[3], d.PTTIDMode);
 
   // own ID: digits completed with "0" on the right, anything else "000"
-  const QString own = QString::fromLatin1(ModShowFreFun::GetFixedText(d.OwnID).c_str());
-  const QString ownId = IsDigits(own) ? PadRight(own, 3) : QString("000");
+  const QString ownId =
+      QString::fromStdString(ModPubFun::ThreeDigits(ModShowFreFun::GetFixedText(d.OwnID)));
   d.OwnID = Latin1(ownId);
   Text3->setText(ownId);
 
@@ -334,7 +326,7 @@ void FrmDTMF::StoreRecord(DTMFRecord& d, const RecordRules& rules) {
   d.ANI = static_cast<Integer>(Position(Combo1[1]));
   d.DigitTime = static_cast<Integer>(Position(Combo1[2]));
   d.PTTIDMode = static_cast<Integer>(Position(Combo1[3]));
-  d.OwnID = Latin1(PadRight(Text3->text(), 3));
+  d.OwnID = ModPubFun::ThreeDigits(Latin1(Text3->text()));
   d.Separator = static_cast<Integer>(Position(Combo1[5]) + 10);
   const int group = Position(Combo1[6]);
   d.GroupCode = static_cast<Integer>(group == 0 ? 255 : group + 9);
@@ -366,6 +358,10 @@ void FrmDTMF::StoreRecord(DTMFRecord& d, const RecordRules& rules) {
     StoreCode(Text2[i]->text(), d.Memories[i].Code, d.Memories[i].CodeLen);
 }
 
+QString FrmDTMF::ThreeDigits(const QString& box) {
+  return QString::fromStdString(ModPubFun::ThreeDigits(Latin1(box)));
+}
+
 QString FrmDTMF::SeparatorText() const { return Combo1[5]->currentText(); }
 
 void FrmDTMF::Combo1_Click(int index) {
@@ -391,7 +387,7 @@ void FrmDTMF::SeparatorChanged() {
 // special-call codes that were built on the previous ID (with the separator in force) take the
 // new one; other codes, and every code when the ID stays, are left alone.
 void FrmDTMF::Text3_LostFocus() {
-  const QString id = PadRight(Text3->text(), 3);
+  const QString id = ThreeDigits(Text3->text());
   if (Text3->text() != id) Text3->setText(id);
   const QString previous = ownIdAtFocus_;
   ownIdAtFocus_ = id;

@@ -86,6 +86,9 @@ class FrmDTMF : public KitDialog {
     const std::string shown = ModPubFun::DTMFToShow(code.raw());
     return QString::fromLatin1(shown.data(), std::min<int>(len, static_cast<int>(N)));
   }
+  // The text of a digit box (the own ID, a called party) as three digits: completed with "0" at
+  // its end.
+  static QString ThreeDigits(const QString& box);
   // The text of a code box into a code field: the length is the number of characters, the field
   // the stored form, blank-padded.
   template <std::size_t N>

@@ -15,11 +15,6 @@ namespace {
 
 constexpr int kAni = 0;
 
-QString PadRight(QString s, int width) {
-  while (s.size() < width) s += QLatin1Char('0');
-  return s;
-}
-
 }  // namespace
 
 FrmDTMFSpecial::FrmDTMFSpecial(FrmDTMF& dtmf, QWidget* parent) : KitDialog(parent), dtmf_(dtmf) {
@@ -85,7 +80,7 @@ void FrmDTMFSpecial::Form_Load() {
 void FrmDTMFSpecial::Combo1_Click(int index) { Frame1->setVisible(index == kAni); }
 
 void FrmDTMFSpecial::Text1_LostFocus() {
-  const QString t = PadRight(Text1->text(), 3);
+  const QString t = FrmDTMF::ThreeDigits(Text1->text());
   if (t != Text1->text()) Text1->setText(t);
 }
 
@@ -105,7 +100,7 @@ void FrmDTMFSpecial::CommandOK_Click() {
     const QString sep = dtmf_.Combo1[5]->currentText();
     const QString own = dtmf_.Text3->text();
     QString code = sep + own;
-    if (Combo1[0]->currentIndex() == kAni) code = PadRight(Text1->text(), 3) + code;
+    if (Combo1[0]->currentIndex() == kAni) code = FrmDTMF::ThreeDigits(Text1->text()) + code;
     dtmf_.Text2[target]->setText(code);
   }
   accept();

@@ -173,7 +173,7 @@ void FrmEMG::ShowByData() {
   Combo1[0]->clear();
   Combo1[0]->addItem(profile_.ModelText(r));
   Combo1[0]->setCurrentIndex(0);
-  ModPubFun::SelectComboText(*Combo1[1], ModPubFun::GetComboItem(*Combo1[1], profile_.BandItem(r.Band)));
+  ModPubFun::SelectComboItem(*Combo1[1], profile_.BandItem(r.Band));
   Text1[0]->setText(Ansi(profile_.AreaCodeFixed ? GetFixedText(r.AreaCode) : r.AreaCode));
   Text1[1]->setText(Ansi(GetFixedText(r.SerialNo)));
   Text1[2]->setText(Ansi(GetFixedText(r.ProduceDate)));

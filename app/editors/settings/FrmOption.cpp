@@ -302,9 +302,7 @@ void FrmOption::ShowOptionData() {
 
   // Each list selects, by its text, the entry at the stored position (the first entry for a
   // position outside the list); the record keeps what it holds until the user picks an entry.
-  auto show = [this](int i, int position) {
-    ModPubFun::SelectComboText(*Combo1[i], ModPubFun::GetComboItem(*Combo1[i], position));
-  };
+  auto show = [this](int i, int position) { ModPubFun::SelectComboItem(*Combo1[i], position); };
   auto field = [&o](int i) -> int {
     if (i == 22) return o.RFSquelchLeft;
     if (i == 23) return o.RFSquelchRight;

@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include <algorithm>
 #include <utility>
 
 using Module1::LangId;
@@ -32,11 +31,9 @@ QStringList Tenths(int from, int to) {
   return l;
 }
 
-void Select(QComboBox* list, int position) {
-  ModPubFun::SelectComboText(*list, ModPubFun::GetComboItem(*list, position));
-}
+void Select(QComboBox* list, int position) { ModPubFun::SelectComboItem(*list, position); }
 
-Byte Index(const QComboBox* list) { return static_cast<Byte>(std::max(0, list->currentIndex())); }
+Byte Index(const QComboBox* list) { return static_cast<Byte>(ModPubFun::ComboPosition(*list)); }
 
 }  // namespace
 
@@ -141,10 +138,7 @@ void FrmScan::SetCaptions() {
 }
 
 void FrmScan::InitComboLists() {
-  auto fill = [](QComboBox* list, const QStringList& items) {
-    list->clear();
-    list->addItems(items);
-  };
+  const auto fill = ModOptionKeys::Fill;
   const QString off = Text(LangId(2430));
   const QString priority = Text(LangId(2403));
   const QString back = Text(LangId(2433));

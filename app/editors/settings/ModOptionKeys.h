@@ -19,14 +19,11 @@ class QWidget;
 
 namespace ModOptionKeys {
 
-// What a power-on text box takes: the characters 32 to 125 except "\" (so no "~" and nothing
-// beyond ASCII, which is all the radio's text field holds); a null QChar refuses the character.
-QChar PowerOnTextChar(QChar c);
-
-// A power-on text box: one character, taken through PowerOnTextChar however it comes in; the
-// copy, paste and cut keys do nothing; Enter moves on as Tab does; a character typed that the box
-// takes moves the focus on to the next control as Tab does (also when the box was full);
-// Backspace and the other editing keys keep the focus; the box selects all on getting the focus.
+// A power-on text box: one character of kit::NameChars (the characters 32 to 125 except "\", so
+// nothing beyond ASCII, which is all the radio's text field holds) however it comes in; the copy,
+// paste and cut keys do nothing; Enter moves on as Tab does; a character typed that the box takes
+// moves the focus on to the next control as Tab does (also when the box was full); Backspace and
+// the other editing keys keep the focus; the box selects all on getting the focus.
 void SetPowerOnTextBox(QLineEdit* box);
 
 // A digit box (power-on password, scrambler frequency): the digits 0 to 9 only, at most maxLen

@@ -226,6 +226,35 @@ class KitTest : public QObject {
                                     kit::Twips(300)));
   }
 
+  // A one-character name box: a character it takes moves the focus on, also into a full box;
+  // refused characters and editing keys keep it.
+  void typedNameCharacterMovesOn() {
+    Form f;
+    f.Load();
+    kit::SetCharFilter(f.a, kit::NameChars(), 1);
+    kit::TabAfterTypedChar(f.a, kit::NameChars());
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    for (QChar refused : {QChar('\\'), QChar('~'), QChar(0xE9)}) {
+      f.a->setFocus();
+      QTest::sendKeyEvent(QTest::Click, f.a, Qt::Key_unknown, QString(refused), Qt::NoModifier);
+      QCOMPARE(f.a->text(), QString());
+      QCOMPARE(QApplication::focusWidget(), f.a);
+    }
+    QTest::keyClick(f.a, 'q');
+    QCOMPARE(f.a->text(), QString("q"));
+    QCOMPARE(QApplication::focusWidget(), f.b);
+    f.a->setFocus();
+    f.a->deselect();
+    QTest::keyClick(f.a, 'Z');  // the box is full: nothing inserted, the focus moves on
+    QCOMPARE(f.a->text(), QString("q"));
+    QCOMPARE(QApplication::focusWidget(), f.b);
+    f.a->setFocus();
+    QTest::keyClick(f.a, Qt::Key_Backspace);
+    QCOMPARE(f.a->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), f.a);
+  }
+
   void checkBoxesHaveTwoStates() {
     QCheckBox box;
     const int values[] = {1, 0, 2, -1};

@@ -94,6 +94,11 @@ TEST(CodeTexts, NumbersAndDtmf) {
   EXPECT_EQ(TextToLongOr("1.5", 5), 5);
   EXPECT_EQ(DTMFToShow("12E4F"), "12*4#");
   EXPECT_EQ(ShowToDTMF("12*4#"), "12E4F");
+  EXPECT_EQ(ThreeDigits("7"), "700");
+  EXPECT_EQ(ThreeDigits("12"), "120");
+  EXPECT_EQ(ThreeDigits("456"), "456");
+  EXPECT_EQ(ThreeDigits(""), "000");
+  EXPECT_EQ(ThreeDigits("A1"), "000");
   EXPECT_EQ(ByteToHex(10), "0A");
   EXPECT_EQ(ByteToHex(255), "FF");
   EXPECT_EQ(ByteToHex(0), "00");
