@@ -181,6 +181,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(TreeKeys(w->tvTreeView), tree);
     QCOMPARE(VisibleItems(w->mnuEdit), edit);
     QCOMPARE(VisibleItems(w->MnuHelp), QStringList({"MnuHelpAbout"}));
+    // reading the flags never creates the file; the end of the program writes it
+    QCOMPARE(platform::FileExists(::ModMain::SettingFilePath()), file != "-");
     const std::vector<std::uint8_t> before = ReadBytes(::ModMain::SettingFilePath());
     // a flag learnt during the run is kept for the next one
     ModGlobeV::FeatureFlags[3] = 1;
