@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
@@ -237,6 +238,9 @@ class MainWindowTest : public QObject {
     QCOMPARE(VisibleItems(w->mnuPro), QStringList({"mnuProRead", "MnuProWrite", "MnuProPassWord"}));
     QCOMPARE(VisibleItems(w->MnuView), QStringList({"MnuViewToolBar", "MnuViewStatusBar"}));
     QVERIFY(w->MnuViewToolBar->isChecked() && w->MnuViewStatusBar->isChecked());
+    // the status bar: the text panel "Status", then the date and the time
+    QCOMPARE(w->sbPanels[0]->text(), QString("Status"));
+    QCOMPARE(w->sbPanels[1]->text(), QDate::currentDate().toString("yyyy-MM-dd"));
     const std::pair<QAction*, QKeySequence> shortcuts[] = {
         {w->mnuFileNew, QKeySequence(Qt::CTRL | Qt::Key_N)},
         {w->mnuFileOpen, QKeySequence(Qt::CTRL | Qt::Key_O)},
