@@ -1,6 +1,7 @@
 #include "bandtool/FrmMain.h"
 
 #include "app/link/FrmComSet.h"
+#include "app/shell/AppStart.h"
 #include "app/kit/Kit.h"
 #include "app/kit/Module1.h"
 #include "bandtool/ModData.h"
@@ -185,6 +186,7 @@ void FrmMain::Form_Load() {
 
 void FrmMain::SetCaptions() {
   ModData::Language = platform::SystemLangIndex() == 2 ? 2 : 1;
+  AppStart::UseQtTranslations(ModData::Language);  // the message boxes' buttons as well
   const bool en = ModData::Language == 1;
   Label1[0]->setText(en ? QStringLiteral("Radio Type") : QStringLiteral("机型"));
   Label1[1]->setText(en ? QStringLiteral("Frequency") : QStringLiteral("频段"));

@@ -396,7 +396,7 @@ void OnComm() {
       case StepWriteBlock:
       case StepEnd:
       case StepModelEnd:
-        if (ModCommFun::IsAckReply(chunk, static_cast<int>(EchoLen))) {
+        if (ModCommFun::IsAckReply(chunk, gLastCommand)) {
           NextStep(true);
           return;
         }
@@ -404,7 +404,7 @@ void OnComm() {
       default:
         return;
     }
-    if (ModCommFun::IsResendReply(chunk, static_cast<int>(EchoLen))) NextStep(false);
+    if (ModCommFun::IsResendReply(chunk, gLastCommand)) NextStep(false);
   });
 }
 

@@ -1,5 +1,6 @@
 // Feeds arbitrary radio replies to the second model's programming session. The first byte picks
-// the session (read, write or information read) and what the radio reports; the rest is a list of
+// the session (read, write or information read), whether factory mode is on (bit 2: the
+// calibration block is transferred too) and what the radio reports; the rest is a list of
 // steps, each chosen by one byte:
 //   0 the response timer runs out;
 //   1 the echo of the frame just sent, then n arbitrary bytes;
@@ -7,7 +8,8 @@
 //   3 n arbitrary bytes without an echo.
 // Whatever the radio says, in whichever state the session is, it must end with a result within a
 // bounded number of time-outs, never store a reply outside the image, never touch the calibration
-// bytes 0000h-000Fh, and never send a write frame in a read.
+// bytes 0000h-000Fh of the image, never send a write frame in a read, and in a factory write
+// change no calibration byte but the radio's own (0, 1, 14 and 15).
 #include "common/link/LinkConstants.h"
 #include "common/link/ModCommFun.h"
 #include "common/link/ModPassWord.h"
@@ -18,6 +20,8 @@
 #include "model2/data/ModMain.h"
 #include "model2/data/ModPreFile.h"
 #include "model2/link/ModCommFun.h"
+#include "model2/link/ModTestDataLink.h"
+#include "model2/data/ModTestData.h"
 #include "platform/MsgBox.h"
 #include "platform/ProgramDir.h"
 #include "fuzz/FuzzLink.h"
@@ -106,7 +110,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   port.OnOutput = [](const Bytes& b) {
     if (!b.empty() && b[0] == 0x57 && Link::CommMode != Link::ModeWrite) __builtin_trap();
   };
-  Link::AttachLink(&port, &timer, &host, nullptr, &M::ModCommFun::LinkProfile());
+  Link::AttachLink(&port, &timer, &host, M::ModTestData::Link(), &M::ModCommFun::LinkProfile());
   return 0;
 }
 
@@ -131,7 +135,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int i = 0; i < 16; ++i) M::ModComm::CommData[static_cast<std::size_t>(i)] = calibration[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(0xC0 + i);
   M::Mod_CommSpeed::InitBlockMap(Link::CommMode);
   M::ModGlobeV::CommDataOK = true;
-  ::ModComm::StartComm();
+  // factory mode with calibration bytes set, as the calibration dialog leaves them
+  M::ModTestData::FactoryMode = (data[0] & 0x04) != 0;
+  M::ModTestData::TestDataSet = true;
+  for (int k = 0; k < 16; ++k) M::ModTestData::TestData[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(0x20 + k);
+  const auto edited = M::ModTestData::TestData;
+  const bool write = Link::CommMode == Link::ModeWrite;
+  if (write && M::ModTestData::FactoryMode)
+    Link::Calibration()->StartFactoryComm();
+  else
+    ::ModComm::StartComm();
 
   std::size_t i = 2;
   while (i < size && Link::CommMode != Link::ModeIdle) {
@@ -167,6 +180,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (Link::CommMode != Link::ModeIdle) __builtin_trap();
   for (int k = 0; k < 16; ++k)
     if (M::ModComm::CommData[static_cast<std::size_t>(k)] != calibration[static_cast<std::size_t>(k)])
+      __builtin_trap();
+  for (int k = 2; k <= 13; ++k)
+    if ((write || !M::ModTestData::FactoryMode) && M::ModTestData::TestData[static_cast<std::size_t>(k)] != edited[static_cast<std::size_t>(k)])
       __builtin_trap();
   return 0;
 }

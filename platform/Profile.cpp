@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <mutex>
 #include <sstream>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -82,22 +84,74 @@ std::string CutUtf8(const std::string& s, std::size_t maxChars) {
   return s;
 }
 
+namespace {
+
+std::string lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// A file's bytes as its last reading found them, with the first value of every key of every
+// section. The file is read at every look-up, so each sees what the file holds at that moment;
+// only while the bytes are the same is the parse used again (a window asks its language file for
+// a hundred texts while it is built, and parsing the whole file each time is what costs).
+struct ParsedFile {
+  std::string bytes;
+  std::unordered_map<std::string, std::string> values;  // lower(section) \n lower(key) -> value
+};
+
+std::mutex g_cacheLock;
+std::unordered_map<std::string, ParsedFile> g_cache;
+
+bool readAll(const std::string& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  out = ss.str();
+  return true;
+}
+
+ParsedFile parse(std::string bytes) {
+  ParsedFile f;
+  std::istringstream in(bytes);
+  std::string line, current;
+  bool first = true, inSection = false;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (first) {  // a UTF-8 byte-order mark is not part of the first line
+      if (line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
+      first = false;
+    }
+    std::string name, k, v;
+    if (sectionName(line, name)) {
+      current = lower(name);
+      inSection = true;
+      continue;
+    }
+    // the first value of a key counts, in whichever section of that name it stands
+    if (inSection && keyOf(line, k, v)) f.values.emplace(current + '\n' + lower(k), v);
+  }
+  f.bytes = std::move(bytes);
+  return f;
+}
+
+}  // namespace
+
 std::string GetPrivateProfileString(const std::string& section, const std::string& key,
                                     const std::string& def, const std::string& path,
                                     std::size_t bufferSize) {
   std::size_t limit = bufferSize ? bufferSize - 1 : 0;
-  bool exists = false;
-  auto lines = readLines(path, exists);
-  bool inSection = false;
-  for (const auto& line : lines) {
-    std::string name, k, v;
-    if (sectionName(line, name)) {
-      inSection = iequal(name, section);
-      continue;
-    }
-    if (inSection && keyOf(line, k, v) && iequal(k, key)) return CutUtf8(v, limit);
+  std::string bytes;
+  if (!readAll(path, bytes)) return CutUtf8(def, limit);
+  std::lock_guard<std::mutex> lock(g_cacheLock);
+  auto it = g_cache.find(path);
+  if (it == g_cache.end() || it->second.bytes != bytes) {
+    if (g_cache.size() > 64) g_cache.clear();  // tests make many short-lived folders
+    it = g_cache.insert_or_assign(path, parse(std::move(bytes))).first;
   }
-  return CutUtf8(def, limit);
+  const auto v = it->second.values.find(lower(section) + '\n' + lower(key));
+  return CutUtf8(v == it->second.values.end() ? def : v->second, limit);
 }
 
 bool WritePrivateProfileString(const std::string& section, const std::string& key,
@@ -137,6 +191,8 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
   std::ostringstream out;
   for (const auto& l : lines) out << l << "\r\n";
   const std::string data = out.str();
+  // a file that already holds exactly this is left as it is (no needless rewrite to disk)
+  if (std::string old; exists && readAll(path, old) && old == data) return true;
   return WriteFileAtomic(path, reinterpret_cast<const unsigned char*>(data.data()), data.size());
 }
 

@@ -7,6 +7,7 @@ pkgs=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth x11-apps imagemagick fonts-dejavu-core fonts-noto-cjk
+  qt6-translations-l10n
   fonts-liberation poppler-utils
 )
 missing=()

@@ -11,4 +11,10 @@ case "$prog" in
 esac
 bash scripts/deps.sh
 bash scripts/build.sh
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  echo "$prog is a desktop program and needs a display (DISPLAY or WAYLAND_DISPLAY is not set)." >&2
+  echo "Start it from a graphical session, or under Xvfb:" >&2
+  echo "  Xvfb :1 & DISPLAY=:1 bash scripts/run.sh $prog" >&2
+  exit 1
+fi
 exec "$bin"

@@ -22,6 +22,8 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
   setWordWrap(false);
+  // Tab moves the focus on to the next control; it never moves the current cell.
+  setTabKeyNavigation(false);
   // the current cell is marked in a light tone, so the cell texts stay readable
   QPalette pal = palette();
   pal.setColor(QPalette::Highlight, QColor(204, 228, 247));
@@ -67,11 +69,16 @@ void FlexGrid::SetRows(int rows) {
   const int old = rowCount();
   if (n == old) return;
   setRowCount(n);
+  if (n <= old) return;
+  // the new rows' label items go in without a notice each; the header hears of them once
+  const bool wasBlocked = model()->blockSignals(true);
   for (int r = old; r < n; ++r) {
     auto* h = new QTableWidgetItem;
     h->setTextAlignment(kCentre);
     setVerticalHeaderItem(r, h);
   }
+  model()->blockSignals(wasBlocked);
+  if (!wasBlocked) emit model()->headerDataChanged(Qt::Vertical, old, n - 1);
 }
 
 void FlexGrid::SetCols(int cols) {
@@ -85,23 +92,27 @@ void FlexGrid::SetCols(int cols) {
   if (cols > 0) setColumnHidden(0, true);  // the labels live in the vertical header
 }
 
-QTableWidgetItem* FlexGrid::Item(int row, int col, bool create) {
+QTableWidgetItem* FlexGrid::Item(int row, int col, bool create,
+                                 const std::function<void(QTableWidgetItem*)>& init) {
   if (row < 0 || col < 0 || row >= Rows() || col >= Cols()) return nullptr;
   if (row == 0) return horizontalHeaderItem(col);
   if (col == 0) return verticalHeaderItem(row - 1);
   QTableWidgetItem* it = item(row - 1, col);
   if (!it && create) {
+    // a new cell is made complete before it goes into the table, so the table takes it in once
     it = new QTableWidgetItem;
     it->setTextAlignment(kCentre);
     it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    if (init) init(it);
     setItem(row - 1, col, it);
+    return nullptr;  // already as the caller wants it
   }
   return it;
 }
 
 QString FlexGrid::TextMatrix(int row, int col) const {
   auto* self = const_cast<FlexGrid*>(this);
-  QTableWidgetItem* it = self->Item(row, col, false);
+  QTableWidgetItem* it = self->Item(row, col, false, {});
   return it ? it->text() : QString();
 }
 
@@ -112,9 +123,9 @@ QString FlexGrid::TextArray(int index) const {
 }
 
 void FlexGrid::SetTextMatrix(int row, int col, const QString& text) {
-  QTableWidgetItem* it = Item(row, col, !text.isEmpty());
-  if (!it) return;
-  if (it->text() != text) it->setText(text);
+  QTableWidgetItem* it =
+      Item(row, col, !text.isEmpty(), [&](QTableWidgetItem* n) { n->setText(text); });
+  if (it && it->text() != text) it->setText(text);
   if (row == 0 && col == 0 && corner_) corner_->update();
 }
 
@@ -129,22 +140,43 @@ void FlexGrid::ClearTexts() {
 }
 
 void FlexGrid::SetCellForeColor(int row, int col, const QColor& c) {
-  if (QTableWidgetItem* it = Item(row, col, true)) it->setForeground(c);
+  QTableWidgetItem* it = Item(row, col, true, [&](QTableWidgetItem* n) { n->setForeground(c); });
+  if (it && it->foreground() != QBrush(c)) it->setForeground(c);
   if (row == 0 && col == 0 && corner_) corner_->update();
 }
 
+// An even row's cell without a background of its own shows the even-row background.
+static bool ShowsEvenRowBack(const QTableWidgetItem* it) {
+  return !it || it->background().style() == Qt::NoBrush;
+}
+
 void FlexGrid::SetCellBackColor(int row, int col, const QColor& c) {
-  if (QTableWidgetItem* it = Item(row, col, true)) it->setBackground(c);
+  if (row >= 2 && row % 2 == 0 && col >= 1 && evenRowBack_.isValid() && c == evenRowBack_) {
+    QTableWidgetItem* it = Item(row, col, false, {});
+    if (ShowsEvenRowBack(it)) return;  // shown so already
+  }
+  QTableWidgetItem* it = Item(row, col, true, [&](QTableWidgetItem* n) { n->setBackground(c); });
+  if (it && it->background() != QBrush(c)) it->setBackground(c);
+}
+
+void FlexGrid::SetEvenRowBackColor(const QColor& c) {
+  evenRowBack_ = c;
+  setAlternatingRowColors(c.isValid());
+  QPalette pal = palette();
+  pal.setColor(QPalette::AlternateBase, c);
+  setPalette(pal);
 }
 
 QColor FlexGrid::CellBackColor(int row, int col) const {
-  QTableWidgetItem* it = const_cast<FlexGrid*>(this)->Item(row, col, false);
+  QTableWidgetItem* it = const_cast<FlexGrid*>(this)->Item(row, col, false, {});
+  if (ShowsEvenRowBack(it) && row >= 2 && row % 2 == 0 && col >= 1 && evenRowBack_.isValid())
+    return evenRowBack_;
   if (!it || it->background().style() == Qt::NoBrush) return QColor();
   return it->background().color();
 }
 
 QColor FlexGrid::CellForeColor(int row, int col) const {
-  QTableWidgetItem* it = const_cast<FlexGrid*>(this)->Item(row, col, false);
+  QTableWidgetItem* it = const_cast<FlexGrid*>(this)->Item(row, col, false, {});
   if (!it || it->foreground().style() == Qt::NoBrush) return QColor();
   return it->foreground().color();
 }
@@ -222,5 +254,14 @@ void FlexGrid::resizeEvent(QResizeEvent* e) {
 
 void FlexGrid::SetRedraw(bool on) {
   setUpdatesEnabled(on);
-  if (on) viewport()->update();
+  // While redrawing is off the cells change without telling the view cell by cell (texts and
+  // colours only; rows and columns are never added or removed then); the view draws them all
+  // afresh when redrawing resumes.
+  model()->blockSignals(!on);
+  if (on) {
+    viewport()->update();
+    horizontalHeader()->viewport()->update();
+    verticalHeader()->viewport()->update();
+    if (corner_) corner_->update();
+  }
 }

@@ -13,6 +13,8 @@
 #include <QString>
 #include <QTableWidget>
 
+#include <functional>
+
 class FlexGrid : public QTableWidget {
   Q_OBJECT
  public:
@@ -32,6 +34,9 @@ class FlexGrid : public QTableWidget {
 
   void SetCellForeColor(int row, int col, const QColor& c);
   void SetCellBackColor(int row, int col, const QColor& c);
+  // The background of the even rows (2, 4, ...): the view draws it row by row, so a cell given
+  // exactly this background needs no cell item of its own for it.
+  void SetEvenRowBackColor(const QColor& c);
   QColor CellBackColor(int row, int col) const;
   QColor CellForeColor(int row, int col) const;
 
@@ -50,6 +55,8 @@ class FlexGrid : public QTableWidget {
   // Cell rectangle in the grid's viewport coordinates.
   QRect CellRect(int row, int col) const;
 
+  // Redrawing off: cell texts and colours change without a notice each (rows and columns must not
+  // be added or removed meanwhile); redrawing on draws the whole grid afresh.
   void SetRedraw(bool on);
 
   // The last column takes the width the others leave in the view (never below 0), so the grid
@@ -57,12 +64,19 @@ class FlexGrid : public QTableWidget {
   void SetFillLastColumn(bool on);
   void FitLastColumn();
 
+  // The grid has no search by typed characters: a typed key never moves the current cell.
+  void keyboardSearch(const QString&) override {}
+
  protected:
   void resizeEvent(QResizeEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
-  QTableWidgetItem* Item(int row, int col, bool create);
+  // The item of a cell; with create, a missing cell item is made, given init, and put in, and
+  // then nullptr is returned (the caller's change is made already).
+  QTableWidgetItem* Item(int row, int col, bool create,
+                         const std::function<void(QTableWidgetItem*)>& init);
   bool fillLast_ = false;
+  QColor evenRowBack_;
   QWidget* corner_ = nullptr;  // the cell of row 0, column 0, where both headers meet
 };

@@ -124,7 +124,8 @@ void ApplyFormLanguage(QWidget* window) {
   window->setFont(font);
 
   for (QObject* o : window->findChildren<QObject*>()) {
-    if (auto* w = qobject_cast<QWidget*>(o)) w->setFont(font);
+    // a control that shows the font already is left alone: setting it again costs a relayout
+    if (auto* w = qobject_cast<QWidget*>(o); w && w->font() != font) w->setFont(font);
     if (auto* a = qobject_cast<QAction*>(o)) {
       // an item of a menu (tool-bar buttons carry their id in the tool tip instead)
       bool inMenu = false;

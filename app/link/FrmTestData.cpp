@@ -20,48 +20,9 @@
 #include <QValidator>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
-
-constexpr int kCount = ModTestData::TestDataSize;
-
-// Labels of the bytes: [i][0] English, [i][1] Chinese. Byte 0 keeps its design text "Freq".
-const char* const kLabels[kCount][2] = {
-    {"Freq", "Freq"},
-    {"Power On", "功率开启"},
-    {"VHF Frequency Adjust", "VHF频率调整"},
-    {"VHF Higher Power", "VHF大高功率"},
-    {"VHF High Power", "VHF小高功率"},
-    {"VHF Middle Power", "VHF中功率"},
-    {"VHF Low Power", "VHF低功率"},
-    {"VHF Offset frequency of 25K", "VHF25K频偏"},
-    {"VHF Offset frequency of 20K", "VHF20K频偏"},
-    {"VHF Offset frequency of 12.5K", "VHF12.5K频偏"},
-    {"VHF Microphone Sensitivity", "VHF麦克风灵敏度"},
-    {"VHF CTCSS of 62Hz", "VHF 62Hz CTCSS"},
-    {"VHF CTCSS of 131Hz", "VHF 131Hz CTCSS"},
-    {"VHF CTCSS of 192Hz", "VHF 192Hz CTCSS"},
-    {"VHF CTCSS of 254Hz", "VHF 254Hz CTCSS"},
-    {"VHF SQL", "VHF 静噪"},
-    {"UHF Frequency Adjust", "UHF频率调整"},
-    {"UHF Higher Power", "UHF大高功率"},
-    {"UHF High Power", "UHF小高功率"},
-    {"UHF Middle Power", "UHF中功率"},
-    {"UHF Low Power", "UHF低功率"},
-    {"UHF Offset frequency of 25K", "UHF25K频偏"},
-    {"UHF Offset frequency of 20K", "UHF20K频偏"},
-    {"UHF Offset frequency of 12.5K", "UHF12.5K频偏"},
-    {"UHF Microphone Sensitivity", "UHF麦克风灵敏度"},
-    {"UHF CTCSS of 62Hz", "UHF 62Hz CTCSS"},
-    {"UHF CTCSS of 131Hz", "UHF 131Hz CTCSS"},
-    {"UHF CTCSS of 254Hz", "UHF 254Hz CTCSS"},
-    {"UHF SQL", "UHF SQL"},
-    {"UHF AGC", "UHF AGC"},
-    {"VHF 1846 SQL Low", "VHF 1846 低噪"},
-    {"UHF 1846 SQL Low", "UHF 1846 低噪"},
-};
-
-// Characters a box accepts: bytes 2 to 13 take two, the others three.
-int MaxChars(int i) { return i >= 2 && i <= 13 ? 2 : 3; }
 
 // Hexadecimal digits only, shown in upper case. Typed, pasted, dropped and input-method text all
 // pass through it, so no way of entering text gets round the key filter's alphabet.
@@ -80,76 +41,128 @@ class HexValidator : public QValidator {
 
 }  // namespace
 
-FrmTestData::FrmTestData(QWidget* parent) : QDialog(parent) {
+FrmTestData::Profile FrmTestData::FirstModelProfile() {
+  Profile p;
+  p.working = ModTestData::TestData;
+  // Byte 0 keeps its design text "Freq". Bytes 2 to 13 take two characters, the others three.
+  // Bytes 2-31 stand in two columns: VHF on the left (rows 1-14, byte 30 in row 15), UHF on the
+  // right (rows 1-14, byte 31 in row 15); bytes 0 and 1 are kept but not shown, as the factory
+  // write takes them over from the radio.
+  p.boxes = {
+      {"Freq", "Freq", 3},
+      {"Power On", "功率开启", 3},
+      {"VHF Frequency Adjust", "VHF频率调整", 2, 0, 0},
+      {"VHF Higher Power", "VHF大高功率", 2, 0, 1},
+      {"VHF High Power", "VHF小高功率", 2, 0, 2},
+      {"VHF Middle Power", "VHF中功率", 2, 0, 3},
+      {"VHF Low Power", "VHF低功率", 2, 0, 4},
+      {"VHF Offset frequency of 25K", "VHF25K频偏", 2, 0, 5},
+      {"VHF Offset frequency of 20K", "VHF20K频偏", 2, 0, 6},
+      {"VHF Offset frequency of 12.5K", "VHF12.5K频偏", 2, 0, 7},
+      {"VHF Microphone Sensitivity", "VHF麦克风灵敏度", 2, 0, 8},
+      {"VHF CTCSS of 62Hz", "VHF 62Hz CTCSS", 2, 0, 9},
+      {"VHF CTCSS of 131Hz", "VHF 131Hz CTCSS", 2, 0, 10},
+      {"VHF CTCSS of 192Hz", "VHF 192Hz CTCSS", 2, 0, 11},
+      {"VHF CTCSS of 254Hz", "VHF 254Hz CTCSS", 3, 0, 12},
+      {"VHF SQL", "VHF 静噪", 3, 0, 13},
+      {"UHF Frequency Adjust", "UHF频率调整", 3, 1, 0},
+      {"UHF Higher Power", "UHF大高功率", 3, 1, 1},
+      {"UHF High Power", "UHF小高功率", 3, 1, 2},
+      {"UHF Middle Power", "UHF中功率", 3, 1, 3},
+      {"UHF Low Power", "UHF低功率", 3, 1, 4},
+      {"UHF Offset frequency of 25K", "UHF25K频偏", 3, 1, 5},
+      {"UHF Offset frequency of 20K", "UHF20K频偏", 3, 1, 6},
+      {"UHF Offset frequency of 12.5K", "UHF12.5K频偏", 3, 1, 7},
+      {"UHF Microphone Sensitivity", "UHF麦克风灵敏度", 3, 1, 8},
+      {"UHF CTCSS of 62Hz", "UHF 62Hz CTCSS", 3, 1, 9},
+      {"UHF CTCSS of 131Hz", "UHF 131Hz CTCSS", 3, 1, 10},
+      {"UHF CTCSS of 254Hz", "UHF 254Hz CTCSS", 3, 1, 11},
+      {"UHF SQL", "UHF SQL", 3, 1, 12},
+      {"UHF AGC", "UHF AGC", 3, 1, 13},
+      {"VHF 1846 SQL Low", "VHF 1846 低噪", 3, 0, 14},
+      {"UHF 1846 SQL Low", "UHF 1846 低噪", 3, 1, 14},
+  };
+  return p;
+}
+
+FrmTestData::FrmTestData(QWidget* parent) : FrmTestData(FirstModelProfile(), parent) {}
+
+FrmTestData::FrmTestData(Profile profile, QWidget* parent)
+    : QDialog(parent), profile_(std::move(profile)) {
   setObjectName("FrmTestData");
   setModal(true);
+  EditCopy.assign(Count(), 0);
   BuildControls();
   Form_Load();
 }
 
 void FrmTestData::BuildControls() {
   auto* validator = new HexValidator(this);
-  for (int i = 0; i < kCount; ++i) {
-    Text1[i] = new QLineEdit(this);
-    Text1[i]->setObjectName(QStringLiteral("Text1_%1").arg(i));
-    Text1[i]->setMaxLength(MaxChars(i));
-    Text1[i]->setValidator(validator);
-    Text1[i]->setFixedWidth(Text1[i]->fontMetrics().horizontalAdvance(QStringLiteral("WWWW")));
-    Text1[i]->installEventFilter(this);
-    Label1[i] = new QLabel(this);
-    Label1[i]->setObjectName(QStringLiteral("Label1_%1").arg(i));
-    Label1[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  }
-
-  // Bytes 2-31 in two columns: VHF on the left (rows 1-14, byte 30 in row 15), UHF on the right
-  // (rows 1-14, byte 31 in row 15). Each label sits left of its box, right-aligned to it.
   Frame1 = new QGroupBox(this);
   auto* grid = new QGridLayout(Frame1);
-  auto place = [&](int i, int row, int col) {
-    grid->addWidget(Label1[i], row, col * 3, Qt::AlignRight);
-    grid->addWidget(Text1[i], row, col * 3 + 1);
-  };
-  for (int r = 0; r < 14; ++r) {
-    place(2 + r, r, 0);
-    place(16 + r, r, 1);
+  int rows = 0;
+  for (int i = 0; i < Count(); ++i) {
+    const Profile::Box& b = profile_.boxes[static_cast<std::size_t>(i)];
+    auto* box = new QLineEdit(this);
+    box->setObjectName(QStringLiteral("Text1_%1").arg(i));
+    box->setMaxLength(b.maxChars);
+    box->setValidator(validator);
+    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("WWWW")));
+    box->installEventFilter(this);
+    auto* label = new QLabel(this);
+    label->setObjectName(QStringLiteral("Label1_%1").arg(i));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Text1.push_back(box);
+    Label1.push_back(label);
+    if (b.column < 0) {
+      // kept and filled like all others, never shown
+      box->setVisible(false);
+      label->setVisible(false);
+      continue;
+    }
+    // each label sits left of its box, right-aligned to it
+    grid->addWidget(label, b.row, b.column * 3, Qt::AlignRight);
+    grid->addWidget(box, b.row, b.column * 3 + 1);
+    rows = std::max(rows, b.row + 1);
   }
-  place(30, 14, 0);
-  place(31, 14, 1);
   grid->setColumnMinimumWidth(2, 20);
-
-  // Bytes 0 and 1 are kept by the dialog like all others but not shown: the factory write takes
-  // them over from the radio.
-  for (int i = 0; i < 2; ++i) {
-    Text1[i]->setVisible(false);
-    Label1[i]->setVisible(false);
-  }
 
   Command1[0] = new QPushButton(Frame1);
   Command1[1] = new QPushButton(Frame1);
   Command1[0]->setObjectName("Command1_0");
   Command1[1]->setObjectName("Command1_1");
-  auto* fileRow = new QHBoxLayout;
-  fileRow->addStretch();
-  fileRow->addWidget(Command1[0]);
-  fileRow->addWidget(Command1[1]);
-  grid->addLayout(fileRow, 15, 0, 1, 6);
 
   CommandOK = new QPushButton(this);
   CommandCancel = new QPushButton(this);
   CommandOK->setObjectName("CommandOK");
   CommandCancel->setObjectName("CommandCancel");
-  CommandOK->setDefault(false);
-  CommandOK->setAutoDefault(false);
-  CommandCancel->setAutoDefault(false);
-  Command1[0]->setAutoDefault(false);
-  Command1[1]->setAutoDefault(false);
+  for (QPushButton* b : {CommandOK, CommandCancel, Command1[0], Command1[1]}) {
+    b->setDefault(false);
+    b->setAutoDefault(false);
+  }
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(CommandOK);
   buttons->addWidget(CommandCancel);
 
   auto* main = new QVBoxLayout(this);
-  main->addWidget(Frame1);
+  if (profile_.fileButtonsBeside) {
+    auto* fileColumn = new QVBoxLayout;
+    fileColumn->addWidget(Command1[0]);
+    fileColumn->addWidget(Command1[1]);
+    fileColumn->addStretch();
+    auto* top = new QHBoxLayout;
+    top->addWidget(Frame1);
+    top->addLayout(fileColumn);
+    main->addLayout(top);
+  } else {
+    auto* fileRow = new QHBoxLayout;
+    fileRow->addStretch();
+    fileRow->addWidget(Command1[0]);
+    fileRow->addWidget(Command1[1]);
+    grid->addLayout(fileRow, rows, 0, 1, 6);
+    main->addWidget(Frame1);
+  }
   main->addLayout(buttons);
 
   connect(Command1[0], &QPushButton::clicked, this, [this] { Command1_Click(0); });
@@ -160,7 +173,8 @@ void FrmTestData::BuildControls() {
 
 void FrmTestData::Form_Load() {
   SetCaptions();
-  EditCopy = ModTestData::TestData;
+  EditCopy.assign(profile_.working.begin(), profile_.working.end());
+  EditCopy.resize(static_cast<std::size_t>(Count()));
   ShowByData();
 }
 
@@ -182,19 +196,21 @@ void FrmTestData::SetCaptions() {
     Command1[1]->setText(QStringLiteral("&Save"));
     FileTypeText = QStringLiteral("Test Data File");
   }
-  Label1[0]->setText(QString::fromUtf8(kLabels[0][0]));
-  for (int i = 1; i < kCount; ++i)
-    Label1[i]->setText(QString::fromUtf8(kLabels[i][ModGlobeV::LangIndex == 1 ? 0 : 1]));
+  for (int i = 0; i < Count(); ++i) {
+    const Profile::Box& b = profile_.boxes[static_cast<std::size_t>(i)];
+    Label1[i]->setText(QString::fromUtf8(ModGlobeV::LangIndex == 1 ? b.english : b.chinese));
+  }
   ModPubFun::SetOKCancelCaption(*this);
 }
 
 void FrmTestData::ShowByData() {
-  for (int i = 0; i < kCount; ++i)
+  for (int i = 0; i < Count(); ++i)
     Text1[i]->setText(QString::fromStdString(ModPubFun::ByteToHex(EditCopy[i])));
 }
 
 int FrmTestData::GetDataByShow() {
-  for (int i = 0; i < kCount; ++i) {
+  for (int i = 0; i < Count(); ++i) {
+    if (profile_.emptyBoxKeepsByte && Text1[i]->text().isEmpty()) continue;
     bool ok = false;
     const uint v = Text1[i]->text().toUInt(&ok, 16);
     if (!ok || v > 0xFF) return i;
@@ -218,7 +234,9 @@ void FrmTestData::Command1_Click(int index) {
     req.save = false;
     const std::string name = platform::ShowFileDialog(req);
     if (name.empty()) return;  // cancelled: nothing changes
-    if (ModTestData::LoadTestDataFile(name, EditCopy) == ModTestData::FileResult::Failed) {
+    const ModTestData::FileResult r = ModTestData::LoadTestDataFile(name, EditCopy);
+    if (r == ModTestData::FileResult::Failed ||
+        (r == ModTestData::FileResult::Missing && profile_.missingFileIsError)) {
       platform::MsgBox(ModMain::LangText(ModMain::FileErrorText), platform::vbOKOnly);
       return;
     }
@@ -246,7 +264,9 @@ void FrmTestData::CommandOK_Click() {
     ShowBadBox(bad);
     return;
   }
-  ModTestData::TestData = EditCopy;
+  std::copy_n(EditCopy.begin(), std::min(EditCopy.size(), profile_.working.size()),
+              profile_.working.begin());
+  if (profile_.stored) profile_.stored();
   accept();
 }
 

@@ -6,10 +6,29 @@
 #include <QPrinter>
 #include <QTemporaryFile>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdio>
 
 namespace ModPrint {
+
+namespace {
+// Gives the finished PDF the permissions the chosen file has, or, for a new file, those any new
+// file of the user gets (the temporary file is made readable by its owner only).
+void TakeTargetPermissions(const QString& temporary, const QString& target) {
+  struct stat st {};
+  mode_t mode = 0;
+  if (::stat(QFile::encodeName(target).constData(), &st) == 0) {
+    mode = st.st_mode & 07777;
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+  ::chmod(QFile::encodeName(temporary).constData(), mode);
+}
+}  // namespace
 
 QtReportPrinter::QtReportPrinter(QPrinter& printer) : printer_(printer) {
   if (printer_.outputFormat() == QPrinter::PdfFormat) {
@@ -77,6 +96,7 @@ void QtReportPrinter::FinishDocument() {
     return;
   }
   printer_.setOutputFileName(target_);
+  if (ok) TakeTargetPermissions(temporary_, target_);
   // rename() replaces the chosen file in one step
   if (!ok || std::rename(QFile::encodeName(temporary_).constData(),
                          QFile::encodeName(target_).constData()) != 0) {

@@ -2,7 +2,8 @@
 // The report printed through QPrinter: a printer or a PDF file, as chosen in the printer dialog.
 // The A4 sheet of the report is scaled uniformly and centred onto the paper the printer holds.
 // A PDF is written to a temporary file beside the chosen one, which it replaces only when the
-// document has ended; an abandoned document leaves the chosen file as it was.
+// document has ended, with the permissions of the file it replaces (a new file gets those any new
+// file of the user gets); an abandoned document leaves the chosen file as it was.
 #include "app/print/ReportPrinter.h"
 
 #include <QPainter>

@@ -16,7 +16,7 @@ const RecordingPrinter::Item* RecordingPrinter::Find(const QString& text) const 
 }
 
 void RecordingPrinter::DrawText(double x, double top, const QString& text) {
-  const Item item{ReportPrinter::Page(), x, top, text, FontSize(), FontBold()};
+  const Item item{ReportPrinter::Page(), x, top, text, DrawSize(), FontBold()};
   if (failOnPage != 0 && item.page == failOnPage) throw PrintError("printer failure");
   if (onText) onText(item);
   items.push_back(item);

@@ -15,7 +15,7 @@ class RecordingPrinter : public ReportPrinter {
     double x;     // twips from the left edge of the sheet
     double y;     // top of the text's line, twips from the top of the sheet
     QString text;
-    double size;  // points
+    double size;  // points, as drawn (smaller where the text would run off the sheet)
     bool bold;
   };
 

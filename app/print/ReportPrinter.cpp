@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ModPrint {
@@ -25,6 +26,8 @@ ReportPrinter::~ReportPrinter() = default;
 
 void ReportPrinter::UpdateFont() {
   font_ = ReportFont(fontSize_, fontBold_);
+  drawFont_ = font_;
+  drawSize_ = fontSize_;
   const QFontMetricsF m(font_);
   ascent_ = m.ascent();
   lineHeight_ = m.height();
@@ -53,10 +56,33 @@ void ReportPrinter::Print(const QString& text) {
         BeginPage(page_);
         pagePending_ = false;
       }
+      FitOnSheet(lines[i]);
       DrawText(x_, y_, lines[i]);
+      drawFont_ = font_;
+      drawSize_ = fontSize_;
     }
     x_ = 0;
     y_ += lineHeight_;
+  }
+}
+
+void ReportPrinter::FitOnSheet(const QString& text) {
+  const double room = SheetWidth - x_;
+  double width = TextWidth(text);
+  if (width <= room) return;
+  // Sizes in whole twips (a twentieth of a point): first in proportion to the room, then smaller
+  // until the text fits, since widths do not scale quite linearly.
+  const long minimum = std::lround(MinFitSize * 20);
+  const long current = std::lround(fontSize_ * 20);
+  if (current <= minimum) return;
+  long twips = std::clamp(static_cast<long>(std::floor(current * std::max(0.0, room) / width)),
+                          minimum, current - 1);
+  for (;;) {
+    drawSize_ = static_cast<double>(twips) / 20;
+    drawFont_ = ReportFont(drawSize_, fontBold_);
+    width = QFontMetricsF(drawFont_).horizontalAdvance(text);
+    if (width <= room || twips <= minimum) return;
+    --twips;
   }
 }
 

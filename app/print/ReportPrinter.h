@@ -10,6 +10,11 @@
 // one line lower. A carriage return and line feed ("\r\n") inside the text moves one further line
 // down, so a text ending in "\r\n" leaves one empty line after it.
 //
+// A text that would run past the right edge of the sheet (a long file path, a long repair reason)
+// is drawn in a smaller size that makes it end at the edge, never below MinFitSize points, on the
+// baseline of its line; the line advance stays that of the current font, so the page's layout
+// does not change.
+//
 // NewPage() counts the next page at once (Page() grows by one) but begins it on paper only when
 // something is printed on it, so a document that ends right after a page break ends without an
 // empty page.
@@ -34,6 +39,9 @@ struct PrintFileError : PrintError {
 // The sheet the report is laid out on: A4 portrait, full sheet.
 constexpr double SheetWidth = 11906;
 constexpr double SheetHeight = 16838;
+
+// The smallest size a text is shrunk to so that it ends on the sheet.
+constexpr double MinFitSize = 4;
 
 // The report font at a size (points) and weight, in the twips space of the sheet.
 QFont ReportFont(double points, bool bold);
@@ -75,7 +83,11 @@ class ReportPrinter {
   void KillDoc();
 
  protected:
-  const QFont& Font() const { return font_; }
+  // The font and size (points) the text being drawn is drawn with: the current font, or a
+  // smaller size of it where the text would run off the sheet.
+  const QFont& Font() const { return drawFont_; }
+  double DrawSize() const { return drawSize_; }
+  // The ascent of the current font: every text of a line stands on the one baseline.
   double Ascent() const { return ascent_; }
   // One text on the current page, its line's top at top.
   virtual void DrawText(double x, double top, const QString& text) = 0;
@@ -86,8 +98,12 @@ class ReportPrinter {
 
  private:
   void UpdateFont();
+  // Makes drawFont_ the size at which text, printed at the current position, ends on the sheet.
+  void FitOnSheet(const QString& text);
 
   QFont font_;
+  QFont drawFont_;
+  double drawSize_ = 10;
   double fontSize_ = 10;
   bool fontBold_ = false;
   double ascent_ = 0;

@@ -9,4 +9,9 @@ namespace AppStart {
 // resourceRoot (see platform::InitProgramDir).
 bool Prepare(const std::string& programName, const std::string& title,
              const std::string& resourceRoot = "");
+
+// Qt's own texts (message-box buttons, file dialogs, context menus) in the program's language:
+// langIndex 2 loads Qt's Simplified Chinese translation, any other index leaves them English.
+// The start-up calls it once the language is settled, and a change of language again.
+void UseQtTranslations(int langIndex);
 }

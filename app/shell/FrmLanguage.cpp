@@ -1,4 +1,5 @@
 #include "app/shell/FrmLanguage.h"
+#include "app/shell/AppStart.h"
 
 #include "app/shell/frmMain.h"
 #include "common/model/ModFunEnable.h"
@@ -56,6 +57,7 @@ void FrmLanguage::Form_Load() {
 void FrmLanguage::CommandOK_Click() {
   const int index = Combo1->currentIndex() + 1;
   ModMain::SetLanguage(index);  // LangIndex and the language file path
+  AppStart::UseQtTranslations(ModGlobeV::LangIndex);
   // Help files are switched off in this program (ModFunEnable::HelpEnabled), so none is set.
   if (frmMain* main = frmMain::Instance()) main->Form_ReLoad();
   accept();

@@ -2,6 +2,7 @@
 
 #include "app/editors/channel/ModBatch.h"
 #include "app/print/ModPrintEnglish.h"
+#include "app/shell/AppStart.h"
 #include "app/shell/frmMain.h"
 #include "common/link/ModSetComm2.h"
 #include "common/model/ModDataDefine.h"
@@ -30,6 +31,7 @@ bool Main(const StartProfile& p) {
 
   // Numbers are always written and read with "." here, so the user's locale is left alone.
   SetLanguage(p.languageIndex ? p.languageIndex() : 1);
+  AppStart::UseQtTranslations(ModGlobeV::LangIndex);  // Qt's own buttons and dialogs as well
   if (p.setModelConstants) p.setModelConstants();
 
   const platform::OsVersion os = platform::GetOsVersion();
@@ -37,16 +39,25 @@ bool Main(const StartProfile& p) {
 
   // Serial settings. A saved port that is no longer listed gives way to the first port found
   // (0 when there is none); the port in force is then written back with its device path.
-  ReadSetupFile(static_cast<Integer>(ModSetComm2::FirstComPort()));
-  ModGlobeV::ComPortNo = static_cast<Integer>(
-      ModSetComm2::CheckSavedPort(ModGlobeV::ComPortNo, ModSetComm2::SavedPortPath()));
-  WriteSetupFile();
-  ModSetComm2::StorePort(ModGlobeV::ComPortNo);  // a failure is not reported
+  // A missing port number is left 0 here: the port check below turns any port the system does
+  // not list into the first port found, so the result is the same as reading it as that port.
+  ReadSetupFile(0);
+  // Listing the system's ports takes a while (the device tree is walked): it runs on a worker
+  // thread while the data and the window are made, and the check waits for it before the window
+  // shows. Nothing made meanwhile reads the port.
+  const ModSetComm2::PendingPortList ports = ModSetComm2::ListSystemPortsInBackground();
 
   if (p.initialise) p.initialise();
   if (p.loadFeatureFlags) p.loadFeatureFlags();
 
   QMainWindow* w = p.createMainWindow ? p.createMainWindow() : nullptr;
+  {
+    const ModSetComm2::PortListSnapshot listed(ports);  // one listing serves the whole check
+    ModGlobeV::ComPortNo = static_cast<Integer>(
+        ModSetComm2::CheckSavedPort(ModGlobeV::ComPortNo, ModSetComm2::SavedPortPath()));
+    WriteSetupFile();
+    ModSetComm2::StorePort(ModGlobeV::ComPortNo);  // a failure is not reported
+  }
   if (!w) return false;
   w->setAttribute(Qt::WA_DeleteOnClose);
   w->show();

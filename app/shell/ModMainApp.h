@@ -21,10 +21,12 @@ struct StartProfile {
   std::function<QMainWindow*()> createMainWindow;
 };
 
-// In this order: the program folder, prepare, the language, the model constants, the system
-// version, the serial settings of "mysetup.ini" (a saved port that is no longer listed gives way
-// to the first port found, 0 when there is none; the port in force is written back with its
-// device path), the initialisers, the feature flags, and the main window, shown without owner.
+// In this order: the program folder, prepare, the language (Qt's own texts follow it), the model
+// constants, the system version, the serial settings of "mysetup.ini", the initialisers, the
+// feature flags, the main window made, the port check (a saved port that is no longer listed
+// gives way to the first port found, 0 when there is none; the port in force is written back with
+// its device path; the system's ports are listed meanwhile on a worker thread), and the main
+// window shown without owner.
 // Returns false when the program folder cannot be made or no window was created.
 bool Main(const StartProfile& profile);
 

@@ -10,10 +10,14 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPolygonF>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -100,7 +104,12 @@ QAction* ShellWindow::AddMenuItem(QMenu* m, const char* name, int id,
   a->setObjectName(name);
   Module1::SetTag(a, id);
   m->addAction(a);
-  connect(a, &QAction::triggered, this, [this, handler] { RunCommand(handler); });
+  connect(a, &QAction::triggered, this, [this, handler] {
+    RunCommand([this, &handler] {
+      BeforeCommand();
+      handler();
+    });
+  });
   return a;
 }
 
@@ -126,14 +135,76 @@ QAction* ShellWindow::AddToolSeparator() { return tbToolBar->addSeparator(); }
 
 void ShellWindow::AddFileAndRadioButtons() {
   using Module1::LangId;
-  AddToolButton("TNewFile", LangId(1001), QStyle::SP_FileIcon);
-  AddToolButton("TOpenFile", LangId(1002), QStyle::SP_DialogOpenButton);
-  AddToolButton("TSaveFile", LangId(1003), QStyle::SP_DialogSaveButton);
+  AddToolButton("TNewFile", LangId(1001), ToolPicture("TNewFile"));
+  AddToolButton("TOpenFile", LangId(1002), ToolPicture("TOpenFile"));
+  AddToolButton("TSaveFile", LangId(1003), ToolPicture("TSaveFile"));
   AddToolSeparator();
-  AddToolButton("TCommRead", LangId(1041), QStyle::SP_ArrowDown);
-  AddToolButton("TCommPort", 0, QStyle::SP_ComputerIcon);
-  AddToolButton("TCommWrite", LangId(1042), QStyle::SP_ArrowUp);
+  AddToolButton("TCommRead", LangId(1041), ToolPicture("TCommRead"));
+  AddToolButton("TCommPort", 0, ToolPicture("TCommPort"));
+  AddToolButton("TCommWrite", LangId(1042), ToolPicture("TCommWrite"));
   AddToolSeparator();
+}
+
+// A page, a folder, a disk, reading from and writing to the radio, the port, and the About sign.
+// Drawing them costs nothing next to looking pictures up in the desktop's icon themes and
+// decoding image files, which every start would wait for.
+QIcon ShellWindow::ToolPicture(const QString& key) {
+  constexpr int kSize = 24;
+  const qreal dpr = qApp->devicePixelRatio();
+  QPixmap pm(QSize(kSize, kSize) * dpr);
+  pm.setDevicePixelRatio(dpr);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(60, 60, 60), 1.2));
+  auto arrowInCircle = [&](bool down) {
+    p.setBrush(QColor(46, 160, 67));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QRectF(2, 2, 20, 20));
+    p.setBrush(Qt::white);
+    const qreal d = down ? 1 : -1;
+    p.drawPolygon(QPolygonF({QPointF(12, 12 + 7 * d), QPointF(6, 12 + d), QPointF(18, 12 + d)}));
+    p.drawRect(QRectF(9.5, down ? 5 : 12, 5, 7));
+  };
+  if (key == "TNewFile") {
+    p.setBrush(Qt::white);
+    p.drawPolygon(QPolygonF({QPointF(5, 2.5), QPointF(14, 2.5), QPointF(19, 7.5),
+                             QPointF(19, 21.5), QPointF(5, 21.5)}));
+    p.drawPolyline(QPolygonF({QPointF(14, 2.5), QPointF(14, 7.5), QPointF(19, 7.5)}));
+  } else if (key == "TOpenFile") {
+    p.setBrush(QColor(232, 184, 56));
+    p.drawPolygon(QPolygonF({QPointF(2.5, 5.5), QPointF(9, 5.5), QPointF(11, 7.5),
+                             QPointF(21.5, 7.5), QPointF(21.5, 19.5), QPointF(2.5, 19.5)}));
+    p.setBrush(QColor(246, 210, 110));
+    p.drawPolygon(QPolygonF({QPointF(2.5, 19.5), QPointF(5.5, 10.5), QPointF(22.5, 10.5),
+                             QPointF(21.5, 19.5)}));
+  } else if (key == "TSaveFile") {
+    p.setBrush(QColor(52, 101, 164));
+    p.drawRoundedRect(QRectF(3.5, 3.5, 17, 17), 1.5, 1.5);
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(7, 4, 10, 6));
+    p.setBrush(QColor(200, 200, 200));
+    p.drawRect(QRectF(8, 14, 8, 6));
+  } else if (key == "TCommRead" || key == "TCommWrite") {
+    arrowInCircle(key == "TCommRead");
+  } else if (key == "TCommPort") {
+    p.setBrush(QColor(210, 210, 210));
+    p.drawRoundedRect(QRectF(3.5, 4.5, 17, 12), 1.5, 1.5);
+    p.setBrush(QColor(90, 130, 190));
+    p.drawRect(QRectF(5.5, 6.5, 13, 8));
+    p.setBrush(QColor(170, 170, 170));
+    p.drawRect(QRectF(7.5, 18.5, 9, 2.5));
+    p.drawLine(QPointF(12, 16.5), QPointF(12, 18.5));
+  } else if (key == "TAbout") {
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(52, 101, 164));
+    p.drawEllipse(QRectF(2, 2, 20, 20));
+    p.setBrush(Qt::white);
+    p.drawEllipse(QRectF(10.5, 5.5, 3, 3));
+    p.drawRoundedRect(QRectF(10.5, 10, 3, 9), 1, 1);
+  }
+  p.end();
+  return QIcon(pm);
 }
 
 void ShellWindow::AddFileMenu() {
@@ -247,6 +318,7 @@ void ShellWindow::tbToolBar_ButtonClick(QAction* button) {
   if (!button) return;
   const QString key = button->data().toString();
   RunCommand([this, key] {
+    BeforeCommand();
     if (key == "TNewFile") mnuFileNew_Click();
     else if (key == "TOpenFile") mnuFileOpen_Click();
     else if (key == "TSaveFile") mnuFileSave_Click();
@@ -334,7 +406,19 @@ void ShellWindow::Form_Resize() {
 
 void ShellWindow::resizeEvent(QResizeEvent* e) {
   QMainWindow::resizeEvent(e);
+  FitFrame();
   Form_Resize();
+}
+
+void ShellWindow::moveEvent(QMoveEvent* e) {
+  QMainWindow::moveEvent(e);
+  FitFrame();
+}
+
+void ShellWindow::showEvent(QShowEvent* e) {
+  QMainWindow::showEvent(e);
+  FitFrame();
+  QTimer::singleShot(0, this, [this] { FitFrame(); });
 }
 
 bool ShellWindow::eventFilter(QObject* watched, QEvent* e) {
@@ -388,27 +472,54 @@ void ShellWindow::imgSplitter_MouseUp() {
 // ---------------------------------------------------------------- position and closing
 
 void ShellWindow::ReadWindowPosition() {
+  // the first run fills the part of the screen that windows may use, frame and title included
   const QScreen* screen = QGuiApplication::primaryScreen();
   const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
   const char* app = profile_.settingsApp;
-  const double left = SettingTwips(app, "MainLeft", 0);
-  const double top = SettingTwips(app, "MainTop", 0);
+  const double left = SettingTwips(app, "MainLeft", PixelsToTwips(avail.x()));
+  const double top = SettingTwips(app, "MainTop", PixelsToTwips(avail.y()));
   const double w = SettingTwips(app, "MainWidth", PixelsToTwips(avail.width()));
   const double h = SettingTwips(app, "MainHeight", PixelsToTwips(avail.height()));
-  move(TwipsToPixels(left), TwipsToPixels(top));
-  resize(std::max(TwipsToPixels(w), TwipsToPixels(MinFormWidth)), std::max(TwipsToPixels(h), 1));
+  outerGeometry_ = QRect(TwipsToPixels(left), TwipsToPixels(top),
+                         std::max(TwipsToPixels(w), TwipsToPixels(MinFormWidth)),
+                         std::max(TwipsToPixels(h), 1));
+  frameFitted_ = false;
+  ApplyOuterGeometry();
+}
+
+void ShellWindow::ApplyOuterGeometry() {
+  const QRect frame = frameGeometry();
+  const QRect inner = geometry();
+  appliedFrame_ = QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
+                           frame.right() - inner.right(), frame.bottom() - inner.bottom());
+  move(outerGeometry_.topLeft());  // a window's position is that of its frame
+  resize(std::max(outerGeometry_.width() - appliedFrame_.left() - appliedFrame_.right(),
+                  TwipsToPixels(MinFormWidth)),
+         std::max(outerGeometry_.height() - appliedFrame_.top() - appliedFrame_.bottom(), 1));
+}
+
+void ShellWindow::FitFrame() {
+  if (frameFitted_ || outerGeometry_.isNull() || !isVisible() || isMinimized() || isMaximized())
+    return;
+  const QRect frame = frameGeometry();
+  const QRect inner = geometry();
+  const QMargins now(inner.left() - frame.left(), inner.top() - frame.top(),
+                     frame.right() - inner.right(), frame.bottom() - inner.bottom());
+  if (now == appliedFrame_) return;
+  ApplyOuterGeometry();
+  frameFitted_ = !now.isNull();
 }
 
 void ShellWindow::SaveWindowPosition() {
   if (isMinimized()) return;
-  const QRect g = geometry();
-  const QPoint p = pos();
+  // the outer edges, frame and title included, as the next start reads them
+  const QRect g = frameGeometry();
   auto save = [this](const char* key, int px) {
     platform::SaveSetting(profile_.settingsApp, kSettings, key,
                           std::to_string(std::lround(PixelsToTwips(px))));
   };
-  save("MainLeft", p.x());
-  save("MainTop", p.y());
+  save("MainLeft", g.x());
+  save("MainTop", g.y());
   save("MainWidth", g.width());
   save("MainHeight", g.height());
 }

@@ -5,6 +5,8 @@
 // per user between runs. Each program's main window adds its menus, tool-bar buttons, tree nodes
 // and grids, and places its grids.
 #include <QMainWindow>
+#include <QMargins>
+#include <QRect>
 #include <QStyle>
 
 #include <array>
@@ -115,6 +117,11 @@ class ShellWindow : public QMainWindow {
   QAction* AddToolButton(const char* key, int tipId, QStyle::StandardPixmap picture);
   QAction* AddToolButton(const char* key, int tipId, const QIcon& picture);
   QAction* AddToolSeparator();
+  // The tool-bar pictures, drawn: "TNewFile", "TOpenFile", "TSaveFile", "TCommRead", "TCommPort",
+  // "TCommWrite" and "TAbout" (an empty picture for any other key).
+  static QIcon ToolPicture(const QString& key);
+  // Runs before every command of a menu item or a tool-bar button.
+  virtual void BeforeCommand() {}
   // The buttons of the file and radio commands: "TNewFile", "TOpenFile", "TSaveFile", a
   // separator, "TCommRead", "TCommPort", "TCommWrite" and a separator.
   void AddFileAndRadioButtons();
@@ -143,10 +150,12 @@ class ShellWindow : public QMainWindow {
   // Places the grids for a layout whose grids start at left, top and are height tall.
   virtual void PlaceGrids(double left, double top, double height);
 
-  // Window position from the per-user settings (twips): left and top 0, width and height the
-  // screen's when missing or not a whole number; never narrower than MinFormWidth.
+  // Window position from the per-user settings (twips), of the window's outer edges, frame and
+  // title included: left, top, width and height of the screen's free area when missing or not a
+  // whole number; never narrower than MinFormWidth. The frame is known only once the window is
+  // shown, so the inner size is set again when the frame turns out other than allowed for.
   void ReadWindowPosition();
-  // Unless minimised, the window's position (the maximised rectangle when maximised).
+  // Unless minimised, the window's position with its frame (the maximised one when maximised).
   void SaveWindowPosition();
   // Closes every other top-level window still open, the most recent first.
   void UnloadOtherForms();
@@ -155,6 +164,8 @@ class ShellWindow : public QMainWindow {
 
   void Form_Resize();
   void resizeEvent(QResizeEvent* e) override;
+  void moveEvent(QMoveEvent* e) override;
+  void showEvent(QShowEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
 
@@ -165,6 +176,12 @@ class ShellWindow : public QMainWindow {
  private:
   void BuildStatusBar();
   void UpdateClock();
+  void ApplyOuterGeometry();  // places the window so its outer edges are outerGeometry_
+  void FitFrame();            // again when the frame has changed since
+
+  QRect outerGeometry_;       // the window's place and size with its frame, in pixels
+  QMargins appliedFrame_;     // the frame the last placement allowed for
+  bool frameFitted_ = false;  // placed with the frame the window system gave it
 
   Profile profile_;
   QTimer* clock_ = nullptr;

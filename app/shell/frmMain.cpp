@@ -78,6 +78,9 @@ frmMain::frmMain(QWidget* parent)
   g_instance = this;
   setObjectName("frmMain");
   setWindowTitle(QString::fromStdString(platform::AppTitle()));
+  // The language's font first, so every control is made in it; the load applies the texts and
+  // then finds the font in place (changing the font of a built window lays out every control).
+  Module1::ApplyFormLanguage(this);
   BuildMenus();
   BuildToolBar();
   BuildClient();
@@ -171,7 +174,7 @@ void frmMain::BuildMenus() {
 
 void frmMain::BuildToolBar() {
   AddFileAndRadioButtons();
-  AddToolButton("TAbout", LangId(1052), QStyle::SP_MessageBoxInformation);
+  AddToolButton("TAbout", LangId(1052), ToolPicture("TAbout"));
 }
 
 void frmMain::BuildClient() {
@@ -338,6 +341,8 @@ void frmMain::tvTreeView_NodeClick(QTreeWidgetItem* node) {
   Combo1->hide();
   if (!node) return;
   const QString key = node->data(0, Qt::UserRole).toString();
+  // a node that runs a command writes a value still open in the channel grid first
+  if (key != "N0" && key != "N1") SaveOldData();
   if (key == "N1") {
     // back to the channel grid; the list kind and the hyper panel stay as they are
     MSFlexGrid1[0]->show();
@@ -370,17 +375,11 @@ void frmMain::SetListKind(int kind) {
   ModGlobeV::ChannelListKind = kind;
   ShowGridView(0);
   ShowListByData();
-  // The rebuilt list starts at its top with the cursor in the filler column, so the double-click
-  // action that follows records the cell and opens no editor.
+  // The rebuild left the cursor in the filler column of the last even row, so the double-click
+  // action that follows records that cell and opens no editor; the view shows the list's top.
   FlexGrid* g = MSFlexGrid1[0];
-  ListRefreshing = true;
-  g->setAutoScroll(false);
-  g->SetCurrentCell(1, g->Cols() - 1);
-  g->setAutoScroll(true);
-  g->clearSelection();
   g->scrollToTop();
   g->horizontalScrollBar()->setValue(0);
-  ListRefreshing = false;
   GridDblClick(0);
 }
 

@@ -2,10 +2,10 @@
 // records, the hyper panel, editing in the grids, and the File commands around the data files.
 // The grids hold no data of their own: every edit writes the records and redraws from them.
 #include "app/kit/FlexGrid.h"
+#include "app/kit/Kit.h"
 #include "app/kit/ModGrid.h"
-#include "app/shell/ModListText.h"
-#include "app/kit/ModRidTextMenu.h"
 #include "app/kit/Module1.h"
+#include "app/shell/ModListText.h"
 #include "app/shell/frmMain.h"
 #include "common/model/Frequency.h"
 #include "common/model/ModDataDefine.h"
@@ -33,7 +33,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -106,38 +105,51 @@ ChannelRecord ViewRecordOrEmpty(int no) {
 constexpr int kComboWord[20] = {1, 2, 3, 4, 5, 6, 7, 8, 0, 9, 14, 20, -1, -1, 21, 24, 22, 25, 23, 26};
 constexpr int kCheckWord[16] = {15, 13, 12, 11, 18, 17, 16, 10, 19, 28, 29, 30, 31, 32, 33, 27};
 
-// Keeps a frequency or name editor to the characters its key table lets through; it also
-// refuses pasted or dropped text outside that alphabet.
-QValidator* FreqValidator(QObject* parent) {
-  return new QRegularExpressionValidator(QRegularExpression("[0-9.]*"), parent);
-}
-QValidator* NameValidator(QObject* parent) {
-  // printable ASCII without "\" and "~"
-  return new QRegularExpressionValidator(QRegularExpression("[\\x20-\\x5b\\x5d-\\x7d]*"), parent);
+// The characters the frequency editors take ("0" to "9" and "."), and those the name editor takes
+// (printable ASCII without "\" and "~"). Every way text enters an editor passes its filter:
+// typed keys, Shift+Insert, the context menu's Paste, middle-click and drag and drop.
+QChar FreqChar(QChar c) { return (c >= '0' && c <= '9') || c == '.' ? c : QChar(); }
+QChar NameChar(QChar c) {
+  return c.unicode() >= 32 && c.unicode() <= 126 && c != '\\' && c != '~' ? c : QChar();
 }
 
+// Ctrl+C, Ctrl+V and Ctrl+X (the characters 3, 22 and 24), which the text editors swallow; the
+// other clipboard keys (Shift+Insert, Ctrl+Insert, Shift+Delete) and the context menu work.
 bool IsClipboardChar(const QKeyEvent* k) {
-  return k->matches(QKeySequence::Copy) || k->matches(QKeySequence::Paste) ||
-         k->matches(QKeySequence::Cut) ||
-         (k->modifiers() & Qt::ControlModifier &&
-          (k->key() == Qt::Key_C || k->key() == Qt::Key_V || k->key() == Qt::Key_X));
+  const Qt::KeyboardModifiers m = k->modifiers();
+  return (m & Qt::ControlModifier) && !(m & Qt::AltModifier) &&
+         (k->key() == Qt::Key_C || k->key() == Qt::Key_V || k->key() == Qt::Key_X);
 }
 
 bool IsEnter(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
 
-// Keys a text editor refuses: characters outside its alphabet and the vertical movement keys.
-// They are consumed here, so they never reach the grid behind the editor.
-bool RefusedByTextEditor(QLineEdit* t, const QKeyEvent* k) {
+// The modifier keys held, without the keypad flag (a keypad key is no modifier of its own).
+Qt::KeyboardModifiers Held(const QKeyEvent* k) { return k->modifiers() & ~Qt::KeypadModifier; }
+
+bool IsArrow(const QKeyEvent* k) {
+  return k->key() >= Qt::Key_Left && k->key() <= Qt::Key_Down && Held(k) == Qt::NoModifier;
+}
+
+// An arrow key's effect in a drop-down list, open or closed: Left and Up choose the item before,
+// Right and Down the item after (none past either end). The list's selection handler writes it.
+void StepList(QComboBox* list, int key) {
+  if (list->count() == 0) return;
+  const int step = key == Qt::Key_Left || key == Qt::Key_Up ? -1 : 1;
+  const int i = std::clamp(list->currentIndex() + step, 0, list->count() - 1);
+  if (list->view()->isVisible())
+    list->view()->setCurrentIndex(list->model()->index(i, list->modelColumn()));
+  list->setCurrentIndex(i);
+}
+
+// The vertical movement keys, which a text editor does nothing with: they are consumed, so they
+// never reach the grid behind the editor.
+bool IsVerticalMove(const QKeyEvent* k) {
   switch (k->key()) {
     case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_PageUp: case Qt::Key_PageDown:
       return true;
     default:
-      break;
+      return false;
   }
-  QString text = k->text();
-  if (text.isEmpty() || !text.at(0).isPrint() || !t->validator()) return false;
-  int pos = 0;
-  return t->validator()->validate(text, pos) == QValidator::Invalid;
 }
 
 }  // namespace
@@ -146,23 +158,24 @@ bool RefusedByTextEditor(QLineEdit* t, const QKeyEvent* k) {
 
 void frmMain::BuildListControls() {
   FlexGrid* g0 = MSFlexGrid1[0];
+  for (int i : {0, 2}) MSFlexGrid1[i]->SetEvenRowBackColor(kEvenRowBack);
   QWidget* vp = g0->viewport();
-  auto text = [&](const char* name, int maxLen, QValidator* (*validator)(QObject*)) {
+  // The filter goes in first, so the window's key handler (Enter, the swallowed Ctrl keys) sees a
+  // key before it; the editors keep the standard context menu.
+  auto text = [&](const char* name, int maxLen, QChar (*chars)(QChar)) {
     auto* t = new QLineEdit(vp);
     t->setObjectName(name);
-    t->setMaxLength(maxLen);
-    t->setValidator(validator(t));
+    kit::SetCharFilter(t, chars, maxLen);
     t->setFrame(false);
     t->hide();
     t->installEventFilter(this);
-    ModRidTextMenu::HookTextMenu(t);
     cellEditors_.push_back(t);
     return t;
   };
-  TextFreRx = text("TextFreRx", 9, FreqValidator);
-  TextFreTx = text("TextFreTx", 9, FreqValidator);
-  TextName = text("TextName", 6, NameValidator);
-  Text2->setValidator(FreqValidator(Text2));
+  TextFreRx = text("TextFreRx", 9, FreqChar);
+  TextFreTx = text("TextFreTx", 9, FreqChar);
+  TextName = text("TextName", 6, NameChar);
+  kit::SetCharFilter(Text2, FreqChar, 8);
   Text2->installEventFilter(this);
 
   auto list = [&](const char* name) {
@@ -170,7 +183,7 @@ void frmMain::BuildListControls() {
     c->setObjectName(name);
     c->setEditable(false);
     c->hide();
-    c->installEventFilter(this);
+    c->installEventFilter(this);  // when first shown, it also watches the list's view
     cellEditors_.push_back(c);
     return c;
   };
@@ -355,6 +368,14 @@ void frmMain::InitShowListContent() {
         for (int c = 1; c < g->Cols(); ++c) g->SetCellBackColor(r, c, kEvenRowBack);
     }
     g->SetRedraw(true);
+  }
+  // Colouring walks the channel grid's cursor over the even rows, so it ends in the last column
+  // of the last even row, where it stays; the view itself does not scroll there.
+  if (g0->Rows() > 2) {
+    g0->setAutoScroll(false);
+    g0->SetCurrentCell((g0->Rows() - 1) / 2 * 2, g0->Cols() - 1);
+    g0->setAutoScroll(true);
+    g0->clearSelection();
   }
 
   LoadShowList();
@@ -556,13 +577,10 @@ void frmMain::ClearGridRow(int row) {
 }
 
 void frmMain::ReShowListByData() {
-  // Data replaced or re-pointed: an editor still open belongs to the data drawn before, so it
-  // is closed without writing (commands that replace data commit it first).
-  CloseCellEditors();
-  if (Text2->isVisible()) {
-    Text2->hide();
-    ModGlobeV::BroadcastEditRow = ModGlobeV::BroadcastEditCol = 0;
-  }
+  // A value still open in an editor is written before the rows are drawn again, never dropped;
+  // the commands that replace the data commit it before they do, so it goes to the data it was
+  // typed on.
+  CommitPendingEdits();
   LoadRowTexts();
   ReShowSuperByBand();
   setWindowTitle(Q("VQ_471[" + ModMain::ModelName + "][" + ModFunLang::GetLangText(2012) + ":" +
@@ -657,6 +675,10 @@ void frmMain::ShowHyperPanel() {
   for (int i = 0; i < 16; ++i) Check1[i]->setChecked(w[kCheckWord[i]] != 0);
   for (QComboBox* c : Combo2) c->blockSignals(false);
   for (QCheckBox* c : Check1) c->blockSignals(false);
+  // What a control shows is what its word holds from now on: a value without an item shows the
+  // first item, and that is written back, as the control's change handler does.
+  for (QComboBox* c : Combo2) HyperPanelChanged(c);
+  for (QCheckBox* c : Check1) HyperPanelChanged(c);
 }
 
 void frmMain::HyperPanelChanged(QObject* control) {
@@ -672,14 +694,14 @@ void frmMain::HyperPanelChanged(QObject* control) {
   for (int i = 0; i < 20; ++i) {
     if (control != Combo2[i]) continue;
     const int pos = Combo2[i]->currentIndex();
+    if (pos < 0) return;  // no item chosen (an empty list): nothing to write
     switch (i) {
       case 2:
-      case 3:
-        if (pos >= 0) {
-          const long no = ModPubFun::TextToLongOr(Combo2[i]->itemText(pos).toStdString(), 1);
-          w[i == 2 ? 3 : 4] = static_cast<Integer>(no - 1);
-        }
+      case 3: {
+        const long no = ModPubFun::TextToLongOr(Combo2[i]->itemText(pos).toStdString(), 1);
+        w[i == 2 ? 3 : 4] = static_cast<Integer>(no - 1);
         break;
+      }
       case 7: w[8] = static_cast<Integer>(pos + 4); break;
       case 12: break;
       case 13: data.HyperSetOption[kind - 2] = static_cast<Integer>(pos); break;
@@ -904,11 +926,16 @@ void frmMain::GridEnterCell(int g) {
 }
 
 bool frmMain::GridKeyDown(QKeyEvent* k) {
-  if (IsEnter(k) && k->modifiers() == Qt::NoModifier) {
+  // A key an editor over the grid left unhandled passes on to the grid: it is no key of the grid.
+  FlexGrid* grid = MSFlexGrid1[0];
+  if (QWidget* f = QApplication::focusWidget(); f && f != grid && grid->isAncestorOf(f))
+    return false;
+  // Enter, on the keypad as well, and with Shift held, as a double-click.
+  if (IsEnter(k) && (Held(k) & ~Qt::ShiftModifier) == Qt::NoModifier) {
     RunCommand([this] { GridDblClick(0); });
     return true;
   }
-  if (k->modifiers() != Qt::ControlModifier) return false;
+  if (Held(k) != Qt::ControlModifier) return false;
   const int R = MSFlexGrid1[0]->Row();
   bool consumed = false;
   RunCommand([&] {
@@ -928,7 +955,8 @@ bool frmMain::GridKeyDown(QKeyEvent* k) {
       }
       consumed = true;
     }
-    if (k->key() != Qt::Key_Control) ModShowFreFun::FixChannelRefs();
+    // every key with Ctrl alone held, the Ctrl key itself included
+    ModShowFreFun::FixChannelRefs();
   });
   return consumed;
 }
@@ -941,7 +969,7 @@ bool frmMain::EditorKey(QObject* editor, QKeyEvent* k) {
       g->SetCurrentCell(row, std::max(1, ModGlobeV::BroadcastCurCol));
       return true;
     }
-    return IsClipboardChar(k) || RefusedByTextEditor(Text2, k);
+    return IsClipboardChar(k) || IsVerticalMove(k);
   }
   if (editor == TextFreRx || editor == TextFreTx || editor == TextName) {
     if (IsEnter(k)) {
@@ -949,18 +977,23 @@ bool frmMain::EditorKey(QObject* editor, QKeyEvent* k) {
       MSFlexGrid1[0]->setFocus();
       return true;
     }
-    return IsClipboardChar(k) || RefusedByTextEditor(static_cast<QLineEdit*>(editor), k);
+    return IsClipboardChar(k) || IsVerticalMove(k);
   }
   auto* list = qobject_cast<QComboBox*>(editor);
   if (!list) return false;
   const bool toneType = list == ComboDe_CTC_Type || list == ComboEn_CTC_Type;
   const bool toneValue = list == ComboDe_CTCSS || list == ComboDe_CDCSS ||
                          list == ComboEn_CTCSS || list == ComboEn_CDCSS;
-  if ((toneType || toneValue) && k->key() >= Qt::Key_Left && k->key() <= Qt::Key_Down) {
-    list->showPopup();
+  if (IsArrow(k)) {
+    // a tone list drops down first; then the key moves the selection, which is written
+    if ((toneType || toneValue) && !list->view()->isVisible()) list->showPopup();
+    RunCommand([=] { StepList(list, k->key()); });
     return true;
   }
   if (!IsEnter(k)) return false;
+  // Enter ends the list, dropped down or not: commit, the grid takes the focus, and a tone type
+  // of CTCSS or DCS goes on to its value list.
+  list->hidePopup();
   RunCommand([=, this] {
     SaveOldData();
     MSFlexGrid1[0]->setFocus();
@@ -978,6 +1011,18 @@ bool frmMain::ListEventFilter(QObject* watched, QEvent* e) {
       return false;
     }
   }
+  if (e->type() == QEvent::Show) {
+    // Keys reach a list's own view while it is dropped down. The view is made when first asked
+    // for (after its container, whose filter this one must come before), so it is watched from
+    // the list's first showing on rather than from the start.
+    auto* c = qobject_cast<QComboBox*>(watched);
+    if (c && !c->property("viewWatched").toBool() &&
+        std::find(cellEditors_.begin(), cellEditors_.end(), c) != cellEditors_.end()) {
+      c->view()->installEventFilter(this);
+      c->setProperty("viewWatched", true);
+    }
+    return false;
+  }
   if (e->type() == QEvent::FocusIn) {
     // the text editors select all their text whenever they receive the focus
     for (QLineEdit* t : {TextFreRx, TextFreTx, TextName})
@@ -987,6 +1032,10 @@ bool frmMain::ListEventFilter(QObject* watched, QEvent* e) {
   if (e->type() != QEvent::KeyPress) return false;
   auto* k = static_cast<QKeyEvent*>(e);
   if (watched == MSFlexGrid1[0]) return GridKeyDown(k);
+  // a list editor's keys while it is dropped down arrive at its view
+  for (QWidget* w : cellEditors_)
+    if (auto* c = qobject_cast<QComboBox*>(w); c && watched == c->view())
+      return EditorKey(c, k);
   if (watched == Text2 ||
       std::find(cellEditors_.begin(), cellEditors_.end(), watched) != cellEditors_.end())
     return EditorKey(watched, k);

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -477,6 +478,26 @@ TEST_F(BandWindow, CaptionsLayoutAndTabOrder) {
   }
   EXPECT_EQ(order, (std::vector<QWidget*>{w->Combo1[1], w->Combo2, w->Command2, w->Command1,
                                           w->Command3, w->Combo1[1]}));
+}
+
+// The buttons of the window's message boxes (Qt's own texts) speak the window's language.
+TEST_F(BandWindow, MessageBoxButtonsInTheWindowsLanguage) {
+  const auto buttons = [] {
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+    return std::vector<std::string>{Text(box.button(QMessageBox::Ok)->text()),
+                                    Text(box.button(QMessageBox::Cancel)->text())};
+  };
+  struct Case { const char* lang; std::vector<std::string> texts; };
+  for (const Case& c : {Case{"2", {"确定", "取消"}}, Case{"1", {"OK", "Cancel"}}}) {
+    qputenv("VQ_LANG", c.lang);
+    Open({"/dev/ttyS0"});
+    EXPECT_EQ(buttons(), c.texts) << c.lang;
+    w.reset();
+    ModSetComm2::SetSystemPortSource(oldSource);
+    sourceSet = false;
+  }
+  qputenv("VQ_LANG", "1");
 }
 
 TEST_F(BandWindow, ExitDuringASessionEndsItSilently) {

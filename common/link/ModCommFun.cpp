@@ -239,17 +239,25 @@ void StoreReadBlock(const Bytes& b) {
   }
 }
 
-bool IsAckReply(const Bytes& b, int echoLen) {
-  return echoLen >= 0 && b.size() == static_cast<std::size_t>(echoLen) + 1 && b.back() == AckByte;
+namespace {
+// The buffer is the echo of the command sent followed by exactly one reply byte.
+bool EchoThenOneByte(const Bytes& b, const Bytes& sent, std::uint8_t last) {
+  return b.size() == sent.size() + 1 && std::equal(sent.begin(), sent.end(), b.begin()) &&
+         b.back() == last;
+}
+}  // namespace
+
+bool IsAckReply(const Bytes& b, const Bytes& sent) { return EchoThenOneByte(b, sent, AckByte); }
+bool IsResendReply(const Bytes& b, const Bytes& sent) {
+  return EchoThenOneByte(b, sent, ResendRequest);
 }
 
-bool IsResendReply(const Bytes& b, int echoLen) {
-  return echoLen >= 0 && b.size() == static_cast<std::size_t>(echoLen) + 1 &&
-         b.back() == ResendRequest;
+bool IsAckReply(const Bytes& b) {
+  return LastCommand.size() == static_cast<std::size_t>(EchoLen) && IsAckReply(b, LastCommand);
 }
-
-bool IsAckReply(const Bytes& b) { return IsAckReply(b, EchoLen); }
-bool IsResendReply(const Bytes& b) { return IsResendReply(b, EchoLen); }
+bool IsResendReply(const Bytes& b) {
+  return LastCommand.size() == static_cast<std::size_t>(EchoLen) && IsResendReply(b, LastCommand);
+}
 
 // ---- sending ----
 
@@ -380,10 +388,13 @@ void CommStep(int newState) {
     case StatePassWord:
       CommState = StateBlocks;
       if (CommMode == ModeRead) {
-        if (FactoryMode())
+        if (FactoryMode()) {
+          // the calibration area first; its time-out asks at once, as in a factory write
+          CommState = StateCalRead;
           gCalibration->StartReadTestData();
-        else
+        } else {
           ReadNextBlock();
+        }
       } else if (CommMode == ModeWrite) {
         if (FactoryMode() && FactorySession()) {
           CommState = StateCalRead;
@@ -419,6 +430,9 @@ void CommStep(int newState) {
       if (CommMode == ModeWrite && gCalibration) {
         CommState = StateCalWrite;
         gCalibration->StartWriteTestData();
+      } else if (CommMode == ModeRead) {
+        CommState = StateBlocks;
+        ReadNextBlock();
       }
       break;
     case StateCalWrite:

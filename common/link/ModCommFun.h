@@ -20,8 +20,8 @@ namespace ModCommFun {
 constexpr int ModeIdle = 0, ModeRead = 1, ModeWrite = 2, ModeInfoRead = 3;
 // Session states.
 // State 4 holds every block of a read (and of a write that has no read passes); state 5 the
-// write blocks that follow the read passes of a block plan. State 68 waits for the END of a
-// write whose packing failed.
+// write blocks that follow the read passes of a block plan. States 31 and 32 read and write the
+// calibration area in factory mode. State 68 waits for the END of a write whose packing failed.
 constexpr int StateIdle = 0, StateWakeUp = 1, StateIdentify = 2, StatePassWord = 3,
               StateBlocks = 4, StateWriteBlocks = 5, StateCalRead = 31, StateCalWrite = 32,
               StateRestartEnd = 45, StateFinishFailed = 68, StateFinishEnd = 69;
@@ -95,10 +95,12 @@ bool IsCurrentBlock(std::int32_t addr, int len);
 bool IsDataFrame(const Bytes& buffer, int& addr, int& len);
 bool IsReadReply(const Bytes& buffer);
 void StoreReadBlock(const Bytes& buffer);
-// The buffer holds exactly the echo of the last command and then 06h (acknowledge) or 0Ah (resend
-// request). The one-argument forms take the session's EchoLen; the band tool passes its own.
-bool IsAckReply(const Bytes& buffer, int echoLen);
-bool IsResendReply(const Bytes& buffer, int echoLen);
+// An acknowledge (06h) or a resend request (0Ah) of a command: the buffer is the command's echo,
+// byte for byte, followed by that one byte. A stray byte before the echo makes the buffer answer
+// nothing, so its last byte (a data frame's own closing 06h) is never taken for the radio's
+// answer. The one-argument forms judge the session's last command; the band tool passes its own.
+bool IsAckReply(const Bytes& buffer, const Bytes& sent);
+bool IsResendReply(const Bytes& buffer, const Bytes& sent);
 bool IsAckReply(const Bytes& buffer);
 bool IsResendReply(const Bytes& buffer);
 

@@ -13,6 +13,19 @@ namespace ModSetComm2 {
 namespace {
 SystemPortSource gSource;
 PortEntry gInForce;  // the port last stored, with the device it had then
+int gSnapshots = 0;  // PortListSnapshot objects alive
+bool gHaveSnapshot = false;
+std::vector<std::string> gSnapshot;
+
+std::vector<std::string> SystemPorts() {
+  if (gSnapshots > 0 && gHaveSnapshot) return gSnapshot;
+  std::vector<std::string> sys = gSource ? gSource() : platform::SystemSerialPorts();
+  if (gSnapshots > 0) {
+    gSnapshot = sys;
+    gHaveSnapshot = true;
+  }
+  return sys;
+}
 
 std::string SetupPath() { return LinkConstants::SetupFilePath(); }
 
@@ -56,8 +69,31 @@ SystemPortSource SetSystemPortSource(SystemPortSource source) {
   return source;
 }
 
+PendingPortList ListSystemPortsInBackground() {
+  SystemPortSource source = gSource;
+  return std::async(std::launch::async, [source] {
+           return source ? source() : platform::SystemSerialPorts();
+         }).share();
+}
+
+PortListSnapshot::PortListSnapshot() { ++gSnapshots; }
+
+PortListSnapshot::PortListSnapshot(const PendingPortList& listing) {
+  if (++gSnapshots == 1 && listing.valid()) {
+    gSnapshot = listing.get();
+    gHaveSnapshot = true;
+  }
+}
+
+PortListSnapshot::~PortListSnapshot() {
+  if (--gSnapshots == 0) {
+    gHaveSnapshot = false;
+    gSnapshot.clear();
+  }
+}
+
 std::vector<PortEntry> ComPortList() {
-  std::vector<std::string> sys = gSource ? gSource() : platform::SystemSerialPorts();
+  std::vector<std::string> sys = SystemPorts();
   std::stable_sort(sys.begin(), sys.end(), NaturalLess);
   std::vector<PortEntry> out;
   auto add = [&out](const std::string& d) {

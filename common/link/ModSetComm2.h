@@ -5,6 +5,7 @@
 // (LinkConstants::SetupFilePath, "mysetup.ini"). The device path of the chosen port is remembered
 // beside its number, so the choice survives re-plugging.
 #include <functional>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,22 @@ struct PortEntry {
 // The source of the system's ports (the serial-port component by default; tests replace it).
 using SystemPortSource = std::function<std::vector<std::string>()>;
 SystemPortSource SetSystemPortSource(SystemPortSource source);
+
+// While one exists, the system's ports are listed once and that list is used by every call: the
+// start-up asks for the list several times in a row, and each listing walks the device tree.
+// A listing of the system's ports running on a worker thread.
+using PendingPortList = std::shared_future<std::vector<std::string>>;
+PendingPortList ListSystemPortsInBackground();
+
+class PortListSnapshot {
+ public:
+  PortListSnapshot();
+  // The snapshot is the given listing (waited for here).
+  explicit PortListSnapshot(const PendingPortList& listing);
+  ~PortListSnapshot();
+  PortListSnapshot(const PortListSnapshot&) = delete;
+  PortListSnapshot& operator=(const PortListSnapshot&) = delete;
+};
 
 std::vector<PortEntry> ComPortList();
 // Text of a list item: "COM3  /dev/ttyUSB0".

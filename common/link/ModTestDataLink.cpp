@@ -4,6 +4,8 @@
 #include "common/link/ModCommFun.h"
 #include "common/model/ModTestData.h"
 
+#include <algorithm>
+
 namespace ModTestData {
 
 std::int32_t TestBlockAddr = 0;
@@ -13,10 +15,17 @@ bool CalibrationWritten = false;
 namespace {
 
 constexpr int BlockLen = 16;
-constexpr int LastCalibrationAddr = TestDataSize - 1;  // 001Fh
 
 // A factory write session has begun and its calibration area is not written yet.
 bool g_calibrationPending = false;
+
+const TransferProfile& FirstModel() {
+  static const TransferProfile p = FirstModelTransfer();
+  return p;
+}
+const TransferProfile* g_profile = nullptr;
+const TransferProfile& Profile() { return g_profile ? *g_profile : FirstModel(); }
+int AreaSize() { return static_cast<int>(Profile().data.size()); }
 
 // To hand back: the session takes the step of the state in force.
 void HandBack() { ModCommFun::CommStep(-1); }
@@ -24,12 +33,14 @@ void HandBack() { ModCommFun::CommStep(-1); }
 void Store(const platform::Bytes& b, bool headerOnly) {
   const std::size_t e = static_cast<std::size_t>(ModCommFun::EchoLen);
   if (b.size() < e + 4 + BlockLen) return;
+  const TransferProfile& p = Profile();
   const int addr = b[e + 1] * 256 + b[e + 2];
   for (int i = 0; i < BlockLen; ++i) {
     const int a = addr + i;
-    if (a < 0 || a >= TestDataSize) continue;  // never outside the 32 calibration bytes
-    if (headerOnly && a > 1) continue;
-    TestData[a] = b[e + 4 + i];
+    if (a < 0 || a >= AreaSize()) continue;  // never outside the calibration bytes
+    if (headerOnly && std::find(p.radioBytes.begin(), p.radioBytes.end(), a) == p.radioBytes.end())
+      continue;
+    p.data[static_cast<std::size_t>(a)] = b[e + 4 + i];
   }
 }
 
@@ -61,9 +72,32 @@ Transfer g_link;
 
 }  // namespace
 
-ModCommFun::CalibrationLink* Link() { return &g_link; }
+TransferProfile FirstModelTransfer() {
+  TransferProfile p;
+  p.data = TestData;
+  p.radioBytes = {0, 1};
+  return p;
+}
+
+ModCommFun::CalibrationLink* Link() {
+  g_profile = nullptr;
+  return &g_link;
+}
+
+ModCommFun::CalibrationLink* Link(const TransferProfile& profile) {
+  g_profile = &profile;
+  return &g_link;
+}
 
 void StartFactoryComm() {
+  if (Profile().bytesSet && !Profile().bytesSet()) {
+    // nothing has set the calibration bytes: the radio keeps its own
+    g_calibrationPending = false;
+    CalibrationWritten = false;
+    FactorySession = false;
+    ModComm::StartComm();
+    return;
+  }
   g_calibrationPending = true;
   CalibrationWritten = false;
   FactorySession = true;
@@ -77,7 +111,8 @@ void StartReadTestData() {
 
 void ReadNextTestBlock() {
   TestBlockAddr += BlockLen;
-  if (TestBlockAddr > LastCalibrationAddr) {
+  if (TestBlockAddr >= AreaSize()) {
+    if (ModCommFun::CommMode == ModCommFun::ModeRead && Profile().bytesRead) Profile().bytesRead();
     HandBack();
     return;
   }
@@ -87,7 +122,7 @@ void ReadNextTestBlock() {
 bool IsTestDataReply(const platform::Bytes& b) {
   if (!ModTestData::FactoryMode || ModCommFun::CommMode == ModCommFun::ModeInfoRead) return false;
   int addr = 0, len = 0;
-  return ModCommFun::IsDataFrame(b, addr, len) && addr + BlockLen <= TestDataSize;
+  return ModCommFun::IsDataFrame(b, addr, len) && addr + BlockLen <= AreaSize();
 }
 
 void StoreTestBlock(const platform::Bytes& b) { Store(b, false); }
@@ -101,7 +136,7 @@ void StartWriteTestData() {
 
 void WriteNextTestBlock() {
   TestBlockAddr += BlockLen;
-  if (TestBlockAddr > LastCalibrationAddr) {
+  if (TestBlockAddr >= AreaSize()) {
     CalibrationWritten = true;
     g_calibrationPending = false;
     HandBack();
@@ -110,7 +145,8 @@ void WriteNextTestBlock() {
   platform::Bytes f{ModCommFun::DataFrameStart, static_cast<std::uint8_t>(TestBlockAddr / 256),
                     static_cast<std::uint8_t>(TestBlockAddr % 256),
                     static_cast<std::uint8_t>(BlockLen)};
-  for (int i = 0; i < BlockLen; ++i) f.push_back(TestData[TestBlockAddr + i]);
+  for (int i = 0; i < BlockLen; ++i)
+    f.push_back(Profile().data[static_cast<std::size_t>(TestBlockAddr + i)]);
   f.push_back(0);
   f.push_back(ModCommFun::AckByte);
   ModCommFun::SetCheckSum(f, 1);

@@ -1,38 +1,60 @@
 #pragma once
 // The calibration transfer of factory mode. A read session reads the calibration area (radio
-// memory 0000h-001Fh, two 16-byte blocks) into ModTestData::TestData before the ordinary blocks. A
-// write session opens the radio with the factory wake-up word, reads the calibration area (only
-// bytes 0 and 1 are kept: they stay the radio's own), writes ModTestData::TestData back, and then
-// opens the radio again with the ordinary wake-up command for the ordinary write. The calibration
-// bytes never pass through the memory image.
+// memory from 0000h, 16-byte blocks) into the model's calibration bytes before the ordinary
+// blocks. A write session opens the radio with the factory wake-up word, reads the calibration
+// area (only the bytes that belong to the radio are kept), writes the calibration bytes back, and
+// then opens the radio again with the ordinary wake-up command for the ordinary write. The
+// calibration bytes never pass through the memory image. What differs between the radio models is
+// the transfer profile; the first model's (32 bytes, bytes 0 and 1 the radio's) is in force until a
+// program chooses another.
 #include "common/link/SessionHost.h"
+#include "common/model/Records.h"
 
 #include <cstdint>
+#include <functional>
+#include <span>
+#include <vector>
 
 namespace ModTestData {
+
+struct TransferProfile {
+  std::span<Byte> data;         // the working calibration bytes: byte i is radio address i
+  std::vector<int> radioBytes;  // the bytes a factory write takes over from the radio
+  // Whether a factory write may send the bytes; when not, the write runs as an ordinary one and
+  // leaves the radio's calibration alone. Null: always.
+  std::function<bool()> bytesSet;
+  // A factory read has stored every calibration byte. Null: nothing more.
+  std::function<void()> bytesRead;
+};
+// The first model's: ModTestData::TestData, bytes 0 and 1 the radio's, always sent.
+TransferProfile FirstModelTransfer();
 
 extern std::int32_t TestBlockAddr;  // radio address of the current calibration block
 extern bool FactorySession;         // the running pass was opened with the factory word
 extern bool CalibrationWritten;     // the last calibration block has been acknowledged
 
-// Opens a write session with the factory wake-up word (state 1).
+// Opens a write session with the factory wake-up word (state 1); when the profile says the bytes
+// are not set, an ordinary write session instead.
 void StartFactoryComm();
 void StartReadTestData();
-// Requests the next calibration block, or hands back to the session when both are read.
+// Requests the next calibration block, or hands back to the session when all are read.
 void ReadNextTestBlock();
 // A calibration-area frame (echo included): not in an information read, 'W', at least 22 bytes,
-// address 0000h-0010h (a block reaching beyond 001Fh is refused), exact length, 06h at the end,
-// checksum right. Always false while factory mode is off.
+// a block inside the calibration area (one reaching beyond it is refused), exact length, 06h at
+// the end, checksum right. Always false while factory mode is off.
 bool IsTestDataReply(const platform::Bytes& buffer);
 // Stores the frame's 16 data bytes at its address.
 void StoreTestBlock(const platform::Bytes& buffer);
-// Stores only the bytes for addresses 0 and 1.
+// Stores only the bytes that belong to the radio.
 void StoreTestHeader(const platform::Bytes& buffer);
 void StartWriteTestData();
 // Sends the next calibration block, or marks the write done and hands back.
 void WriteNextTestBlock();
 
-// The calibration exchange as the session engine reaches it.
+// The calibration exchange as the session engine reaches it: with the first model's profile, or
+// with the one given (which must outlive the sessions); the profile stays in force for the
+// routines above until the next call.
 ModCommFun::CalibrationLink* Link();
+ModCommFun::CalibrationLink* Link(const TransferProfile& profile);
 
 }  // namespace ModTestData

@@ -1,7 +1,9 @@
 #include "common/model/ModFiveTone.h"
 
+#include "common/model/Frequency.h"
 #include "common/model/ModPubFun.h"
 #include "common/model/ModShowFreFun.h"
+#include "common/model/ModTwoTone.h"
 
 #include <algorithm>
 
@@ -246,69 +248,40 @@ std::string StandardInfo(const std::string& name, const StandardInfoCaptions& ca
 // ------------------------------------------------------------------ user-defined tones
 
 std::string UserToneText(int tenths) {
-  const long v = tenths;
-  const long a = v < 0 ? -v : v;
-  std::string out = v < 0 ? "-" : "";
-  if (a / 10 != 0) out += std::to_string(a / 10);
-  out += '.';
-  out += static_cast<char>('0' + a % 10);
+  // the two-tone texts' "#0.0" without the digit before the point below 1 Hz
+  std::string out = ModTwoTone::TenthsText(tenths);
+  const std::size_t zero = out[0] == '-' ? 1 : 0;
+  if (out.compare(zero, 2, "0.") == 0) out.erase(zero, 1);
   return out;
 }
 
 bool ReadsAsNumber(const std::string& text) {
-  int digits = 0;
-  int points = 0;
-  for (char c : text) {
-    if (c >= '0' && c <= '9') ++digits;
-    else if (c == '.') ++points;
-    else return false;
-  }
-  return digits > 0 && points <= 1;
+  // a tone box holds no blanks, so a text with one is no number
+  return text.find(' ') == std::string::npos && freq::IsNumber(text);
 }
 
 namespace {
 
-// A number read from its decimal digits: the value cut to tenths (saturated far beyond every
-// tone) and the digits after the tenths.
-struct Tenths {
-  long value = 0;
-  std::string rest;
-};
-
-constexpr long kTenthsCap = 100000000;  // far beyond every tone; keeps the sums small
-
-Tenths SplitTenths(const std::string& text) {
-  Tenths t;
-  const auto point = text.find('.');
-  const std::string whole = text.substr(0, point);
-  const std::string frac = point == std::string::npos ? std::string() : text.substr(point + 1);
-  for (char c : whole) t.value = std::min(kTenthsCap, t.value * 10 + (c - '0'));
-  t.value = std::min(kTenthsCap, t.value * 10 + (frac.empty() ? 0 : frac[0] - '0'));
-  if (frac.size() > 1) t.rest = frac.substr(1);
-  return t;
+// The tone a text that reads as a number stands for, in millionths of a hertz.
+std::optional<ModTwoTone::Tone> UserTone(const std::string& text) {
+  if (!ReadsAsNumber(text)) return std::nullopt;
+  return ModTwoTone::ParseTone(text);
 }
 
-bool AllZero(const std::string& s) { return s.find_first_not_of('0') == std::string::npos; }
+constexpr ModTwoTone::Tone TonePerTenth = ModTwoTone::TonePerHz / 10;
 
 }  // namespace
 
 std::optional<int> ToneTenths(const std::string& text) {
-  if (!ReadsAsNumber(text)) return std::nullopt;
-  const Tenths t = SplitTenths(text);
-  long v = t.value;
-  if (!t.rest.empty()) {
-    const char first = t.rest[0];
-    const bool exactHalf = first == '5' && AllZero(t.rest.substr(1));
-    if (first > '5' || (first == '5' && !exactHalf) || (exactHalf && v % 2 != 0)) ++v;
-  }
-  return static_cast<int>(std::min(v, 32767L));
+  const auto tone = UserTone(text);
+  if (!tone) return std::nullopt;
+  return static_cast<int>(std::min(ModTwoTone::ToneTenths(*tone), 32767L));
 }
 
 std::string ToneRangeRule(const std::string& text) {
-  if (!ReadsAsNumber(text)) return "288.5";
-  const Tenths t = SplitTenths(text);
-  if (t.value < UserToneMin) return "288.5";
-  if (t.value > UserToneMax || (t.value == UserToneMax && !AllZero(t.rest))) return "3106.0";
+  const auto tone = UserTone(text);
+  if (!tone || *tone < UserToneMin * TonePerTenth) return "288.5";
+  if (*tone > UserToneMax * TonePerTenth) return "3106.0";
   return text;
 }
 

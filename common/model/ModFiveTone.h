@@ -120,8 +120,9 @@ std::string UserToneText(int tenths);
 bool ReadsAsNumber(const std::string& text);
 
 // The tone a text stands for in tenths of a hertz: the value times ten, rounded half to even on its
-// decimal digits ("300.25" is 3002, "300.75" 3008, "300.05" 3000); nothing when the text does not
-// read as a number. Values beyond the range of a record's tone saturate at 32767.
+// decimal digits ("300.25" is 3002, "300.75" 3008, "300.05" 3000), read as the two-tone boxes read
+// their tones (digits after the sixth decimal, beyond any box, are dropped); nothing when the text
+// does not read as a number. Values beyond the range of a record's tone saturate at 32767.
 std::optional<int> ToneTenths(const std::string& text);
 
 // A tone box's text after it was left: a text that does not read as a number, or a value below

@@ -335,9 +335,15 @@ void PasteChannel(int gridIndex, int channelNo) {
   const int kind = ModGlobeV::ChannelListKind;
   if (ChannelRecord* target = RecordIn(kind, channelNo)) {
     *target = rec;
-    return;
+  } else if (kind != 0 || channelNo < 1 || channelNo > MaxChannels ||
+             !channel_detail::WorkingStore().Append(rec)) {
+    return;  // no such place, or no room in the table
   }
-  if (kind == 0 && channelNo >= 1 && channelNo <= MaxChannels) channel_detail::WorkingStore().Append(rec);
+  // The pasted channel came from another place, perhaps another list with other bands (a hyper
+  // row holds one band slot only): its receive frequency passes the same band check as a
+  // frequency typed into that row, warning included.
+  std::string rx = DigitsToFreqText(rec.RxFreq.text());
+  if (!rx.empty()) ModFreDataFun::SetChannelFreqField(channelNo, rx, 1, 0);
 }
 
 int GetExistingChannelNo(int channelNo) { return channel_detail::WorkingStore().ExistingNo(channelNo); }

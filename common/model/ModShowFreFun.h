@@ -94,8 +94,9 @@ bool ChannelExists(int channelNo);
 // Grid 0 only: copies the normal channel into the clipboard (clipboard Valid 0 when none).
 void CopyChannel(int gridIndex, int channelNo);
 void CutChannel(int gridIndex, int channelNo);
-// Grid 0 only: the clipboard replaces or is appended as channel channelNo. An empty clipboard
-// changes nothing.
+// Grid 0 only: the clipboard replaces or is appended as channel channelNo of the list in view,
+// and its receive frequency then passes that row's band check as a typed one would (warning
+// 2001 and the nearest edge when it lies outside). An empty clipboard changes nothing.
 void PasteChannel(int gridIndex, int channelNo);
 int GetExistingChannelNo(int channelNo);
 int GetValidChannelNo(int channelNo);

@@ -9,13 +9,13 @@
 
 namespace ModTestComm {
 
-std::string FactoryModeMarker() {
+std::string FactoryModeMarker(const char* builtInMarker) {
   const std::string v = platform::GetPrivateProfileString(
       "language", "FactoryMarker", "", platform::AppPath() + "/language/mysetup.ini");
-  return v.empty() ? std::string(DefaultFactoryModeMarker) : v;
+  return v.empty() ? std::string(builtInMarker) : v;
 }
 
-bool MarkerFileMatches() {
+bool MarkerFileMatches(const char* builtInMarker) {
   const std::string path = platform::AppPath() + "/TestData.ini";
   std::vector<std::uint8_t> bytes;
   if (datafileio::KindOf(path) != datafileio::Kind::File) return false;
@@ -29,7 +29,7 @@ bool MarkerFileMatches() {
   std::string text = record.raw();
   text.erase(std::min(text.find('\0'), text.size()));
   while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text == FactoryModeMarker();
+  return text == FactoryModeMarker(builtInMarker);
 }
 
 void CheckFactoryMode() {

@@ -32,7 +32,7 @@ FileResult ReadTestDataFile(const std::string& path, std::span<Byte> buf) {
   return FileResult::Done;
 }
 
-FileResult LoadTestDataFile(const std::string& path, TestDataBuffer& buf) {
+FileResult LoadTestDataFile(const std::string& path, std::span<Byte> buf) {
   const FileResult r = ReadTestDataFile(path, buf);
   if (r == FileResult::Done) TestDataFileName = path;
   return r;
@@ -54,7 +54,7 @@ FileResult WriteTestDataFile(const std::string& path, std::span<const Byte> buf)
   return FileResult::Done;
 }
 
-FileResult SaveTestDataFile(const std::string& path, const TestDataBuffer& buf) {
+FileResult SaveTestDataFile(const std::string& path, std::span<const Byte> buf) {
   const FileResult r = WriteTestDataFile(path, buf);
   if (r == FileResult::Done) TestDataFileName = path;
   return r;

@@ -25,13 +25,13 @@ extern FixedText<128> MarkerFileText;  // what the start-up check read from the 
 
 enum class FileResult { Done, Missing, Failed };
 
-// Reads record 1 (the first 32 bytes) of a calibration file into buf and remembers the path.
-// Missing: nothing changes. Failed (unreadable, shorter than 32 bytes, not a file): nothing
-// changes either.
-FileResult LoadTestDataFile(const std::string& path, TestDataBuffer& buf);
+// Reads record 1 (the first buf.size() bytes: 32 here, 16 for the second model) of a calibration
+// file into buf and remembers the path. Missing: nothing changes. Failed (unreadable, shorter than
+// the record, not a file): nothing changes either.
+FileResult LoadTestDataFile(const std::string& path, std::span<Byte> buf);
 // Writes buf as record 1, keeping whatever an existing file holds after it, atomically, and
 // remembers the path. On failure the old file and the remembered path are unchanged.
-FileResult SaveTestDataFile(const std::string& path, const TestDataBuffer& buf);
+FileResult SaveTestDataFile(const std::string& path, std::span<const Byte> buf);
 
 // The calibration side file of a data file, read into / written from SavedTestData.
 FileResult LoadTestDataByDataFile(const std::string& dataPath);

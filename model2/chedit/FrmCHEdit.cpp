@@ -19,7 +19,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <cstdlib>
 #include <vector>
 
 namespace Model2 {
@@ -278,9 +277,8 @@ void FrmCHEdit::ShowChannel() {
   SetCombo1(8, ch.FiveTonePTTID);
 
   // the stored squelch mode among those offered so far, else the first
+  const QString storedMode = SelectStoredSquelch(ch.Squelch);
   const bool modeInList = ch.Squelch >= 0 && ch.Squelch < Combo1[11]->count();
-  const QString storedMode = modeInList ? Combo1[11]->itemText(ch.Squelch) : QString();
-  ModPubFun::SelectComboText(*Combo1[9], storedMode);
 
   // additional display: 0-2 are entries 0-2, 4-10 entries 3-9; 3 and values beyond the list
   // show the first entry
@@ -309,10 +307,7 @@ void FrmCHEdit::ShowChannel() {
   ShowTone(0, ch.RxToneType, ch.RxCTCSS, ch.RxDCS, ch.RxDCSInvert);
   ShowTone(1, ch.TxToneType, ch.TxCTCSS, ch.TxDCS, ch.TxDCSInvert);
 
-  const std::string rx = ch.RxFreq.text();
-  const auto first = rx.find_first_not_of(' ');
-  const bool hasRx = first != std::string::npos && rx.substr(first) != "FFFFFFFFF";
-  if (hasRx) EnableChannelInputs();
+  if (HasStoredRxFreq(ch.RxFreq.text())) EnableChannelInputs();
   else DisableChannelInputs();
 }
 
@@ -401,9 +396,7 @@ void FrmCHEdit::ReadControls(ChannelRecord& rec) {
   const std::string t = ModShowFreFun::FormatTxFreq(Std(Text1[10]->text()));
   const Freq10 rv = freq::ParseMHz(r).value_or(0);
   const Freq10 tv = freq::ParseMHz(t).value_or(0);
-  Combo2->setCurrentIndex(rv == tv ? 0 : rv > tv ? 1 : 2);
-  Text1[1]->setText(Q(freq::FormatMHz(std::abs(tv - rv), 1, 5)));
-  rec.Direction = Int(Position(Combo2));
+  rec.Direction = Int(SetDirectionAndOffset(rv, tv));
   rec.Offset = ModShowFreFun::FreqTextToDigits(
       ModShowFreFun::CalcTxByOffset(Std(Text1[1]->text()), r, rec.Direction));
 
@@ -411,12 +404,7 @@ void FrmCHEdit::ReadControls(ChannelRecord& rec) {
   rec.FiveTonePTTID = Int(Position(Combo1[8]));
   const int e = Position(Combo1[12]);
   rec.ExtraDisplay = Int(e < 3 ? e : e + 1);  // 3 is never stored
-  rec.TxProhibit = Int(CheckValueOf(Check1));
-  rec.RxDCSInvert = Int(CheckValueOf(Check2[0]));
-  rec.TxDCSInvert = Int(CheckValueOf(Check2[1]));
-  rec.Reverse = Int(CheckValueOf(Check4[0]));
-  rec.TalkAround = Int(CheckValueOf(Check4[1]));
-  rec.Compander = Int(CheckValueOf(Check5));
+  ReadCheckMembers(rec);
   rec.ScanSkip = Int(CheckValueOf(Check6));
   rec.PTTIDDecode = Int(CheckValueOf(Check7));
   rec.PTTIDCode = Std(Text2->text());

@@ -218,7 +218,10 @@ void PutInSavedCopy(const Contents& c, const std::string& path) {
   ModGlobeV::SavedRadioData = c.rec;
   ModDataDefine::SavedChannels = c.channels;
   ModTestData::SavedTestData = c.ted;
-  if (c.tedRead) ModTestData::TestDataFileName = ModTestData::TestDataFileOf(path);
+  if (c.tedRead) {
+    ModTestData::TestDataFileName = ModTestData::TestDataFileOf(path);
+    ModTestData::TestDataSet = true;  // the working bytes take them right after
+  }
 }
 
 // A band default file into the saved copy and the working data, with the band code in force;

@@ -61,6 +61,15 @@ Freq10 ValidateTxFreq(Freq10 f) {
   return Validate(f, ModGlobeV::TxLowLimit, ModGlobeV::TxHighLimit, &SnapTxToStep);
 }
 
+std::string OffsetTxText(const std::string& rxText, int direction, const std::string& offsetDigits) {
+  if (direction != 1 && direction != 2) return {};
+  const auto r = freq::ParseMHz(rxText);
+  if (!r) return {};
+  const auto o = freq::ParseMHz(DigitsToOffsetText(offsetDigits));
+  if (!o) return {};
+  return freq::FormatMHz(direction == 1 ? *r - *o : *r + *o, 1, 5);
+}
+
 std::string FormatRxFreq(const std::string& text) {
   const auto f = ParseTyped(text);
   return Fmt9(f ? ValidateRxFreq(*f) : shared::GetLowLimitWithWarning(ModGlobeV::RxLowLimit));

@@ -50,6 +50,11 @@ std::string FormatTxFreq(const std::string& text);
 // receive (0, 2) or receive minus transmit (others), negative when the transmit frequency had to
 // move to the other side. A text that is not a number gives "000.00000" without a warning.
 std::string CalcTxByOffset(const std::string& offsetText, const std::string& rxText, int direction);
+// The transmit frequency of a channel with an offset, "0.00000" with at least one integer digit:
+// direction 1 subtracts the offset (its image digits) from the receive text, direction 2 adds it.
+// "" for any other direction and when the receive text is not a frequency (a channel without one
+// has no transmit frequency either).
+std::string OffsetTxText(const std::string& rxText, int direction, const std::string& offsetDigits);
 
 // ---- channel store (list index 0 is the channel list; other indexes do nothing) ----------
 bool ChannelExists(int channelNo);

@@ -6,6 +6,7 @@ namespace Model2::ModTestData {
 
 TestDataBuffer TestData{};
 TestDataBuffer SavedTestData{};
+bool TestDataSet = false;
 
 std::string TestDataFileOf(const std::string& dataPath) {
   return ::ModPreFile::SideFileName(dataPath, ".ted");

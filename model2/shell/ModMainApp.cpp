@@ -3,33 +3,23 @@
 #include "app/shell/ModMainApp.h"
 #include "common/model/ModFunLang.h"
 #include "common/model/ModMainStart.h"
-#include "common/model/ModTestData.h"
+#include "model2/codec/Mod_AutoTest.h"
 #include "model2/data/ModDataDefine.h"
 #include "model2/data/ModGlobeV.h"
 #include "model2/data/ModMain.h"
+#include "model2/data/ModTestComm.h"
 #include "model2/print/ModPrintEnglish.h"
 #include "model2/shell/frmMain.h"
 
 namespace Model2::ModMain {
-
-namespace {
-
-// The default selection of the production-export fields; set up with the production export.
-void InitAutoTestItems() {}
-
-// Factory mode follows the factory marker file once the calibration commands are part of the
-// program; until then it stays off.
-void CheckFactoryMode() { ::ModTestData::FactoryMode = false; }
-
-}  // namespace
 
 bool Main() {
   ::ModMain::StartProfile p;
   p.programName = "VQ_MB72";
   p.resourceRoot = "model2";
   p.prepare = [] {
-    InitAutoTestItems();
-    CheckFactoryMode();
+    Mod_AutoTest::InitAutoTestItems();
+    ModTestComm::CheckFactoryMode();
     ModGlobeV::SkipFirstRunInit = false;
   };
   p.languageIndex = [] { return 1; };  // English whatever the system's language

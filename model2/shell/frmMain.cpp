@@ -404,10 +404,7 @@ void frmMain::MnuCommBook_Click() {
   dlg.Show();
 }
 
-// Factory commands: the calibration data and the production export; until they are part of the
-// program these commands do nothing.
-void frmMain::mnuTestData_Click() {}
-void frmMain::MnuHelpAutoTest_Click() {}
+// The factory commands are in frmMainFactory.cpp, the radio commands in frmMainRadio.cpp.
 
 // Set > Initialise: new data of the band in force without the clear-all question.
 void frmMain::MnuSetInit_Click() { files_->Initialise(); }

@@ -134,12 +134,8 @@ void frmMain::ShowChannelRow(int row, const ChannelRecord& ch) {
 
   // Direction 0 has no offset; without a receive frequency there is no transmit one either.
   QString tx = rx;
-  if (ch.Direction == 1 || ch.Direction == 2) {
-    const auto r = freq::ParseMHz(rx.toStdString());
-    const auto o = freq::ParseMHz(ModShowFreFun::DigitsToOffsetText(ch.Offset.text()));
-    tx.clear();
-    if (r && o) tx = Q(freq::FormatMHz(ch.Direction == 1 ? *r - *o : *r + *o, 1, 5));
-  }
+  if (ch.Direction == 1 || ch.Direction == 2)
+    tx = Q(ModShowFreFun::OffsetTxText(rx.toStdString(), ch.Direction, ch.Offset.text()));
   g->SetTextMatrix(row, 2, tx);
 
   g->SetTextMatrix(row, 3, Q(platform::AnsiToUtf8(ch.Name.text())));

@@ -1,6 +1,7 @@
 // The second program's radio commands: read from the radio, write to the radio, the information
 // read, the radio password and the port dialog; and the serial-port control and response timer
-// that the link's session engine drives with the second model's link profile.
+// that the link's session engine drives with the second model's link profile and, in factory
+// mode, its calibration transfer.
 #include "app/link/FrmComSet.h"
 #include "app/link/FrmPassWord.h"
 #include "app/link/RadioCommands.h"
@@ -12,6 +13,7 @@
 #include "model2/data/ModGlobeV.h"
 #include "model2/data/ModPreFile.h"
 #include "model2/link/ModCommFun.h"
+#include "model2/link/ModTestDataLink.h"
 #include "model2/settings/FrmEMG.h"
 #include "model2/shell/frmMain.h"
 
@@ -72,8 +74,9 @@ RadioCommands::Profile Commands(std::function<bool()> offerSave) {
 }  // namespace
 
 void frmMain::AttachRadioLink() {
-  g_link = std::make_unique<WindowLink>(std::make_unique<MainSessionHost>(this), nullptr,
-                                        &ModCommFun::LinkProfile());
+  // in factory mode the sessions also transfer the calibration bytes
+  g_link = std::make_unique<WindowLink>(std::make_unique<MainSessionHost>(this),
+                                        ModTestData::Link(), &ModCommFun::LinkProfile());
 }
 
 void frmMain::DetachRadioLink() { g_link.reset(); }

@@ -6,14 +6,36 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QScreen>
+#include <QSpacerItem>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace platform {
 namespace {
+
+// A message box is as wide as its text needs, which for a short text leaves the title cut short
+// in the frame. The box is widened so the title shows whole: its width in a bold title font
+// plus the frame's icon and buttons, but never wider than the screen.
+void FitTitle(QMessageBox& box) {
+  QFont font = QApplication::font("QMdiSubWindowTitleBar");
+  font.setBold(true);
+  constexpr int kTitleBarExtras = 150;  // icon, minimise, maximise and close buttons, margins
+  int width = QFontMetrics(font).horizontalAdvance(box.windowTitle()) + kTitleBarExtras;
+  if (const QScreen* screen = box.screen())
+    width = std::min(width, screen->availableGeometry().width());
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                grid->rowCount(), 0, 1, grid->columnCount());
+}
 
 int showMessage(const MsgBoxRequest& r) {
   QMessageBox box(QApplication::activeWindow());
@@ -48,6 +70,7 @@ int showMessage(const MsgBoxRequest& r) {
   for (auto& b : buttons) set |= b.b;
   box.setStandardButtons(set);
   box.setDefaultButton(buttons.front().b);
+  FitTitle(box);
   const int clicked = box.exec();
   for (auto& b : buttons)
     if (clicked == b.b) return b.result;

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdio>
 #include <fstream>
 
 using platform::GetPrivateProfileString;
@@ -44,6 +47,39 @@ TEST(Profile, WriteKeepsOtherLines) {
   std::vector<std::uint8_t> all;
   ASSERT_TRUE(platform::ReadWholeFile(f, all));
   EXPECT_NE(std::string(all.begin(), all.end()).find("; keep me"), std::string::npos);
+}
+
+// Every look-up sees the file as it is then, also when it changes in place between two look-ups
+// (same size, same file, within the same clock tick); a repeated key counts with its first value.
+TEST(Profile, EachLookupSeesTheFileAsItIsNow) {
+  testenv::TempProgramDir d;
+  const auto f = d.file("l.ini");
+  for (const char* value : {"one", "two", "six"}) {
+    {
+      std::fstream out(f, std::ios::in | std::ios::out | std::ios::binary);
+      if (!out) out.open(f, std::ios::out | std::ios::binary);
+      out << "[OTHER]\r\n1=" << value << "\r\n[other]\r\n1=later\r\n2=" << value << "\r\n";
+    }
+    EXPECT_EQ(GetPrivateProfileString("OTHER", "1", "", f), value);
+    EXPECT_EQ(GetPrivateProfileString("OTHER", "2", "", f), value);
+  }
+  std::remove(f.c_str());
+  EXPECT_EQ(GetPrivateProfileString("OTHER", "1", "gone", f), "gone");
+}
+
+// Writing a value the file holds already leaves the file as it was.
+TEST(Profile, WritingTheSameValueLeavesTheFileAlone) {
+  testenv::TempProgramDir d;
+  const auto f = d.file("s.ini");
+  ASSERT_TRUE(WritePrivateProfileString("language", "comPort", "3", f));
+  struct stat before {};
+  ASSERT_EQ(::stat(f.c_str(), &before), 0);
+  EXPECT_TRUE(WritePrivateProfileString("language", "comPort", "3", f));
+  struct stat after {};
+  ASSERT_EQ(::stat(f.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);  // not replaced by a new file
+  ASSERT_TRUE(WritePrivateProfileString("language", "comPort", "4", f));
+  EXPECT_EQ(GetPrivateProfileString("language", "comPort", "", f), "4");
 }
 
 TEST(Profile, WriteCreatesFileAndFailsCleanly) {

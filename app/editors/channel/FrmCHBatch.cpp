@@ -41,8 +41,9 @@ constexpr int kLastChannel = MaxChannels;
 
 QString Text(int id) { return kit::LangText(id); }
 
-
-std::string Std(const QString& s) { return s.toLatin1().toStdString(); }
+// Texts as the language lookups give them (UTF-8), so a list entry compares equal to its
+// language text in every language.
+std::string Std(const QString& s) { return s.toStdString(); }
 
 // Whole number of a text of digits (the range boxes and counters); 0 for anything else.
 std::int64_t Whole(const QString& text) {

@@ -22,7 +22,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <cstdlib>
 #include <vector>
 
 using namespace ModCHEditInput;
@@ -365,13 +364,7 @@ void FrmCHEdit::ShowChannel() {
   }
   SetCombo1(7, ch.DTMFPTTID);
 
-  {
-    const QSignalBlocker block(Combo1[9]);
-    const QString mode = ch.Squelch >= 0 && ch.Squelch < Combo1[11]->count()
-                             ? Combo1[11]->itemText(ch.Squelch)
-                             : QString();
-    ModPubFun::SelectComboText(*Combo1[9], mode);
-  }
+  SelectStoredSquelch(ch.Squelch);
   {
     const QSignalBlocker block(Combo1[13]);
     SelectItemAt(Combo1[13], ch.BusyLock);
@@ -395,10 +388,7 @@ void FrmCHEdit::ShowChannel() {
   kit::SetCheck(Check7, ch.SMAMAuto);
   Text3->setText(TenthsText(ch.CustomCTCSS));
 
-  std::string raw = ch.RxFreq.raw();
-  while (!raw.empty() && raw.back() == ' ') raw.pop_back();
-  while (!raw.empty() && raw.front() == ' ') raw.erase(0, 1);
-  if (!raw.empty() && raw != "FFFFFFFFF") EnableChannelInputs();
+  if (HasStoredRxFreq(ch.RxFreq.raw())) EnableChannelInputs();
   else DisableChannelInputs();
 }
 
@@ -555,21 +545,13 @@ void FrmCHEdit::BuildAndStore(ChannelRecord rec, int n, bool modify) {
   }
   const std::string tx = ModShowFreFun::FormatTxFreq(Std(Text1[10]->text()), rec.Step, 1, kind, n);
   const Freq10 txValue = freq::ParseMHz(tx).value_or(0);
-  Combo2->setCurrentIndex(rxValue > txValue ? 1 : rxValue < txValue ? 2 : 0);
-  Text1[1]->setText(Q(freq::FormatMHz(std::abs(txValue - rxValue), 1, 5)));
-  rec.Direction = static_cast<Integer>(Position(Combo2));
+  rec.Direction = static_cast<Integer>(SetDirectionAndOffset(rxValue, txValue));
   const std::string offset = ModShowFreFun::CalcTxByOffset(Std(Text1[1]->text()), rx, rec.Direction,
                                                            rec.Step, 1, kind, n);
   rec.Offset = ModShowFreFun::FreqTextToDigits(offset);
 
   ReadListMembers(rec, Combo1, Combo3, Combo4);
-  rec.TxProhibit = static_cast<Integer>(kit::CheckValue(Check1));
-  rec.TxDCSInvert = static_cast<Integer>(kit::CheckValue(Check2[1]));
-  rec.RxDCSInvert = static_cast<Integer>(kit::CheckValue(Check2[0]));
-
-  rec.Reverse = static_cast<Integer>(kit::CheckValue(Check4[0]));
-  rec.TalkAround = static_cast<Integer>(kit::CheckValue(Check4[1]));
-  rec.Compander = static_cast<Integer>(kit::CheckValue(Check5));
+  ReadCheckMembers(rec);
   rec.ScanSkip = static_cast<Integer>(Position(Combo1[16]));
   rec.FMAM = static_cast<Integer>(Position(Combo1[15]));
   rec.SMAMAuto = static_cast<Integer>(kit::CheckValue(Check7));

@@ -2,6 +2,7 @@
 
 #include "app/editors/channel/ModCHEditInput.h"
 #include "app/kit/Kit.h"
+#include "common/model/Frequency.h"
 #include "common/model/ModPubFun.h"
 #include "common/model/ModToneTable.h"
 
@@ -188,6 +189,21 @@ void FrmCHEditBase::SetRxText(const QString& text) {
     Text1[0]->setText(text);
   }
   Text1_Change(0);
+}
+
+QString FrmCHEditBase::SelectStoredSquelch(int squelch) {
+  const QString mode = squelch >= 0 && squelch < combo1_[11]->count()
+                           ? combo1_[11]->itemText(squelch)
+                           : QString();
+  const QSignalBlocker block(combo1_[9]);
+  ModPubFun::SelectComboText(*combo1_[9], mode);
+  return mode;
+}
+
+int FrmCHEditBase::SetDirectionAndOffset(Freq10 rx, Freq10 tx) {
+  Combo2->setCurrentIndex(rx > tx ? 1 : rx < tx ? 2 : 0);
+  Text1[1]->setText(QString::fromStdString(freq::FormatMHz(rx > tx ? rx - tx : tx - rx, 1, 5)));
+  return Position(Combo2);
 }
 
 // ---------------------------------------------------------------- rules between the choices

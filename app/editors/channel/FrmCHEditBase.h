@@ -5,6 +5,7 @@
 // type, PTT-ID, reverse and talk-around choices; the receive box switching the inputs on and off;
 // and Cancel. Each editor adds its own lists, layout, display and OK.
 #include "app/kit/KitDialog.h"
+#include "common/model/Frequency.h"
 
 #include <array>
 #include <functional>
@@ -98,6 +99,25 @@ class FrmCHEditBase : public KitDialog {
   // and five-tone codes given); then the alternative lists take the places of the first list of
   // their place.
   void FillSharedLists(const std::vector<int>& twoToneCodes, const std::vector<int>& fiveToneCodes);
+  // Selects in Combo1(9) the text of entry `squelch` of the full list Combo1(11), the first mode
+  // when that one is not offered at this moment; gives the text looked for (empty when the stored
+  // value lies outside the full list).
+  QString SelectStoredSquelch(int squelch);
+  // The hidden direction list and offset box from the validated receive and transmit frequencies
+  // (Combo2: 0 equal, 1 receive above transmit, 2 below; Text1(1) the difference "0.00000");
+  // gives the direction the list then shows.
+  int SetDirectionAndOffset(Freq10 rx, Freq10 tx);
+  // The members both models' channel records take from the same check boxes.
+  template <class Channel>
+  void ReadCheckMembers(Channel& rec) const {
+    using Int = decltype(rec.TxProhibit);
+    rec.TxProhibit = static_cast<Int>(CheckValueOf(Check1));
+    rec.RxDCSInvert = static_cast<Int>(CheckValueOf(Check2[0]));
+    rec.TxDCSInvert = static_cast<Int>(CheckValueOf(Check2[1]));
+    rec.Reverse = static_cast<Int>(CheckValueOf(Check4[0]));
+    rec.TalkAround = static_cast<Int>(CheckValueOf(Check4[1]));
+    rec.Compander = static_cast<Int>(CheckValueOf(Check5));
+  }
 
  private:
   std::span<QComboBox*> combo1_;

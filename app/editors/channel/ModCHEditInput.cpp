@@ -103,6 +103,13 @@ std::string NameOfBoxes(const std::array<QLineEdit*, 11>& Text1, int count) {
   return platform::Utf8ToAnsi(name.toStdString());
 }
 
+bool HasStoredRxFreq(const std::string& field) {
+  const auto first = field.find_first_not_of(' ');
+  if (first == std::string::npos) return false;
+  const auto last = field.find_last_not_of(' ');
+  return field.compare(first, last - first + 1, "FFFFFFFFF") != 0;
+}
+
 void CompletePttIdCode(QLineEdit* Text2) {
   QString code = Text2->text();
   while (code.size() < 5) code += '0';

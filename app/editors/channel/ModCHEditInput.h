@@ -49,6 +49,10 @@ void UnhookBoxMenus(const std::array<QLineEdit*, 11>& Text1);
 void ShowNameInBoxes(const std::array<QLineEdit*, 11>& Text1, int count, const std::string& ansiName);
 std::string NameOfBoxes(const std::array<QLineEdit*, 11>& Text1, int count);
 
+// A stored receive frequency field holds a frequency: with its blanks trimmed it is neither empty
+// nor "FFFFFFFFF".
+bool HasStoredRxFreq(const std::string& field);
+
 // A PTT-ID code shorter than five digits is filled up with "0" on the right ("12" becomes "12000").
 void CompletePttIdCode(QLineEdit* Text2);
 

@@ -880,6 +880,11 @@ void Frm5Tone::HideEditors() {
 
 void Frm5Tone::SaveGridCell(int row, int col) {
   if (col <= 1 || row <= 0 || row > FiveToneEntryCount || col >= GridCols) return;
+  // An editor is only ever closed after its value was committed (a scroll closes it and keeps
+  // its cell current). Committing it again would put its old value over what the composer or an
+  // own-ID change has written into the entry since.
+  const QWidget* editors[GridCols] = {nullptr, nullptr, Text3, Combo2, Combo3, Text6};
+  if (editors[col]->isHidden()) return;
   FlexGrid* g = MSHFlexGrid1;
   FiveToneEntry& e = EditEntry(row);
   QString v;
@@ -915,6 +920,9 @@ void Frm5Tone::SaveGridCell(int row, int col) {
 
 void Frm5Tone::MSHFlexGrid1_EnterCell() {
   if (!formLoaded_) return;
+  // a click whose focus the own-ID box took back (own ID too short) opens no editor: the editor
+  // would take the focus and the box would refuse it a second time
+  if (Text2->hasFocus()) return;
   FlexGrid* g = MSHFlexGrid1;
   const int row = g->Row();
   const int col = g->Col();

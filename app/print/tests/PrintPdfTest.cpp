@@ -241,6 +241,35 @@ class PrintPdfTest : public QObject {
     QVERIFY(text.contains("- " + QString::number(recording->pagesBegun) + " -"));
   }
 
+  // The PDF gets the permissions any new file of the user gets, and a file printed over keeps
+  // its own.
+  void pdfFilePermissions() {
+    const QString made = Pdf("made.txt");
+    {
+      QFile f(made);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    FrmPrintList d;
+    d.Load();
+    QVERIFY(PrintToPdf(d, Pdf("new.pdf"), {7}));
+    QCOMPARE(QFile::permissions(Pdf("new.pdf")), QFile::permissions(made));
+
+    const QString old = Pdf("old.pdf");
+    {
+      QFile f(old);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("the old report");
+    }
+    const auto kept = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                      QFileDevice::ReadUser | QFileDevice::WriteUser;
+    QVERIFY(QFile::setPermissions(old, kept));
+    FrmPrintList again;
+    again.Load();
+    QVERIFY(PrintToPdf(again, old, {7}));
+    QCOMPARE(PdfPages(old), 1);
+    QCOMPARE(QFile::permissions(old), kept);
+  }
+
   void unwritablePdfIsAFileError() {
     const QString path = out_->filePath("missing folder/report.pdf");
     FrmPrintList d;

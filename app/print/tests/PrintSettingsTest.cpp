@@ -401,6 +401,26 @@ class PrintSettingsTest : public QObject {
     QVERIFY(printtest::Snapshot() == before);
   }
 
+  // A repair reason of its full 96 characters is printed whole on the sheet, on its row.
+  void emgLongRepairReasonEndsOnTheSheet() {
+    const std::string reason =
+        "Display cracked after drop; replaced LCD, front case and PTT rubber, re-aligned TX power";
+    ModGlobeV::RadioInfo.RepairReason = reason + std::string(96 - reason.size(), '.');
+    const auto lines = f_.PrintPage(8, "Embedded Message");
+    QCOMPARE(lines.size(), std::size_t(15));
+    const Line& row = lines[10];
+    QCOMPARE(row.cells[0].text, QString("Maintained Description"));
+    QCOMPARE(row.cells[1].text, QString::fromStdString(ModGlobeV::RadioInfo.RepairReason.text()));
+    const auto& value = row.cells[1];
+    QVERIFY(At(value, 35));
+    QVERIFY(value.size < 10);
+    QVERIFY(value.x + printtest::TextWidth(value.text, value.size, false) <=
+            ModPrint::SheetWidth);
+    std::vector<int> steps(14, 1);
+    steps[0] = 3;
+    QCOMPARE(Steps(lines), steps);
+  }
+
   // ---- alarm ------------------------------------------------------------------------------
 
   void alertPage_data() {

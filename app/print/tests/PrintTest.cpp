@@ -321,6 +321,53 @@ class PrintTest : public QObject {
     QVERIFY(p.ended);
   }
 
+  // A text that would run off the right edge of the sheet is drawn smaller so that it ends on
+  // the sheet, on its line's baseline; the line advance and every text that fits keep the size.
+  void textsRunningOffTheSheetEndOnIt_data() {
+    QTest::addColumn<double>("x");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("fits") << 3000.0 << "new.dat" << true << true;
+    QTest::newRow("long path") << ModPrint::SheetWidth / 4
+                               << "/home/someone/Documents/radio programming/a very long folder "
+                                  "name/of the fleet/VQ471 fleet configuration 2024.dat"
+                               << true << false;
+    QTest::newRow("repair reason") << ModPrint::SheetWidth * 0.35 << QString(96, 'R') << false
+                                   << false;
+    QTest::newRow("Chinese") << ModPrint::SheetWidth * 0.35
+                             << QString::fromUtf8("屏幕更换").repeated(12) << false << false;
+  }
+  void textsRunningOffTheSheetEndOnIt() {
+    QFETCH(double, x);
+    QFETCH(QString, text);
+    QFETCH(bool, bold);
+    QFETCH(bool, fits);
+    ModPrint::RecordingPrinter p;
+    p.SetFontBold(bold);
+    QCOMPARE(x + p.TextWidth(text) <= ModPrint::SheetWidth, fits);
+    p.SetCurrentY(1000);
+    p.SetCurrentX(x);
+    p.Print(text);
+    const auto& item = p.items.back();
+    QCOMPARE(item.text, text);
+    QCOMPARE(item.x, x);
+    QCOMPARE(item.y, 1000.0);
+    if (fits) {
+      QCOMPARE(item.size, 10.0);
+    } else {
+      QVERIFY(item.size < 10 && item.size >= ModPrint::MinFitSize);
+      const double width = printtest::TextWidth(text, item.size, bold);
+      QVERIFY(x + width <= ModPrint::SheetWidth);
+      // no more than a twentieth of a point smaller than it has to be
+      QVERIFY(x + printtest::TextWidth(text, item.size + 0.05, bold) > ModPrint::SheetWidth);
+    }
+    QCOMPARE(p.FontSize(), 10.0);
+    QCOMPARE(p.CurrentY(), 1000 + printtest::LineHeight(10, bold));
+    p.Print("next");
+    QCOMPARE(p.items.back().size, 10.0);
+  }
+
   // Whatever a run does, the configuration stays as it was.
   void noRunChangesTheData_data() {
     QTest::addColumn<int>("outcome");  // 0 printed, 1 cancelled, 2 failed

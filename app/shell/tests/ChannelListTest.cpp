@@ -12,6 +12,7 @@
 #include "common/model/ModHyperChannel.h"
 #include "common/model/ModMain.h"
 #include "common/model/ModPreFile.h"
+#include "common/model/ModShowFreFun.h"
 #include "platform/Profile.h"
 #include "tests/support/TestEnv.h"
 
@@ -19,9 +20,16 @@
 #include <QApplication>
 #include <QImage>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -89,6 +97,21 @@ class ChannelListTest : public QObject {
   void Activate(int row, int col) {
     g_->SetCurrentCell(row, col);
     QTest::keyClick(g_, Qt::Key_Return);
+  }
+
+  // A key as the keyboard delivers it: to the focus widget, or to a dropped-down list's view.
+  void Key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QWidget* target = QApplication::focusWidget();
+    if (QWidget* popup = QApplication::activePopupWidget())
+      target = popup->focusWidget() ? popup->focusWidget() : popup;
+    QVERIFY(target);
+    QTest::keyClick(target, static_cast<Qt::Key>(key), mods);
+  }
+
+  // Gives the grid the keyboard focus, as a click on it would.
+  void FocusGrid() {
+    g_->setFocus();
+    QTRY_VERIFY(g_->hasFocus());
   }
 
   void TypeRx(int row, const QString& text) {
@@ -313,16 +336,32 @@ class ChannelListTest : public QObject {
   }
 
   void hyperPanelShowsAndWritesTheHeaderWords() {
+    for (int no : {100, 10, 2}) ModFreDataFun::SetChannelRxFreq(no, "150");
     auto& set2 = ModGlobeV::WorkingRadioData.HyperSets[1].Header.Words;
-    set2[8] = 0;  // index -4 shows the first item
+    set2[1] = 5;   // no item 5 in the mode list
+    set2[2] = 1;
+    set2[3] = 9;   // channel 10
+    set2[8] = 0;   // index -4: the first band text
     set2[15] = 1;
+    ModGlobeV::WorkingRadioData.HyperSetOption[1] = 7;
     w_->mnuEditCH_Hyper2->trigger();
+    QCOMPARE(w_->Combo2[0]->currentIndex(), 0);
+    QCOMPARE(w_->Combo2[1]->currentIndex(), 1);
+    QCOMPARE(w_->Combo2[2]->currentText(), QString("10"));
     QCOMPARE(w_->Combo2[7]->currentIndex(), 0);
     QVERIFY(w_->Check1[0]->isChecked());
-    QCOMPARE(int(set2[8]), 0);  // showing writes nothing back
+    // what the panel shows is what the words hold from now on
+    QCOMPARE(int(set2[1]), 0);
+    QCOMPARE(int(set2[8]), 4);
+    QCOMPARE(int(ModGlobeV::WorkingRadioData.HyperSetOption[1]), 0);
+    // words the panel shows as they are stay as they are
+    QCOMPARE(int(set2[2]), 1);
+    QCOMPARE(int(set2[3]), 9);
+    QCOMPARE(int(set2[15]), 1);
 
     // the channel lists hold used normal channels, numerically sorted
     const QComboBox* ids = w_->Combo2[2];
+    QVERIFY(ids->count() >= 3);
     for (int i = 1; i < ids->count(); ++i)
       QVERIFY(ids->itemText(i - 1).toInt() < ids->itemText(i).toInt());
 
@@ -332,11 +371,8 @@ class ChannelListTest : public QObject {
     QCOMPARE(int(set2[15]), 0);
     w_->Combo2[13]->setCurrentIndex(2);
     QCOMPARE(int(ModGlobeV::WorkingRadioData.HyperSetOption[1]), 2);
-    if (ids->count() > 1) {
-      w_->Combo2[2]->setCurrentIndex(ids->count() - 1);
-      QCOMPARE(int(ModGlobeV::WorkingRadioData.HyperSets[1].Header.Words[3]),
-               ids->itemText(ids->count() - 1).toInt() - 1);
-    }
+    w_->Combo2[2]->setCurrentIndex(ids->count() - 1);
+    QCOMPARE(int(set2[3]), ids->itemText(ids->count() - 1).toInt() - 1);
     // with the normal list in view the panel writes nothing
     w_->mnuEditCH_Normal->trigger();
     w_->Check1[0]->setChecked(true);
@@ -429,8 +465,6 @@ class ChannelListTest : public QObject {
     QTest::keyClicks(w_->TextFreRx, "1a4x6.5-2");  // only digits and "."
     QCOMPARE(w_->TextFreRx->text(), QString("146.52"));
     QCOMPARE(g_->Row(), 20);  // refused keys never reach the grid
-    w_->TextFreRx->insert("12abc");  // pasted text obeys the same alphabet
-    QCOMPARE(w_->TextFreRx->text(), QString("146.52"));
 
     // the ">>" column hands the row to the channel editor
     int opened = 0;
@@ -440,13 +474,30 @@ class ChannelListTest : public QObject {
     QCOMPARE(opened, 33);
     w_->OpenChannelEditor = nullptr;
     Activate(20, 1);
-    w_->TextFreRx->setText("146.52");
+    w_->TextFreRx->setText("147");
 
-    // header row and label column do nothing; column 6 and the filler only commit
-    g_->SetCurrentCell(20, 12);
-    QTest::keyClick(g_, Qt::Key_Return);
-    QVERIFY(!w_->TextFreRx->isVisible());
+    // a double-click on the header row or on a row label does nothing: the editor stays open
+    // over its cell and nothing is written
+    QHeaderView* top = g_->horizontalHeader();
+    QHeaderView* labels = g_->verticalHeader();
+    QTest::mouseDClick(top->viewport(), Qt::LeftButton, {},
+                       QPoint(top->sectionViewportPosition(4) + 4, top->height() / 2));
+    QTest::mouseDClick(labels->viewport(), Qt::LeftButton, {},
+                       QPoint(labels->width() / 2, labels->sectionViewportPosition(24) + 3));
+    QVERIFY(w_->TextFreRx->isVisible());
+    QCOMPARE(g_->Row(), 20);
+    QCOMPARE(g_->Col(), 1);
     QCOMPARE(QString::fromStdString(Normal(20)->RxFreq.text()), QString("014652000"));
+
+    // column 6 and the filler only commit
+    g_->SetCurrentCell(20, 6);
+    QVERIFY(!w_->TextFreRx->isVisible());
+    QCOMPARE(QString::fromStdString(Normal(20)->RxFreq.text()), QString("014700000"));
+    QTest::keyClick(g_, Qt::Key_Return);
+    Activate(20, 12);
+    for (QWidget* e : {static_cast<QWidget*>(w_->TextFreRx), static_cast<QWidget*>(w_->TextFreTx),
+                       static_cast<QWidget*>(w_->TextName), static_cast<QWidget*>(w_->ComboStep)})
+      QVERIFY(!e->isVisible());
   }
 
   void twoStageToneEditing() {
@@ -498,6 +549,7 @@ class ChannelListTest : public QObject {
   }
 
   void clipboardKeysOnTheListInView() {
+    FocusGrid();
     const int from = ModDataDefine::WorkingChannels[0].ChannelNo;
     const ChannelRecord original = *Normal(from);
     const int count = ModGlobeV::WorkingRadioData.ChannelCount;
@@ -519,26 +571,73 @@ class ChannelListTest : public QObject {
     g_->SetCurrentCell(from, 4);
     QTest::keyClick(g_, Qt::Key_V, Qt::ControlModifier);
     QVERIFY(Normal(from) && *Normal(from) == original);
+
+    // in the limit list the keys act on the limit channels
+    const RadioDataRecord& data = ModGlobeV::WorkingRadioData;
+    w_->mnuEditCH_Limit->trigger();
+    TypeRx(3, "150");
+    const int normals = data.ChannelCount;
+    FocusGrid();
+    g_->SetCurrentCell(3, 4);
+    QTest::keyClick(g_, Qt::Key_C, Qt::ControlModifier);
+    g_->SetCurrentCell(6, 4);
+    QTest::keyClick(g_, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(int(data.LimitChannels[5].Valid), 1);
+    QCOMPARE(QString::fromStdString(data.LimitChannels[5].RxFreq.text()), QString("015000000"));
+    QCOMPARE(g_->TextMatrix(6, 1), QString("150.00000"));
+    QTest::keyClick(g_, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(int(data.LimitChannels[5].Valid), 0);
+    QCOMPARE(g_->TextMatrix(6, 1), QString());
+    QCOMPARE(int(data.ChannelCount), normals);
+
+    // in a hyper list: 108 MHz pasted onto M-220 becomes 220 MHz with the range warning, as
+    // typing 108 there does
+    w_->mnuEditCH_Hyper2->trigger();
+    FocusGrid();
+    QVERIFY(g_->TextMatrix(2, 0).startsWith("M-220"));
+    ChannelRecord at108 = ModHyperChannel::ReadHyperChannel(1, 1);
+    QCOMPARE(QString::fromStdString(at108.RxFreq.text()), QString("010800000"));
+    g_->SetCurrentCell(1, 4);
+    QTest::keyClick(g_, Qt::Key_C, Qt::ControlModifier);
+    g_->SetCurrentCell(2, 4);
+    msg_->shown.clear();
+    QTest::keyClick(g_, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(QString::fromStdString(ModHyperChannel::ReadHyperChannel(2, 1).RxFreq.text()),
+             QString("022000000"));
+    QCOMPARE(msg_->shown.size(), size_t(1));
+    QCOMPARE(g_->TextMatrix(2, 1), QString("220.00000"));
+    QCOMPARE(int(data.ChannelCount), normals);
   }
 
   void wheelNotchMovesTheRow() {
-    g_->setFocus();
+    FocusGrid();
     g_->SetCurrentCell(40, 4);
-    auto wheel = [&](int delta, Qt::KeyboardModifiers mods) {
-      QWheelEvent e(QPointF(10, 10), g_->viewport()->mapToGlobal(QPointF(10, 10)), QPoint(),
-                    QPoint(0, delta), Qt::NoButton, mods, Qt::NoScrollPhase, false);
-      ModGrid::GridWheelProc(g_, &e);
-      QCoreApplication::sendPostedEvents(g_, QEvent::KeyPress);
+    // wheel events as the mouse sends them, to the grid's viewport where the filter sits
+    auto wheel = [&](int delta, Qt::KeyboardModifiers mods, Qt::MouseButtons buttons) {
+      const QPointF at(10, 10);
+      QWheelEvent e(at, g_->viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta), buttons,
+                    mods, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(g_->viewport(), &e);
       QApplication::processEvents();
     };
-    if (!g_->hasFocus()) QSKIP("no keyboard focus on this platform");
-    wheel(-120, Qt::NoModifier);
+    wheel(-120, Qt::NoModifier, Qt::NoButton);
     QCOMPARE(g_->Row(), 41);
-    wheel(120, Qt::NoModifier);
+    wheel(120, Qt::NoModifier, Qt::NoButton);
     QCOMPARE(g_->Row(), 40);
-    wheel(-120, Qt::ControlModifier);
-    wheel(-240, Qt::NoModifier);
-    QCOMPARE(g_->Row(), 40);
+    QCOMPARE(g_->Col(), 4);
+    // the cell-entry rule applies: an open editor is committed by the move
+    Activate(40, 1);
+    QTest::keyClicks(w_->TextFreRx, "150");
+    FocusGrid();
+    wheel(-120, Qt::NoModifier, Qt::NoButton);
+    QVERIFY(!w_->TextFreRx->isVisible());
+    QVERIFY(Normal(40));
+    QCOMPARE(g_->Row(), 41);
+    // with Ctrl or a button held, or a step other than one notch, no row moves
+    wheel(-120, Qt::ControlModifier, Qt::NoButton);
+    wheel(-120, Qt::NoModifier, Qt::LeftButton);
+    wheel(-240, Qt::NoModifier, Qt::NoButton);
+    QCOMPARE(g_->Row(), 41);
   }
 
   // ---------------------------------------------------------------- broadcast grid
@@ -681,12 +780,264 @@ class ChannelListTest : public QObject {
   }
 
   void openEditorIsCommittedBeforeTheListChanges() {
-    Activate(12, 1);
+    // row 3 is in both lists: the value goes to the list the editor was opened on
+    const auto& limits = ModGlobeV::WorkingRadioData.LimitChannels;
+    const ChannelRecord limit3 = limits[2];
+    Activate(3, 1);
+    w_->TextFreRx->clear();
     QTest::keyClicks(w_->TextFreRx, "150");
     w_->mnuEditCH_Limit->trigger();
-    QVERIFY(Normal(12));  // written into the normal list it was opened on
-    QCOMPARE(int(ModGlobeV::WorkingRadioData.LimitChannels[9].Valid),
-             int(ModGlobeV::SavedRadioData.LimitChannels[9].Valid));
+    QVERIFY(Normal(3));
+    QCOMPARE(QString::fromStdString(Normal(3)->RxFreq.text()), QString("015000000"));
+    QVERIFY(limits[2] == limit3);
+
+    Activate(3, 1);
+    w_->TextFreRx->clear();
+    QTest::keyClicks(w_->TextFreRx, "160");
+    w_->mnuEditCH_Normal->trigger();
+    QCOMPARE(int(limits[2].Valid), 1);
+    QCOMPARE(QString::fromStdString(limits[2].RxFreq.text()), QString("016000000"));
+    QCOMPARE(QString::fromStdString(Normal(3)->RxFreq.text()), QString("015000000"));
+  }
+
+  void typedValueIsWrittenBeforeTheListIsRedrawn() {
+    // a whole redraw (the signalling dialogs re-point the channels and redraw on OK)
+    Activate(12, 1);
+    QTest::keyClicks(w_->TextFreRx, "150");
+    ModShowFreFun::FixSignalRefs();
+    QVERIFY(!w_->TextFreRx->isVisible());
+    QVERIFY(Normal(12));
+    QCOMPARE(g_->TextMatrix(12, 1), QString("150.00000"));
+
+    // a dialog from the menu: the value is written before it opens
+    Activate(13, 1);
+    QTest::keyClicks(w_->TextFreRx, "151");
+    bool editorOpenInDialog = true;
+    QTimer::singleShot(0, [&] {
+      editorOpenInDialog = w_->TextFreRx->isVisible();
+      if (QWidget* d = QApplication::activeModalWidget()) d->close();
+    });
+    w_->MnuHelpAbout->trigger();
+    QVERIFY(!editorOpenInDialog);
+    QVERIFY(Normal(13));
+    QCOMPARE(QString::fromStdString(Normal(13)->RxFreq.text()), QString("015100000"));
+  }
+
+  // ---------------------------------------------------------------- keys of the grid and editors
+
+  void pasteIntoTheCellEditorsPassesTheirKeyFilters() {
+    QClipboard* clip = QApplication::clipboard();
+    auto pasteByKey = [&](QLineEdit* e, const QString& text) {
+      e->clear();
+      clip->setText(text);
+      Key(Qt::Key_Insert, Qt::ShiftModifier);
+      return e->text();
+    };
+    Activate(12, 1);
+    QLineEdit* rx = w_->TextFreRx;
+    QVERIFY(rx->hasFocus());
+    QCOMPARE(pasteByKey(rx, "145.5"), QString("145.5"));
+    QCOMPARE(pasteByKey(rx, "1a4b5"), QString("145"));
+    QCOMPARE(pasteByKey(rx, "1234567890123"), QString("123456789"));  // nine at most
+
+    // Ctrl+V stays swallowed, as the key table says
+    rx->clear();
+    Key(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(rx->text(), QString());
+
+    // the editor's standard context menu pastes through the same filter
+    clip->setText("14x6.25");
+    rx->clear();
+    QContextMenuEvent menuAt(QContextMenuEvent::Mouse, QPoint(4, 4), rx->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(rx, &menuAt);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QAction* paste = menu->findChild<QAction*>("edit-paste");
+    QVERIFY(paste && paste->isEnabled());
+    paste->trigger();
+    menu->close();
+    QCOMPARE(rx->text(), QString("146.25"));
+
+    // and so does a drop
+    rx->clear();
+    QMimeData dropped;
+    dropped.setText("1 5 0");
+    QDragEnterEvent enter(QPoint(4, 4), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(rx, &enter);
+    QDropEvent drop(QPointF(4, 4), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(rx, &drop);
+    QCOMPARE(rx->text(), QString("150"));
+    Key(Qt::Key_Return);
+    QCOMPARE(QString::fromStdString(Normal(12)->RxFreq.text()), QString("015000000"));
+
+    Activate(12, 2);
+    QCOMPARE(pasteByKey(w_->TextFreTx, "15a0.5"), QString("150.5"));
+    w_->SaveOldData();
+    Activate(12, 3);
+    QCOMPARE(pasteByKey(w_->TextName, "A\\B~C\u00e9DEFGH"), QString("ABCDEF"));
+    Key(Qt::Key_Return);
+    QCOMPARE(QString::fromStdString(Normal(12)->Name.text()), QString("ABCDEF"));
+  }
+
+  void toneListsDropDownAndTheArrowsMoveTheSelection() {
+    const int no = ModDataDefine::WorkingChannels[0].ChannelNo;
+    ChannelRecord* ch = Normal(no);
+    ch->RxToneType = 0;
+    ch->RxDCS = 0;
+    ch->RxDCSInvert = 0;
+    w_->ReShowGrid(0, no, 0);
+    Activate(no, 8);
+    QVERIFY(w_->ComboDe_CTC_Type->hasFocus());
+    // at "off", Down, Down, Enter: DCS, and its value list follows
+    Key(Qt::Key_Down);
+    QVERIFY(w_->ComboDe_CTC_Type->view()->isVisible());
+    QCOMPARE(int(Normal(no)->RxToneType), 1);
+    QVERIFY(w_->ComboDe_CTC_Type->isVisible());  // dropped down: the value list waits for Enter
+    Key(Qt::Key_Down);
+    QCOMPARE(int(Normal(no)->RxToneType), 2);
+    QCOMPARE(g_->TextMatrix(no, 8), QString("D000N"));
+    Key(Qt::Key_Return);
+    QVERIFY(!w_->ComboDe_CTC_Type->isVisible());
+    QVERIFY(w_->ComboDe_CDCSS->isVisible());
+    QCOMPARE(int(Normal(no)->RxToneType), 2);
+    Key(Qt::Key_Return);
+    QVERIFY(!w_->ComboDe_CDCSS->isVisible());
+
+    // a tone value at 9: two Downs store 11; Enter on the open list commits it and the grid
+    // takes the focus
+    Normal(no)->RxToneType = 1;
+    Normal(no)->RxCTCSS = 9;
+    w_->ReShowGrid(0, no, 0);
+    Activate(no, 8);
+    Key(Qt::Key_Return);
+    QVERIFY(w_->ComboDe_CTCSS->isVisible());
+    QCOMPARE(w_->ComboDe_CTCSS->currentIndex(), 9);
+    Key(Qt::Key_Down);
+    QCOMPARE(int(Normal(no)->RxCTCSS), 10);
+    Key(Qt::Key_Down);
+    QCOMPARE(int(Normal(no)->RxCTCSS), 11);
+    QCOMPARE(g_->TextMatrix(no, 8), w_->ComboCTCSS->itemText(11));
+    QVERIFY(w_->ComboDe_CTCSS->view()->isVisible());
+    Key(Qt::Key_Return);
+    QVERIFY(!w_->ComboDe_CTCSS->view()->isVisible());
+    QVERIFY(!w_->ComboDe_CTCSS->isVisible());
+    QTRY_VERIFY(g_->hasFocus());
+    QCOMPARE(int(Normal(no)->RxCTCSS), 11);
+  }
+
+  void arrowsBrowseTheOtherListsAndWriteEachStep() {
+    const int no = ModDataDefine::WorkingChannels[0].ChannelNo;
+    Normal(no)->Step = 3;
+    Normal(no)->Bandwidth = 2;
+    w_->ReShowGrid(0, no, 0);
+    Activate(no, 4);
+    const int steps[][2] = {{Qt::Key_Right, 4}, {Qt::Key_Right, 5}, {Qt::Key_Left, 4},
+                            {Qt::Key_Down, 5}, {Qt::Key_Up, 4}};
+    for (auto [key, step] : steps) {
+      Key(key);
+      QCOMPARE(int(Normal(no)->Step), step);
+      QCOMPARE(g_->TextMatrix(no, 4), w_->Combo1->itemText(step));
+      QVERIFY(w_->ComboStep->isVisible());
+    }
+    QCOMPARE(g_->Col(), 4);
+    Key(Qt::Key_Return);
+    QVERIFY(!w_->ComboStep->isVisible());
+
+    Activate(no, 5);  // at the last item Right stays there
+    Key(Qt::Key_Right);
+    QCOMPARE(int(Normal(no)->Bandwidth), 2);
+    Key(Qt::Key_Left);
+    QCOMPARE(int(Normal(no)->Bandwidth), 1);
+    QCOMPARE(g_->TextMatrix(no, 5), QString("20K"));
+    Key(Qt::Key_Return);
+  }
+
+  void tabEscapeAndFocusLossLeaveTheEditorOpen() {
+    Activate(12, 1);
+    QTest::keyClicks(w_->TextFreRx, "150");
+    Key(Qt::Key_Tab);
+    w_->TextFreRx->setFocus();
+    Key(Qt::Key_Escape);
+    w_->tvTreeView->setFocus();
+    QApplication::processEvents();
+    QVERIFY(w_->TextFreRx->isVisible());
+    QCOMPARE(w_->TextFreRx->text(), QString("150"));
+    QVERIFY(!Normal(12));
+    QCOMPARE(g_->Row(), 12);
+    QCOMPARE(g_->Col(), 1);
+    w_->TextFreRx->setFocus();
+    Key(Qt::Key_Return);  // the next commit writes it
+    QVERIFY(Normal(12));
+
+    const int step = Normal(12)->Step;
+    Activate(12, 4);
+    Key(Qt::Key_Tab);
+    w_->ComboStep->setFocus();
+    Key(Qt::Key_Escape);
+    w_->tvTreeView->setFocus();
+    QApplication::processEvents();
+    QVERIFY(w_->ComboStep->isVisible());
+    QCOMPARE(int(Normal(12)->Step), step);
+    QCOMPARE(g_->Col(), 4);
+    w_->SaveOldData();
+
+    // on the grid Tab leaves the cell where it is; a typed character does not move it either
+    ModFreDataFun::SetChannelRxFreq(2, "440");
+    w_->ReShowGrid(0, 2, 0);
+    FocusGrid();
+    g_->SetCurrentCell(30, 1);
+    Key(Qt::Key_4);
+    QCOMPARE(g_->Row(), 30);
+    Key(Qt::Key_Tab);
+    QCOMPARE(g_->Row(), 30);
+    QCOMPARE(g_->Col(), 1);
+  }
+
+  void enterKeysAndCtrlKeysOnTheGrid() {
+    FocusGrid();
+    g_->SetCurrentCell(12, 1);
+    Key(Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY(w_->TextFreRx->isVisible());
+    QCOMPARE(ModGlobeV::EditChannelNo, 12);
+    w_->SaveOldData();
+    FocusGrid();
+    g_->SetCurrentCell(13, 1);
+    Key(Qt::Key_Return, Qt::ShiftModifier);
+    QVERIFY(w_->TextFreRx->isVisible());
+    QCOMPARE(ModGlobeV::EditChannelNo, 13);
+    w_->SaveOldData();
+
+    // every key with Ctrl alone held re-points the channel references afterwards
+    auto& scan = ModGlobeV::WorkingRadioData.Signal.Scan;
+    const int n = ModGlobeV::WorkingRadioData.ChannelCount;
+    const int last = ModDataDefine::WorkingChannels[n - 1].ChannelNo;
+    QVERIFY(!Normal(701));
+    FocusGrid();
+    for (int key : {int(Qt::Key_Control), int(Qt::Key_Q), int(Qt::Key_Enter)}) {
+      scan.Priority1 = 700;
+      Key(key, Qt::ControlModifier);
+      QCOMPARE(int(scan.Priority1), last - 1);
+    }
+    scan.Priority1 = 700;
+    Key(Qt::Key_Q, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(int(scan.Priority1), 700);
+  }
+
+  void listKindCommandLeavesTheCursorOnTheLastEvenRow() {
+    const std::pair<QAction*, int> kinds[] = {{w_->mnuEditCH_Limit, 10},
+                                              {w_->mnuEditCH_Hyper1, 12},
+                                              {w_->mnuEditCH_Normal, 758}};
+    for (auto [command, row] : kinds) {
+      command->trigger();
+      QCOMPARE(g_->Row(), row);
+      QCOMPARE(g_->Col(), 12);
+      QCOMPARE(ModGlobeV::EditChannelNo, row);
+      QCOMPARE(ModGlobeV::CurGridRow, row);
+      QCOMPARE(ModGlobeV::CurGridCol, 12);
+      QCOMPARE(g_->verticalScrollBar()->value(), 0);  // the list is shown from its top
+      QVERIFY(!w_->TextFreRx->isVisible());
+      QVERIFY(!w_->ComboStep->isVisible());
+    }
   }
 };
 

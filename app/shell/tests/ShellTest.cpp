@@ -28,12 +28,16 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -324,20 +328,39 @@ class ShellTest : public QObject {
     QTest::addColumn<QByteArray>("lang");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("normalNode");
-    QTest::newRow("English") << QByteArray("1") << "&File" << "Normal";
-    QTest::newRow("Chinese") << QByteArray("2") << "文件(&F)" << "普通信道";
+    QTest::addColumn<QStringList>("qtTexts");
+    QTest::newRow("English") << QByteArray("1") << "&File" << "Normal"
+                             << QStringList({"&Yes", "&No", "Cancel", "&Open"});
+    QTest::newRow("Chinese") << QByteArray("2") << "文件(&F)" << "普通信道"
+                             << QStringList({"是(&Y)", "否(&N)", "取消", "打开(&O)"});
   }
 
   void languageTexts() {
     QFETCH(QByteArray, lang);
     QFETCH(QString, file);
     QFETCH(QString, normalNode);
+    QFETCH(QStringList, qtTexts);
     qputenv("VQ_LANG", lang);
     Prepare();
     frmMain* w = Start();
     QVERIFY(w);
     QCOMPARE(w->mnuFile->title(), file);
     QCOMPARE(w->NodeByKey("N100")->text(0), normalNode);
+    // Qt's own buttons speak the same language: the save prompt's and the Open dialog's
+    {
+      QMessageBox box;
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+      QFileDialog open;
+      open.setOption(QFileDialog::DontUseNativeDialog);
+      open.setAcceptMode(QFileDialog::AcceptOpen);
+      auto* buttons = open.findChild<QDialogButtonBox*>();
+      QVERIFY(buttons);
+      const QStringList shown = {box.button(QMessageBox::Yes)->text(),
+                                 box.button(QMessageBox::No)->text(),
+                                 box.button(QMessageBox::Cancel)->text(),
+                                 buttons->button(QDialogButtonBox::Open)->text()};
+      QCOMPARE(shown, qtTexts);
+    }
     // every menu item, tree node and tool tip carries a text of the language in force
     for (QAction* a : w->findChildren<QAction*>()) {
       if (a->isSeparator() || Module1::Tag(a).isEmpty()) continue;
@@ -347,6 +370,20 @@ class ShellTest : public QObject {
     }
     for (QTreeWidgetItemIterator it(w->tvTreeView); *it; ++it)
       QVERIFY(!(*it)->text(0).isEmpty());
+    // within each menu, and on the menu bar, no two items share an access key (items hidden in
+    // this program included, for the switches and factory mode that show them)
+    QList<QList<QAction*>> menus = {w->menuBar()->actions()};
+    for (QMenu* m : w->findChildren<QMenu*>()) menus << m->actions();
+    for (const QList<QAction*>& items : menus) {
+      QMap<QKeySequence, QString> keys;
+      for (QAction* a : items) {
+        if (a->isSeparator()) continue;
+        const QKeySequence key = QKeySequence::mnemonic(a->text());
+        QVERIFY2(!key.isEmpty(), qPrintable(a->text()));
+        QVERIFY2(!keys.contains(key), qPrintable(keys.value(key) + " / " + a->text()));
+        keys.insert(key, a->text());
+      }
+    }
     for (QAction* a : w->tbToolBar->actions())
       if (!a->isSeparator() && a->data() != "TCommPort") QVERIFY(!a->toolTip().isEmpty());
   }
@@ -420,29 +457,53 @@ class ShellTest : public QObject {
     testenv::CheckShellLayout(w, w->MSFlexGrid1[0], 30, 11438);
   }
 
+  void firstStartFitsTheScreen() {
+    QSettings("VQRadio", "VQ_471").clear();  // no position of an earlier run
+    Prepare();
+    frmMain* w = Start();
+    QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    const QRect screen = w->screen()->availableGeometry();
+    // the whole window, frame and title included, and its status bar lie on the screen
+    QTRY_VERIFY2(screen.contains(w->frameGeometry()),
+                 qPrintable(QString("%1x%2 on %3x%4").arg(w->frameGeometry().width())
+                                .arg(w->frameGeometry().height()).arg(screen.width())
+                                .arg(screen.height())));
+    QVERIFY(w->frameGeometry().width() > w->width());  // the platform draws a frame
+    QCOMPARE(w->frameGeometry().size(), screen.size());
+    QVERIFY(w->statusBar()->isVisible());
+    const QRect bar(w->statusBar()->mapToGlobal(QPoint(0, 0)), w->statusBar()->size());
+    QVERIFY(screen.contains(bar));
+  }
+
   void windowPositionKeptPerUser() {
     Prepare();
     frmMain* w = Start();
     QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
     w->move(Module1::TwipsToPixels(1500), Module1::TwipsToPixels(750));
     w->resize(Module1::TwipsToPixels(12000), Module1::TwipsToPixels(8000));
+    QApplication::processEvents();
+    const QRect outer = w->frameGeometry();  // the stored values are the outer edges
     CloseMain();
     const auto stored = [](const char* key) {
       return std::stol(platform::GetSetting("VQ_471", "Settings", key, "-1"));
     };
-    QVERIFY(qAbs(stored("MainWidth") - 12000) <= 15);
-    QVERIFY(qAbs(stored("MainHeight") - 8000) <= 15);
+    QVERIFY(qAbs(stored("MainWidth") - Module1::PixelsToTwips(outer.width())) <= 15);
+    QVERIFY(qAbs(stored("MainHeight") - Module1::PixelsToTwips(outer.height())) <= 15);
+    QVERIFY(qAbs(stored("MainLeft") - Module1::PixelsToTwips(outer.x())) <= 15);
 
     w = Start();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QTRY_COMPARE(w->frameGeometry().size(), outer.size());
     QVERIFY(qAbs(Module1::PixelsToTwips(w->width()) - 12000) <= 15);
     // a minimised window leaves the stored position as it was
     w->resize(Module1::TwipsToPixels(5000), Module1::TwipsToPixels(4000));
     w->showMinimized();
     QApplication::processEvents();
-    if (w->isMinimized()) {
-      CloseMain();
-      QVERIFY(qAbs(stored("MainWidth") - 12000) <= 15);
-    }
+    QVERIFY(w->isMinimized());
+    CloseMain();
+    QVERIFY(qAbs(stored("MainWidth") - Module1::PixelsToTwips(outer.width())) <= 15);
   }
 
   void treeAndListKindCommands() {

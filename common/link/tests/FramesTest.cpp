@@ -150,12 +150,28 @@ TEST(Frames, PasswordBlockOnlyInItsState) {
   ModCommFun::CommState = 0;
 }
 
-TEST(Frames, AckAndResendBytes) {
+TEST(Frames, AckAndResendBytesFollowTheEchoOfTheFrameJustSent) {
+  ModComm::CommData.fill(0x33);
+  const Bytes frame = ModCommFun::BuildWriteFrame(0x0100, 16);
   ModCommFun::EchoLen = 22;
-  EXPECT_TRUE(ModCommFun::IsAckReply(WithEcho(22, {0x06})));
-  EXPECT_FALSE(ModCommFun::IsAckReply(WithEcho(22, {0x06, 0x06})));
-  EXPECT_TRUE(ModCommFun::IsResendReply(WithEcho(22, {0x0A})));
-  EXPECT_FALSE(ModCommFun::IsResendReply(WithEcho(21, {0x0A})));
+  ModCommFun::LastCommand = frame;
+  auto reply = [&](Bytes before, Bytes after) {
+    before.insert(before.end(), after.begin(), after.end());
+    return before;
+  };
+  EXPECT_TRUE(ModCommFun::IsAckReply(reply(frame, {0x06})));
+  EXPECT_TRUE(ModCommFun::IsResendReply(reply(frame, {0x0A})));
+  EXPECT_FALSE(ModCommFun::IsAckReply(reply(frame, {0x06, 0x06})));
+  EXPECT_FALSE(ModCommFun::IsResendReply(reply(Bytes(frame.begin(), frame.end() - 1), {0x0A})));
+
+  // one stray byte before the echo: the frame's own closing 06h ends the buffer, yet it is no
+  // acknowledge, and neither is an echo that differs from the frame
+  EXPECT_EQ(frame.back(), 0x06);
+  EXPECT_FALSE(ModCommFun::IsAckReply(reply({0x00}, frame)));
+  Bytes other = frame;
+  other[5] ^= 0x01;
+  EXPECT_FALSE(ModCommFun::IsAckReply(reply(other, {0x06})));
+  EXPECT_FALSE(ModCommFun::IsResendReply(reply(other, {0x0A})));
 }
 
 TEST(Frames, SettingsText) {

@@ -69,6 +69,56 @@ TEST_F(PtySession, FullWriteThenFullReadGivesBackTheSameImage) {
   EXPECT_EQ(msg.shown.size(), 2u);
 }
 
+// One stray byte before the echo of a write frame, on a line paced like the cable: the buffer
+// then ends with the frame's own closing 06h, which is no acknowledge. The session must not run
+// one reply ahead and miss the resend requests: the radio ends up holding the data, or the
+// write fails; it never reports success with blocks missing.
+TEST(PtyWrite, StrayByteBeforeAnEchoNeverEndsInSuccessWithBlocksMissing) {
+  App();
+  testenv::TempProgramDir dir;
+  testenv::ScriptedMsgBox msg;
+  dir.write("language/english.ini", linktest::kEnglish);
+  ModMain::SetLanguage(1);
+  ModGlobeV::ComPortNo = 1;
+  ModGlobeV::ComStopBits = 1;
+  ModGlobeV::ComHandshaking = 0;
+  sim::SimRadio radio;
+  radio.faults.strayBeforeWrite = 1;
+  radio.faults.resendAt = {{0x0100, 1}, {0x0110, 1}, {0x0120, 1}};
+  sim::PtyRadio pty(radio, /*paced=*/true);
+  ASSERT_TRUE(pty.ok());
+  platform::QtCommPort port([&](int no) { return no == 1 ? pty.devicePath() : std::string(); });
+  platform::QtOneShotTimer timer;
+  linktest::RecordingHost host;
+  ModCommFun::AttachLink(&port, &timer, &host);
+
+  for (int a = 0; a < ModComm::CommDataSize; ++a)
+    ModComm::CommData[a] = static_cast<std::uint8_t>(a * 13 + 1);
+  // blocks 0100h-01F0h only, so the paced line stays short
+  ModCommSpeed::ClearSkipList();
+  ModCommSpeed::AddSkipRange(0x0200, 0x8000 - 0x0200);
+  ModCommFun::CommMode = ModCommFun::ModeWrite;
+  ASSERT_TRUE(ModCommFun::OpenCommPort());
+  ModComm::StartComm();
+  ASSERT_TRUE(SpinUntil([] { return ModCommFun::CommMode == 0; }, 60000));
+  ModCommFun::DetachLink();
+  pty.Stop();
+
+  // every block the radio asked for again was sent again
+  for (int addr : {0x0100, 0x0110, 0x0120}) {
+    int writes = 0;
+    for (const auto& c : radio.commands) writes += c.kind == "write" && c.addr == addr;
+    EXPECT_GE(writes, 2) << std::hex << addr;
+  }
+  ASSERT_FALSE(msg.shown.empty());
+  const bool same = std::equal(ModComm::CommData.begin() + 0x0100,
+                               ModComm::CommData.begin() + 0x0200, radio.memory.begin() + 0x0100);
+  EXPECT_TRUE(same || msg.shown.back().text != "write done") << "success with blocks missing";
+  // a single stray byte costs one time-out and nothing more: the write completes
+  EXPECT_EQ(msg.shown.back().text, "write done");
+  EXPECT_TRUE(same);
+}
+
 TEST_F(PtySession, SilentRadioGivesThreeWakeUpsThenTheQuestion) {
   radio.faults.silent = true;
   msg.answer(platform::vbCancel);

@@ -51,9 +51,11 @@ TEST_F(ModelData, DeleteOnEachListKind) {
   DeleteChannel(5, 1);
   EXPECT_EQ(WorkingRadioData.LimitChannels[4].Valid, 0);
   EXPECT_EQ(WorkingRadioData.LimitChannels[4].RxFreq.text(), "014000000");
-  DeleteChannel(11, 1);  // outside the limit list: nothing
-
+  WorkingRadioData.LimitChannels[9] = Channel(10, "014000000");
   auto before = WorkingRadioData;
+  DeleteChannel(11, 1);  // outside the limit list: nothing
+  DeleteChannel(0, 1);
+  EXPECT_EQ(WorkingRadioData, before);
   DeleteChannel(3, 2);
   DeleteChannel(3, 3);
   EXPECT_EQ(WorkingRadioData, before);
@@ -134,11 +136,27 @@ TEST_F(ModelData, ClipboardOnTheLimitAndHyperLists) {
   EXPECT_EQ(WorkingRadioData.LimitChannels[1].Valid, 0);
 
   ModGlobeV::ChannelListKind = 3;
-  CopyChannel(0, 1);  // hyper set 1, channel 1 at 108 MHz
-  PasteChannel(0, 8);
-  ChannelRecord c = ModHyperChannel::ReadHyperChannel(8, 1);
-  EXPECT_EQ(c.RxFreq.text(), "010800000");
-  EXPECT_EQ(c.ChannelNo, 8);
+  CopyChannel(0, 1);  // hyper set 1, channel 1 (M-108) at 108 MHz
+  PasteChannel(0, 7);  // CM-108: the same band slot, nothing to correct
+  EXPECT_EQ(ModHyperChannel::ReadHyperChannel(7, 1).RxFreq.text(), "010800000");
+  EXPECT_EQ(Warnings(), 0);
+
+  // A row of another band slot takes the pasted frequency as it takes a typed one: moved to the
+  // slot's nearest edge with the range warning, never stored outside its slot.
+  std::string typed = "108";
+  SetChannelFreqField(2, typed, 1, 0);
+  const std::string byTyping = ModHyperChannel::ReadHyperChannel(2, 1).RxFreq.text();
+  EXPECT_EQ(Warnings(), 1);
+  msg->shown.clear();
+  for (int row : {2, 8}) {
+    PasteChannel(0, row);  // M-220 and CM-220
+    ChannelRecord c = ModHyperChannel::ReadHyperChannel(row, 1);
+    EXPECT_EQ(c.RxFreq.text(), "022000000") << row;
+    EXPECT_EQ(c.ChannelNo, row);
+    EXPECT_EQ(Warnings(), 1) << row;
+    msg->shown.clear();
+  }
+  EXPECT_EQ(ModHyperChannel::ReadHyperChannel(2, 1).RxFreq.text(), byTyping);
   EXPECT_EQ(ModHyperChannel::ReadHyperChannel(8, 0).RxFreq.text(), "022000000");  // set 0 unchanged
 }
 
@@ -242,7 +260,10 @@ TEST_F(ModelData, TypedReceiveFrequencyCreatesAChannel) {
   SetChannelRxFreq(10, "440");
   EXPECT_EQ(WorkingRadioData.LimitChannels[9].RxFreq.text(), "044000000");
   EXPECT_EQ(WorkingRadioData.LimitChannels[9].Valid, 1);
-  SetChannelRxFreq(11, "440");  // no such limit channel
+  const RadioDataRecord withTen = WorkingRadioData;
+  SetChannelRxFreq(11, "440");  // no such limit channel: nothing changes
+  SetChannelRxFreq(0, "440");
+  EXPECT_EQ(WorkingRadioData, withTen);
 
   ModGlobeV::ChannelListKind = 3;
   msg->shown.clear();

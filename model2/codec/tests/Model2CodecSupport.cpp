@@ -112,7 +112,6 @@ void ResetModel() {
   Mod_AutoTest::ExportFields = {1};
   Mod_AutoTest::ExportBlockMap.fill(0);
   Mod_AutoTest::ExportRowCount = 0;
-  Mod_AutoTest::WriteChannelRow = nullptr;
   ModMain::BandType = 3;
   ModMain::BandText = ModPreFile::GetBandText(3);
   ModMain::ParseBandLimits();

@@ -9,9 +9,11 @@
 #include "model2/data/ModMain.h"
 #include "model2/data/ModPreFile.h"
 #include "model2/data/tests/Model2TestFixture.h"
+#include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -202,26 +204,22 @@ TEST_F(Codec2, ExportMarksOnlyTheSelectedPartsInTheExportMap) {
   EXPECT_EQ(CommData[0x2040 + 8], WorkingChannels[0].Step);  // every unit still packs
 
   // The channel selection marks the bitmaps and each slot, and adds a row per memory channel.
-  std::vector<int> rows;
-  Mod_AutoTest::WriteChannelRow = [&](const ChannelRecord& c, int d, int n) {
-    EXPECT_EQ(d, -1);
-    EXPECT_EQ(n, -1);
-    rows.push_back(c.ChannelNo);
-  };
   ModComm::InitCommData();
   Mod_AutoTest::ExportFields = {1};
   ASSERT_TRUE(Pack());
   EXPECT_EQ(Runs(Mod_AutoTest::ExportBlockMap),
             (std::vector<std::pair<int, int>>{{0x0100, 0x013F}, {0x0280, 0x029F}, {0x2040, 0x205F}}));
-  EXPECT_EQ(rows, std::vector<int>{3});
   EXPECT_EQ(Mod_AutoTest::ExportRowCount, 1);
+  EXPECT_EQ(Mod_AutoTest::ExportRows[0], "显示信道ID|2");  // the channel number minus one
+  EXPECT_EQ(Mod_AutoTest::ExportRows[1], "通信信道ID|2");
 
   // With the dialog closed the packer marks the transfer plan and adds no rows.
   Mod_CommSpeed::PackForRadio = true;
   Mod_AutoTest::ExportDialogOpen = false;
-  rows.clear();
+  Mod_AutoTest::ExportRows[0].clear();
   ASSERT_TRUE(Pack());
-  EXPECT_TRUE(rows.empty());
+  EXPECT_EQ(Mod_AutoTest::ExportRowCount, 1);
+  EXPECT_TRUE(Mod_AutoTest::ExportRows[0].empty());
   EXPECT_EQ(Mod_CommSpeed::BlockMap[0x2040 / 16], 1);
 }
 
@@ -568,6 +566,157 @@ TEST_F(Codec2, InformationArea) {
   EXPECT_EQ(info.SerialNo.raw(), std::string(16, 'S'));
   EXPECT_EQ(info.RepairReason.raw(), std::string(96, 'R'));
   EXPECT_EQ(info.LotNo.text(), "LOT");
+}
+
+
+// ---- production export ---------------------------------------------------------------------------
+
+class Export2 : public Codec2 {
+ protected:
+  void SetUp() override {
+    Codec2::SetUp();
+    Mod_CommSpeed::PackForRadio = false;
+    Mod_AutoTest::ExportDialogOpen = true;
+    Mod_AutoTest::InitAutoTestItems();
+    NothingInUse();
+  }
+  // The export as the dialog's Export runs it.
+  static bool Export() {
+    ModComm::InitCommData();
+    return Pack();
+  }
+  static std::vector<std::string> Lines(const std::vector<std::uint8_t>& bytes) {
+    std::vector<std::string> lines;
+    std::string text(bytes.begin(), bytes.end());
+    std::size_t at = 0;
+    for (std::size_t end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
+      lines.push_back(text.substr(at, end - at));
+    EXPECT_EQ(at, text.size()) << "text after the last line end";
+    return lines;
+  }
+  static std::vector<std::string> Row(int r) {
+    const auto& cells = Mod_AutoTest::ExportRows;
+    return {cells.begin() + 9 * r, cells.begin() + 9 * r + 9};
+  }
+};
+
+TEST_F(Export2, DefaultsMarkTheChannelAreasAndAddARowPerMemoryChannel) {
+  Add(5);
+  Add(1);
+  Add(PAChannelNo);
+  Add(VfoChannelNo);
+  ASSERT_TRUE(Export());
+  EXPECT_EQ(Runs(Mod_AutoTest::ExportBlockMap),
+            (std::vector<std::pair<int, int>>{
+                {0x0100, 0x013F}, {0x0280, 0x029F}, {0x02C0, 0x02DF}, {0x2000, 0x201F}, {0x2080, 0x209F}}));
+  ASSERT_EQ(Mod_AutoTest::ExportRowCount, 2);  // PA and VFO add none
+  EXPECT_EQ(Row(0)[0], "显示信道ID|4");
+  EXPECT_EQ(Row(1)[1], "通信信道ID|0");
+  // the image holds the channels packed as for the radio
+  EXPECT_EQ(CommData[0x2080 + 8], WorkingChannels[0].Step);
+  EXPECT_TRUE(Runs(Mod_CommSpeed::BlockMap).empty());
+
+  // A new export starts from an empty map and table.
+  Mod_AutoTest::ExportFields = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+  ASSERT_TRUE(Export());
+  EXPECT_EQ(Runs(Mod_AutoTest::ExportBlockMap), (std::vector<std::pair<int, int>>{{0x03B0, 0x03BF}}));
+  EXPECT_EQ(Mod_AutoTest::ExportRowCount, 0);
+}
+
+TEST_F(Export2, ChannelRowCells) {
+  ChannelRecord& c = Add(1, "014550000");
+  c.Direction = 1;
+  c.Offset = "000060000";  // 0.6 MHz
+  c.RxToneType = 2;
+  c.RxDCS = 19;
+  c.RxDCSInvert = 1;
+  c.TxToneType = 1;
+  c.TxCTCSS = 9;
+  c.TxPower = 1;
+  c.Bandwidth = 2;
+  c.Signalling = 1;
+  c.DTMFCodeNo = 0;
+  ChannelRecord& d = Add(200, "014550000");  // direction 0 keeps the receive text
+  d.Direction = 0;
+  d.Offset = "000060000";
+  ChannelRecord& e = Add(7, "");  // no receive frequency: no transmit one either, and no failure
+  e.Direction = 2;
+  ASSERT_TRUE(Export());
+  ASSERT_EQ(Mod_AutoTest::ExportRowCount, 3);
+  EXPECT_EQ(Row(0), (std::vector<std::string>{"显示信道ID|0", "通信信道ID|0", "接收频率|145.50000",
+                                               "发射频率|144.90000", "解码|D023I", "编码|88.5",
+                                               "功率|中", "宽窄带|窄带", "可选信令|DTMF-1"}));
+  EXPECT_EQ(Row(1)[3], "发射频率|145.50000");
+  EXPECT_EQ(Row(1)[4], "解码|Off");
+  EXPECT_EQ(Row(2)[2], "接收频率|");
+  EXPECT_EQ(Row(2)[3], "发射频率|");
+  EXPECT_TRUE(msg->shown.empty());
+}
+
+TEST_F(Export2, ColumnTexts) {
+  using namespace Mod_AutoTest;
+  struct Freq { int dir; const char* offset; const char* rx; const char* want; };
+  for (const Freq& f : {Freq{0, "000060000", "045.50000", "045.50000"},
+                        Freq{1, "000060000", "145.50000", "144.90000"},
+                        Freq{2, "000060000", "045.50000", "46.10000"},
+                        Freq{2, "010000000", "145.00000", "245.00000"},
+                        Freq{1, "000060000", "000.50000", "-0.10000"},
+                        Freq{3, "000060000", "145.50000", ""},
+                        Freq{1, "000060000", "", ""}})
+    EXPECT_EQ(GetFreqText(f.dir, f.offset, f.rx), f.want) << f.dir << " " << f.rx;
+  EXPECT_EQ(GetCodeText(1, 0, 0, 0), "62.5");
+  EXPECT_EQ(GetCodeText(1, 51, 0, 0), "");  // no such tone in the list
+  EXPECT_EQ(GetCodeText(2, 19, 19, 0), "D023N");
+  EXPECT_EQ(GetCodeText(2, 0, 511, 2), "D777I");
+  EXPECT_EQ(GetCodeText(0, 5, 5, 1), "Off");
+  EXPECT_EQ(GetCodeText(3, 5, 5, 1), "Off");
+  EXPECT_EQ((std::vector<std::string>{GetPowerText(0), GetPowerText(1), GetPowerText(2), GetPowerText(-1)}),
+            (std::vector<std::string>{"高", "中", "低", "低"}));
+  EXPECT_EQ((std::vector<std::string>{GetBandwidthText(0), GetBandwidthText(1), GetBandwidthText(7)}),
+            (std::vector<std::string>{"宽带", "中带", "窄带"}));
+  EXPECT_EQ(GetSignalText(1, 4, 9, 9), "DTMF-5");
+  EXPECT_EQ(GetSignalText(2, 4, 0, 9), "2Tone-0");
+  EXPECT_EQ(GetSignalText(3, 4, 0, 99), "5Tone-99");
+  EXPECT_EQ(GetSignalText(0, 4, 0, 99), "Off");
+}
+
+TEST_F(Export2, FileLayoutAndCodePage) {
+  // no memory channel: the count line, then the map right away
+  Add(VfoChannelNo);
+  ASSERT_TRUE(Export());
+  auto lines = Lines(Mod_AutoTest::EPMFileBytes());
+  ASSERT_EQ(lines.size(), 1u + 1024u + 16384u);
+  EXPECT_EQ(lines[0], "0,9");
+  EXPECT_EQ(lines[1 + 0x0100 / 16], "1");
+  EXPECT_EQ(lines[1], "0");
+  EXPECT_EQ(lines[1 + 1024 + 0x2C0 + 8], std::to_string(CommData[0x2C0 + 8]));
+  EXPECT_EQ(lines[1 + 1024 + 0x0100], "255");
+
+  Add(3);
+  Add(4);
+  ASSERT_TRUE(Export());
+  lines = Lines(Mod_AutoTest::EPMFileBytes());
+  ASSERT_EQ(lines.size(), 1u + 9u * 2u + 1024u + 16384u);
+  EXPECT_EQ(lines[0], "2,9");
+  // the captions in the simplified-Chinese code page, each cell in double quotes
+  EXPECT_EQ(lines[1], "\"\xCF\xD4\xCA\xBE\xD0\xC5\xB5\xC0ID|2\"");
+  EXPECT_EQ(lines[10], "\"\xCF\xD4\xCA\xBE\xD0\xC5\xB5\xC0ID|3\"");
+  EXPECT_EQ(lines.back(), std::to_string(CommData[0x3FFF]));
+
+  const std::string path = dir->file("out.EPM");
+  ASSERT_TRUE(Mod_AutoTest::SaveEPMFile(path));
+  EXPECT_EQ(testenv::ReadBytes(path), Mod_AutoTest::EPMFileBytes());
+  EXPECT_TRUE(msg->shown.empty());
+}
+
+TEST_F(Export2, FileThatCannotBeWrittenSaysSo) {
+  for (const std::string& path : {dir->file("none/out.EPM"), dir->path(), std::string()}) {
+    msg->shown.clear();
+    EXPECT_FALSE(Mod_AutoTest::SaveEPMFile(path)) << path;
+    ASSERT_EQ(msg->shown.size(), 1u);
+    EXPECT_EQ(msg->shown[0].text, "错误！文件无法操作！");
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir->file("none")));
 }
 
 }  // namespace

@@ -54,6 +54,7 @@ class DataFiles : public Model2Data {
     ModTestData::FactoryMode = false;
     ModTestData::TestData.fill(0);
     ModTestData::SavedTestData.fill(0);
+    ModTestData::TestDataSet = false;
     ModShowFreFun::ReShowListByData = [this] { ++redraws; };
     FillSample();
     ModPreFile::SaveWorkToFileCopy();
@@ -382,11 +383,22 @@ TEST_F(DataFiles, FactoryModeCarriesTheSixteenCalibrationBytes) {
   ModTestData::TestData.fill(0);
   ASSERT_TRUE(ModPreFile::OpenDataFile(path("fac.dat")));
   EXPECT_EQ(ModTestData::TestData[15], 16);
+  EXPECT_TRUE(ModTestData::TestDataSet);  // a factory write may now send them
   EXPECT_FALSE(ModPreFile::IsDataModified());
 
-  // a missing calibration file is no error; a short one is
+  // a longer calibration file gives its first 16 bytes
+  std::vector<std::uint8_t> longer(20, 0xEE);
+  for (int i = 0; i < 16; ++i) longer[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(0x30 + i);
+  WriteBytes(path("fac.ted"), longer);
+  ASSERT_TRUE(ModPreFile::OpenDataFile(path("fac.dat")));
+  EXPECT_EQ(ModTestData::TestData[0], 0x30);
+  EXPECT_EQ(ModTestData::TestData[15], 0x3F);
+
+  // a missing calibration file is no error and sets nothing; the bytes kept stay as set as they were
   fs::remove(path("fac.ted"));
+  ModTestData::TestDataSet = false;
   EXPECT_TRUE(ModPreFile::OpenDataFile(path("fac.dat")));
+  EXPECT_FALSE(ModTestData::TestDataSet);
   WriteBytes(path("fac.ted"), std::vector<std::uint8_t>(15, 9));
   ModTestData::TestData[0] = 99;
   msg->shown.clear();
@@ -486,6 +498,7 @@ TEST_F(DataFiles, BandDefaultFilesKeepTheBandInForceAndCountAsSaved) {
   EXPECT_EQ(ModGlobeV::WorkingRadioData.KeyLock, 1);
   EXPECT_EQ(ModMain::BandType, 4);
   EXPECT_EQ(ModTestData::TestData[3], 0x5A);
+  EXPECT_TRUE(ModTestData::TestDataSet);
   EXPECT_FALSE(ModPreFile::IsDataModified());
 
   // the fallback file supplies everything but the channels

@@ -5,6 +5,9 @@
 
 #include "model2/data/ModPreFile.h"
 #include "model2/data/Mod_Matrix.h"
+#include "model2/data/ModTestData.h"
+#include "model2/link/ModTestDataLink.h"
+#include "common/link/LinkConstants.h"
 #include "platform/OneShotTimer.h"
 #include "platform/serial/QtCommPort.h"
 #include "tests/support/EventLoop.h"
@@ -42,12 +45,16 @@ class Model2Pty : public Model2LinkData {
     }
     port = std::make_unique<platform::QtCommPort>(
         [this](int no) { return no == 1 ? pty->devicePath() : std::string(); });
-    Link::AttachLink(port.get(), &timer, &host, nullptr, &ModCommFun::LinkProfile());
+    Link::AttachLink(port.get(), &timer, &host, calibration, &ModCommFun::LinkProfile());
     if (!Prepare(mode)) {
       ADD_FAILURE() << pty->devicePath() << " did not open";
       return false;
     }
-    ::ModComm::StartComm();
+    // as the progress dialog starts it: a write in factory mode through the calibration link
+    if (mode == Link::ModeWrite && calibration && calibration->FactoryMode())
+      calibration->StartFactoryComm();
+    else
+      ::ModComm::StartComm();
     const bool ended = SpinUntil([] { return Link::CommMode == 0; }, 120000);
     pty->Stop();
     Link::DetachLink();
@@ -67,6 +74,7 @@ class Model2Pty : public Model2LinkData {
     return t;
   }
 
+  ::ModCommFun::CalibrationLink* calibration = nullptr;  // the factory calibration transfer
   sim::SimRadio radio;
   std::unique_ptr<sim::PtyRadio> pty;
   std::unique_ptr<platform::QtCommPort> port;
@@ -339,6 +347,176 @@ TEST_F(Model2Pty, PackingErrorSendsEndAndWritesNoBlock) {
     EXPECT_EQ(texts[1], "write failed");
     EXPECT_EQ(texts[2], "not packed");
   }
+}
+
+// ---- factory mode: the calibration block at 0000h ---------------------------------------------
+
+class Factory2Pty : public Model2Pty {
+ protected:
+  void SetUp() override {
+    Model2Pty::SetUp();
+    ModTestData::FactoryMode = true;
+    ModTestData::TestDataSet = false;
+    ModTestData::TestData.fill(0);
+    ModTestData::SavedTestData.fill(0);
+    calibration = ModTestData::Link();
+    for (int i = 0; i < 16; ++i) radio.calibration[i] = static_cast<std::uint8_t>(0xC0 + i);
+  }
+  void TearDown() override {
+    ModTestData::FactoryMode = false;
+    ModTestData::TestDataSet = false;
+    Model2Pty::TearDown();
+  }
+  // The calibration block's write frame from the working calibration bytes.
+  static Bytes CalibrationFrame() {
+    Bytes f{0x57, 0x00, 0x00, 0x10};
+    std::uint8_t sum = 0x10;
+    for (std::uint8_t b : ModTestData::TestData) {
+      f.push_back(b);
+      sum = static_cast<std::uint8_t>(sum + b);
+    }
+    f.push_back(sum);
+    f.push_back(0x06);
+    return f;
+  }
+  // The factory wake-up word, identify and password block, then the calibration block read.
+  static Bytes FactoryOpening() {
+    Bytes b = Word(::LinkConstants::DefaultFactoryWakeUpWord);
+    b.push_back(0x02);
+    Append(b, ReadRequest(0x0040));
+    Append(b, ReadRequest(0x0000));
+    return b;
+  }
+  std::vector<Bytes> Writes() const {
+    std::vector<Bytes> w;
+    for (const auto& c : radio.commands)
+      if (c.kind == "write") w.push_back(c.bytes);
+    return w;
+  }
+  Bytes Start(std::size_t n) const {
+    return Bytes(radio.fromProgram.begin(),
+                 radio.fromProgram.begin() + std::min(n, radio.fromProgram.size()));
+  }
+};
+
+TEST_F(Factory2Pty, ReadFetchesTheCalibrationBlockFirstAndKeepsAllSixteenBytes) {
+  radio.MarkAllUnused();
+  radio.UseChannel(3);
+  ASSERT_TRUE(Run(Link::ModeRead));
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"read done"}));
+  Bytes start = Opening();
+  Append(start, ReadRequest(0x0000));
+  Append(start, ReadRequest(0x0100));
+  EXPECT_EQ(Start(start.size()), start);
+  EXPECT_TRUE(std::equal(ModTestData::TestData.begin(), ModTestData::TestData.end(),
+                         radio.calibration.begin()));
+  EXPECT_TRUE(ModTestData::TestDataSet);
+  // the saved copy takes them with the rest of the data
+  EXPECT_EQ(ModTestData::SavedTestData, ModTestData::TestData);
+  EXPECT_FALSE(ModPreFile::IsDataModified());
+  for (const auto& c : radio.commands) EXPECT_NE(c.kind, "factory-wake");
+}
+
+TEST_F(Factory2Pty, WriteTakesTheRadiosOwnBytesAndWritesTheEditedOnesThenProgram) {
+  SetChannels({1});
+  for (int i = 0; i < 16; ++i) ModTestData::TestData[i] = static_cast<std::uint8_t>(0x20 + i);
+  ModTestData::TestDataSet = true;  // as the calibration dialog's OK leaves them
+  ASSERT_TRUE(Run(Link::ModeWrite));
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"write done"}));
+
+  // bytes 0, 1, 14, 15 from the radio, 2-13 as edited
+  std::array<std::uint8_t, 16> mix;
+  for (int i = 0; i < 16; ++i)
+    mix[i] = (i <= 1 || i >= 14) ? static_cast<std::uint8_t>(0xC0 + i) : static_cast<std::uint8_t>(0x20 + i);
+  EXPECT_TRUE(std::equal(mix.begin(), mix.end(), ModTestData::TestData.begin()));
+  EXPECT_TRUE(std::equal(mix.begin(), mix.end(), radio.calibration.begin()));
+
+  Bytes wire = FactoryOpening();
+  Append(wire, CalibrationFrame());
+  Append(wire, Opening());  // the ordinary write follows
+  EXPECT_EQ(Start(wire.size()), wire);
+  const auto writes = Writes();
+  ASSERT_GT(writes.size(), 1u);
+  EXPECT_EQ(writes[0], CalibrationFrame());
+  for (std::size_t i = 1; i < writes.size(); ++i) EXPECT_GE(writes[i][1] * 256 + writes[i][2], 0x0100);
+  EXPECT_EQ(Bytes(radio.fromProgram.end() - 3, radio.fromProgram.end()), Word("END"));
+  EXPECT_TRUE(std::equal(ModComm::CommData.begin() + 0x2000, ModComm::CommData.begin() + 0x2020,
+                         radio.memory.begin() + 0x2000));
+}
+
+TEST_F(Factory2Pty, WriteWithoutCalibrationBytesSetIsAnOrdinaryWrite) {
+  SetChannels({1});
+  ASSERT_TRUE(Run(Link::ModeWrite));
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"write done"}));
+  EXPECT_EQ(Start(Opening().size()), Opening());
+  for (const auto& c : radio.commands) {
+    EXPECT_NE(c.kind, "factory-wake");
+    EXPECT_NE(c.addr, 0x0000) << c.kind;
+  }
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(radio.calibration[i], 0xC0 + i);
+}
+
+TEST_F(Factory2Pty, UnacknowledgedCalibrationWriteAsksAtOnceAndRetryRepeatsTheTransfer) {
+  SetChannels({1});
+  ModTestData::TestData.fill(0x44);
+  ModTestData::TestDataSet = true;
+  int lost = 0;
+  radio.replaceReply = [&](const sim::WireCommand& c, const Bytes& reply) -> Bytes {
+    if (c.kind == "write" && c.addr == 0x0000 && lost++ == 0) return {};
+    return reply;
+  };
+  msg->answer(platform::vbRetry);
+  ASSERT_TRUE(Run(Link::ModeWrite));
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"retry?", "write done"}));
+  // the block: the radio's own bytes 0, 1, 14 and 15, the edited ones between
+  std::array<std::uint8_t, 16> first;
+  first.fill(0x44);
+  for (int i : {0, 1, 14, 15}) first[i] = static_cast<std::uint8_t>(0xC0 + i);
+  ASSERT_TRUE(std::equal(first.begin(), first.end(), ModTestData::TestData.begin()));
+  const Bytes firstFrame = CalibrationFrame();
+  Bytes wire = FactoryOpening();
+  Append(wire, firstFrame);  // sent once: no answer, the question at once
+  Append(wire, Word("END"));
+  Append(wire, FactoryOpening());  // the factory wake-up word again, then the block
+  Append(wire, firstFrame);
+  Append(wire, Opening());
+  EXPECT_EQ(Start(wire.size()), wire);
+  EXPECT_EQ(std::count_if(radio.commands.begin(), radio.commands.end(),
+                          [](const sim::WireCommand& c) { return c.kind == "factory-wake"; }),
+            2);
+  EXPECT_TRUE(std::equal(first.begin(), first.end(), radio.calibration.begin()));
+
+  // Cancel instead: the write fails without writing anything else
+  msg->shown.clear();
+  radio.fromProgram.clear();
+  lost = 0;
+  msg->answer(platform::vbCancel);
+  ASSERT_TRUE(Run(Link::ModeWrite));
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"retry?", "write failed"}));
+  Bytes cancelled = FactoryOpening();
+  Append(cancelled, firstFrame);
+  EXPECT_EQ(radio.fromProgram, cancelled);
+}
+
+TEST_F(Factory2Pty, UnansweredCalibrationReadOfAReadAsksAtOnceAndRetryAsksFor0000hAgain) {
+  radio.MarkAllUnused();
+  int lost = 0;
+  radio.replaceReply = [&](const sim::WireCommand& c, const Bytes& reply) -> Bytes {
+    if (c.kind == "read" && c.addr == 0x0000 && lost++ == 0) return {};
+    return reply;
+  };
+  msg->answer(platform::vbRetry);
+  ASSERT_TRUE(Run(Link::ModeRead));
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"retry?", "read done"}));
+  Bytes wire = Opening();
+  Append(wire, ReadRequest(0x0000));
+  Append(wire, Word("END"));
+  Append(wire, Opening());
+  Append(wire, ReadRequest(0x0000));
+  Append(wire, ReadRequest(0x0100));
+  EXPECT_EQ(Start(wire.size()), wire);
+  EXPECT_TRUE(std::equal(ModTestData::TestData.begin(), ModTestData::TestData.end(),
+                         radio.calibration.begin()));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "app/link/FrmComSet.h"
 #include "app/link/FrmPassWord.h"
 #include "app/shell/frmAbout.h"
+#include "common/link/ModCommFun.h"
 #include "common/model/ModFunLang.h"
 #include "common/model/ModGlobeV.h"
 #include "common/model/ModMainStart.h"
@@ -14,6 +15,8 @@
 #include "model2/data/ModDataDefine.h"
 #include "model2/data/ModGlobeV.h"
 #include "model2/data/ModMain.h"
+#include "model2/factory/FrmTestData.h"
+#include "model2/factory/Frm_AutoTest.h"
 #include "model2/shell/FrmModel.h"
 #include "model2/shell/tests/Model2ShellFixture.h"
 #include "platform/AtomicFile.h"
@@ -208,15 +211,45 @@ class MainWindowTest : public QObject {
 
   void factoryModeItems() {
     f_.Prepare();
-    QVERIFY(f_.Start());
-    QVERIFY(!::ModTestData::FactoryMode);  // nothing turns factory mode on yet
-    ::ModTestData::FactoryMode = true;
-    frmMain factory;
-    QCOMPARE(TreeKeys(factory.tvTreeView).last(), QString("N14"));
-    QCOMPARE(factory.NodeByKey("N14")->text(0), QString("Calibration Data"));
-    QVERIFY(factory.mnuTestData->isVisible());
-    QCOMPARE(VisibleItems(factory.MnuHelp), QStringList({"MnuHelpAbout", "MnuHelpAutoTest"}));
-    QCOMPARE(factory.MnuHelpAutoTest->text(), QString("Production &Export..."));
+    frmMain* w = f_.Start();
+    QVERIFY(w);
+    QVERIFY(!::ModTestData::FactoryMode);  // no marker file
+    QVERIFY(!w->mnuTestData->isVisible() && !w->NodeByKey("N14"));
+    QCOMPARE(VisibleItems(w->MnuHelp), QStringList({"MnuHelpAbout"}));
+    f_.CloseMain();
+
+    f_.dir->write("TestData.ini", "KPWX20_7731_Bench_CalibrationSet  ");
+    w = f_.Start();
+    QVERIFY(w);
+    QVERIFY(::ModTestData::FactoryMode);
+    QCOMPARE(TreeKeys(w->tvTreeView).last(), QString("N14"));
+    QCOMPARE(w->NodeByKey("N14")->text(0), QString("Calibration Data"));
+    QVERIFY(w->mnuTestData->isVisible());
+    QCOMPARE(VisibleItems(w->MnuHelp), QStringList({"MnuHelpAbout", "MnuHelpAutoTest"}));
+    QCOMPARE(w->MnuHelpAutoTest->text(), QString("Production &Export..."));
+
+    // the calibration data from the menu and node N14, the export from Help; modal, no owner
+    w->show();
+    auto calibration = [](FrmTestData* d) {
+      QVERIFY(d->parentWidget() == nullptr);
+      QCOMPARE(int(d->Text1.size()), 16);
+    };
+    QCOMPARE(WithModal<FrmTestData>([w] { w->mnuTestData->trigger(); }, calibration), 1);
+    QCOMPARE(WithModal<FrmTestData>([w] { w->tvTreeView_NodeClick(w->NodeByKey("N14")); },
+                                    calibration),
+             1);
+    QCOMPARE(WithModal<Frm_AutoTest>([w] { w->MnuHelpAutoTest->trigger(); },
+                                     [](Frm_AutoTest* d) {
+                                       QVERIFY(d->parentWidget() == nullptr);
+                                       QVERIFY(Mod_AutoTest::ExportDialogOpen);
+                                       QVERIFY(!Mod_CommSpeed::PackForRadio);
+                                     }),
+             1);
+    QVERIFY(!Mod_AutoTest::ExportDialogOpen && Mod_CommSpeed::PackForRadio);
+    // nothing while a session runs
+    ::ModCommFun::CommMode = ::ModCommFun::ModeWrite;
+    QCOMPARE(WithModal<Frm_AutoTest>([w] { w->MnuHelpAutoTest_Click(); }, [](Frm_AutoTest*) {}), 0);
+    ::ModCommFun::CommMode = ::ModCommFun::ModeIdle;
   }
 
   // ---------------------------------------------------------------- menus, tool bar, lists
@@ -324,13 +357,15 @@ class MainWindowTest : public QObject {
     QVERIFY(w);
     w->move(Module1::TwipsToPixels(1500), Module1::TwipsToPixels(750));
     w->resize(Module1::TwipsToPixels(10500), Module1::TwipsToPixels(7000));
+    const QRect outer = w->frameGeometry();  // the stored values are the outer edges
     f_.CloseMain();
     const auto stored = [](const char* key) {
       return std::stol(platform::GetSetting("VQ_MB72", "Settings", key, "-1"));
     };
-    QVERIFY(qAbs(stored("MainLeft") - 1500) <= 15);
-    QVERIFY(qAbs(stored("MainWidth") - 10500) <= 15);
-    QVERIFY(qAbs(stored("MainHeight") - 7000) <= 15);
+    auto twips = [](int px) { return Module1::PixelsToTwips(px); };
+    QVERIFY(qAbs(stored("MainLeft") - twips(outer.x())) <= 15);
+    QVERIFY(qAbs(stored("MainWidth") - twips(outer.width())) <= 15);
+    QVERIFY(qAbs(stored("MainHeight") - twips(outer.height())) <= 15);
     w = f_.Start();
     QVERIFY(qAbs(Module1::PixelsToTwips(w->width()) - 10500) <= 15);
     f_.CloseMain();

@@ -7,6 +7,7 @@
 #include "app/link/FrmProgress.h"
 #include "common/link/ModCommFun.h"
 #include "common/link/ModPassWord.h"
+#include "common/link/LinkConstants.h"
 #include "common/link/ModSetComm2.h"
 #include "common/model/ModFunLang.h"
 #include "model2/codec/ModComm.h"
@@ -16,6 +17,8 @@
 #include "model2/data/ModGlobeV.h"
 #include "model2/data/ModMain.h"
 #include "model2/data/ModPreFile.h"
+#include "model2/data/ModTestData.h"
+#include "model2/factory/FrmTestData.h"
 #include "model2/settings/FrmEMG.h"
 #include "model2/shell/tests/Model2ShellFixture.h"
 #include "tests/support/DialogDriver.h"
@@ -112,6 +115,8 @@ class RadioCommandsTest : public QObject {
 
   void cleanup() {
     Link::CommMode = 0;
+    ModTestData::FactoryMode = false;
+    ModTestData::TestDataSet = false;
     fx_.Cleanup();
     pty_.reset();
     radio_.reset();
@@ -307,6 +312,49 @@ class RadioCommandsTest : public QObject {
     QCOMPARE(Texts(), (std::vector<std::string>{Lang(2002)}));
     QCOMPARE(Link::CommMode, 0);
     QVERIFY(Sent().empty());
+  }
+
+  void factoryWriteSendsTheCalibrationBlockOnlyOnceItIsSet() {
+    // the program started again with the bench's marker file: factory mode
+    fx_.CloseMain();
+    fx_.dir->write("TestData.ini", "KPWX20_7731_Bench_CalibrationSet");
+    w_ = fx_.Start();
+    QVERIFY(w_ && ModTestData::FactoryMode);
+    radio_->MarkAllUnused();
+    radio_->memory[0x004C] = 0xFF;
+    for (int i = 0; i < 16; ++i) radio_->calibration[i] = static_cast<std::uint8_t>(0xC0 + i);
+
+    // nothing has set the calibration bytes since the start: an ordinary write
+    fx_.msg->answer(platform::vbOK);
+    w_->MnuProWrite->trigger();
+    QCOMPARE(fx_.msg->shown.back().text, Lang(2005));
+    platform::Bytes first;
+    std::array<std::uint8_t, 32> held{};
+    pty_->Locked([&](sim::SimRadio& r) {
+      first = r.fromProgram;
+      held = r.calibration;
+    });
+    QVERIFY(StartsWith(first, "PROGRAM\x02"));
+    for (int i = 0; i < 16; ++i) QCOMPARE(int(held[i]), 0xC0 + i);
+
+    // the calibration dialog's OK sets them; the next write opens with the factory word
+    auto edit = DialogWatcher::Watch<FrmTestData>([](FrmTestData* d) {
+      d->Text1[2]->setText("5A");
+      d->CommandOK->click();
+    });
+    w_->mnuTestData->trigger();
+    edit.reset();
+    QVERIFY(ModTestData::TestDataSet);
+    fx_.msg->answer(platform::vbOK);
+    w_->MnuProWrite->trigger();
+    QCOMPARE(fx_.msg->shown.back().text, Lang(2005));
+    const auto sent = Sent();
+    const std::string factory = std::string(::LinkConstants::DefaultFactoryWakeUpWord) + "\x02";
+    const auto at = std::search(sent.begin(), sent.end(), factory.begin(), factory.end());
+    QVERIFY(at != sent.end());
+    QCOMPARE(int(radio_->calibration[2]), 0x5A);
+    QCOMPARE(int(radio_->calibration[0]), 0xC0);  // the radio's own
+    QCOMPARE(int(radio_->calibration[15]), 0xCF);
   }
 
  private:

@@ -683,6 +683,21 @@ class FrmCHBatchTest : public QObject {
     QCOMPARE(ch.TxDCSInvert, ch.RxDCSInvert);
   }
 
+  // The custom-tone entry carries a Chinese text in Chinese; it still means the custom tone.
+  void customToneEntryInChinese() {
+    ModMain::SetLanguage(2);
+    settingstest::Data::SetChannels({1});
+    Choose({UseRxTone, UseTxTone});
+    Open();
+    QCOMPARE(d_->Combo1[0]->itemText(52), QString::fromUtf8("自定义亚音"));
+    d_->Combo1[0]->setCurrentIndex(52);
+    Apply();
+    QCOMPARE(Channel(1)->RxToneType, Integer(1));
+    QCOMPARE(Channel(1)->RxCTCSS, Integer(51));
+    QCOMPARE(Channel(1)->TxToneType, Integer(1));
+    QCOMPARE(Channel(1)->TxCTCSS, Integer(51));
+  }
+
   // Random tones draw decode before encode for each channel, from one new seed per run.
   void randomTones() {
     FixedRandom random({0.0, 0.5, 0.9999999, 0.01});

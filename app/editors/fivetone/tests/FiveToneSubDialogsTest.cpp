@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 using namespace fivetonetest;
 
@@ -301,6 +303,39 @@ class FiveToneSubDialogsTest : public QObject, fivetonetest::Fixture {
     QCOMPARE(Working().PTTIDBegin.Code.text(), std::string("12345B1E234"));
     QCOMPARE(Working().PTTIDEnd.Code.text(), std::string("E1E2345E4142434445464748"));
     QCOMPARE(int(Working().PTTIDEnd.CodeLen), 24);
+  }
+
+  // A scroll commits the open code editor and closes it; a call composed afterwards for that row
+  // stays when another cell is entered and when OK is pressed.
+  void composedRowKeptAfterItsEditorWasScrolledAway() {
+    Working().SpecialSeparator = 0;
+    Frm5Tone* d = Open();
+    QVERIFY(d);
+    ClickCell(5, 2);
+    QTest::keyClicks(d->Text3, "123");
+    const QPoint at = Grid()->CellRect(6, 2).center();
+    QWheelEvent wheel(at, Grid()->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Grid()->viewport(), &wheel);
+    QVERIFY(Grid()->verticalScrollBar()->value() > 0);
+    QVERIFY(d->Text3->isHidden());
+    QCOMPARE(Edited().Entries[4].Code.text(), std::string("123"));
+
+    ModalDriver<FrmSpecial> ani([](FrmSpecial* s) {
+      QCOMPARE(s->Combo1[0]->currentText(), QString("4"));
+      Pick(s->Combo1[1], 1);
+      QTest::mouseClick(s->CommandOK, Qt::LeftButton);
+    });
+    QTest::mouseClick(d->Command1, Qt::LeftButton);
+    QCOMPARE(ani.opened, 1);
+    ClickCell(7, 2);
+    const FiveToneEntry& e = Edited().Entries[4];
+    QCOMPARE(e.Code.text(), std::string("12345SelfID"));
+    QCOMPARE(int(e.CodeLen), 11);
+    QCOMPARE(Grid()->TextMatrix(5, 1), QString("ANI"));
+    QCOMPARE(Grid()->TextMatrix(5, 2), QString("12345"));
+    QTest::mouseClick(d->CommandOK, Qt::LeftButton);
+    QCOMPARE(Working().Entries[4].Code.text(), std::string("1234512345"));
   }
 
   // ------------------------------------------------------------------ composer, called ID

@@ -507,6 +507,27 @@ class Frm5ToneTest : public QObject {
     QVERIFY(WorkingRadioData == before);
   }
 
+  // Clicking into the code list with a short own ID: the box refuses once and keeps the focus;
+  // the click opens no editor, which would take the focus and refuse a second time.
+  void shortOwnIdRefusedOnceWhenTheCodeListIsClicked() {
+    Working().OwnID.setEmpty();  // new data
+    Frm5Tone* d = Open();
+    QVERIFY(d);
+    QVERIFY(d->Text2->hasFocus());
+    ClickCell(3, 2);
+    QCOMPARE(int(msg_->shown.size()), 1);
+    QCOMPARE(QString::fromStdString(msg_->shown[0].text), Msg900C());
+    QVERIFY(d->Text2->hasFocus());
+    QVERIFY(NoEditor());
+    QCOMPARE(d->CurTone5Row, Integer(0));
+
+    // with an own ID the same cell opens
+    Type(d->Text2, "12345");
+    ClickCell(3, 2);
+    QVERIFY(EditorOver(d->Text3, 3, 2));
+    QCOMPARE(int(msg_->shown.size()), 1);
+  }
+
   void newDataWithoutOwnIdCancelsQuietly() {
     Working().OwnID.setEmpty();
     Frm5Tone* d = Open();
