@@ -286,6 +286,7 @@ void ShellWindow::BuildStatusBar() {
     p->setFrameShadow(QFrame::Sunken);
   }
   sbPanels[0]->setObjectName("Status");
+  sbPanels[0]->setText("Status");  // nothing in the programs writes to it
   sbStatusBar->addWidget(sbPanels[0], 1);
   sbStatusBar->addPermanentWidget(sbPanels[1]);
   sbStatusBar->addPermanentWidget(sbPanels[2]);

@@ -58,7 +58,7 @@ class ShellWindow : public QMainWindow {
   QFrame* picSplitter = nullptr;  // the bar shown while the splitter is dragged
   QToolBar* tbToolBar = nullptr;
   QStatusBar* sbStatusBar = nullptr;
-  std::array<QLabel*, 3> sbPanels{};  // "Status", date, time
+  std::array<QLabel*, 3> sbPanels{};  // the text panel "Status", the date, the time
   bool SplitterDragging = false;
 
   // The menus both programs have: File, Model, Program and View.

@@ -36,7 +36,7 @@ bool IsNumber(std::string_view text) {
   return digits > 0;
 }
 
-std::optional<std::int64_t> ParseScaled(std::string_view text, int decimals) {
+std::optional<std::int64_t> ParseScaled(std::string_view text, int decimals, Rounding rounding) {
   text = Trim(text);
   if (!IsNumber(text)) return std::nullopt;
   auto point = text.find('.');
@@ -50,8 +50,17 @@ std::optional<std::int64_t> ParseScaled(std::string_view text, int decimals) {
     int d = i < static_cast<int>(frac.size()) ? frac[i] - '0' : 0;
     v = v * 10 + d;
   }
-  // Half away from zero: the first dropped digit decides.
-  if (static_cast<int>(frac.size()) > decimals && frac[decimals] >= '5') ++v;
+  if (static_cast<int>(frac.size()) > decimals) {
+    // Half away from zero: the first dropped digit decides. Half to even: an exact half (a 5 and
+    // nothing but zeros after it) goes to the even unit.
+    const std::string_view dropped = frac.substr(static_cast<std::size_t>(decimals));
+    const bool exactHalf = dropped[0] == '5' && dropped.find_first_not_of('0', 1) == std::string_view::npos;
+    if (rounding == Rounding::HalfEven && exactHalf) {
+      if (v % 2 != 0) ++v;
+    } else if (dropped[0] >= '5') {
+      ++v;
+    }
+  }
   return v;
 }
 

@@ -24,12 +24,21 @@ namespace freq {
 // (leading and trailing blanks allowed).
 bool IsNumber(std::string_view text);
 
-// A decimal text as a whole number of 10^-decimals units, rounded half away from zero on the
-// digits; nullopt when the text is not a plain decimal number or does not fit.
-std::optional<std::int64_t> ParseScaled(std::string_view text, int decimals);
+// How a decimal text with more digits than wanted is rounded: half away from zero, or an exact half
+// to the even unit.
+enum class Rounding { HalfAwayFromZero, HalfEven };
 
-// A decimal text in MHz as 10 Hz units (rounded half away from zero to the nearest 10 Hz).
-inline std::optional<Freq10> ParseMHz(std::string_view text) { return ParseScaled(text, 5); }
+// A decimal text as a whole number of 10^-decimals units, rounded on the digits (half away from
+// zero unless told otherwise); nullopt when the text is not a plain decimal number or does not fit.
+std::optional<std::int64_t> ParseScaled(std::string_view text, int decimals,
+                                        Rounding rounding = Rounding::HalfAwayFromZero);
+
+// A decimal text in MHz as 10 Hz units (rounded to the nearest 10 Hz, half away from zero unless
+// told otherwise).
+inline std::optional<Freq10> ParseMHz(std::string_view text,
+                                      Rounding rounding = Rounding::HalfAwayFromZero) {
+  return ParseScaled(text, 5, rounding);
+}
 
 // A scaled whole number (10^-scale units) written with intDigits integer digits at least
 // (zero-padded, 0 = no leading zero beyond the one digit) and `decimals` decimals, rounded half

@@ -83,12 +83,13 @@ void WriteSetupFile() {
                                       SetupFilePath());
 }
 
-void LoadFeatureFlags(FeatureFlagSet& flags, const FeatureFlagSet& onError) {
+void LoadFeatureFlags(FeatureFlagSet& flags, const FeatureFlagSet& onError, bool createMissing) {
   const std::string path = SettingFilePath();
   std::vector<std::uint8_t> bytes;
   bool ok;
   if (!QFileInfo::exists(QString::fromStdString(path)))
-    ok = platform::WriteFileAtomic(path, bytes);  // opening for records creates the file empty
+    // opening for records creates the file empty
+    ok = !createMissing || platform::WriteFileAtomic(path, bytes);
   else
     ok = platform::FileExists(path) && platform::ReadWholeFile(path, bytes);
   if (!ok) {

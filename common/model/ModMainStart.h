@@ -29,11 +29,12 @@ void ReadSetupFile(Integer firstPort);
 void WriteSetupFile();
 
 // "Setting.ini": one record of four signed 16-bit little-endian flags. Loading creates a missing
-// file empty; a missing or empty file gives 0, 0, 0, 0; a file that cannot be opened or read
-// gives onError. Saving writes the record over the first 8 bytes (a longer tail is kept); false
-// when the file cannot be written.
+// file empty when createMissing is set (the first program's start-up does; the second program's
+// never creates a file by reading it); a missing or empty file gives 0, 0, 0, 0; a file that
+// cannot be opened or read gives onError. Saving writes the record over the first 8 bytes (a
+// longer tail is kept); false when the file cannot be written.
 using FeatureFlagSet = std::array<Integer, 4>;
-void LoadFeatureFlags(FeatureFlagSet& flags, const FeatureFlagSet& onError);
+void LoadFeatureFlags(FeatureFlagSet& flags, const FeatureFlagSet& onError, bool createMissing = true);
 bool SaveFeatureFlags(const FeatureFlagSet& flags);
 // The first program's flags (ModGlobeV::FeatureFlags); an unreadable file gives 1, 1, 1, 0.
 void LoadFeatureFlags();

@@ -16,6 +16,11 @@ namespace shared = ::ModShowFreFun;
 
 std::string Fmt9(Freq10 f) { return freq::FormatMHz(f, 3, 5); }
 
+// A typed frequency in whole 10 Hz units, an exact half rounded to the even unit.
+std::optional<Freq10> ParseTyped(const std::string& text) {
+  return freq::ParseMHz(text, freq::Rounding::HalfEven);
+}
+
 Freq10 Validate(Freq10 f, Freq10 low, Freq10 high, Freq10 (*snap)(Freq10)) {
   if (f < low || f > high) return shared::ClampFreq(f, low, high);
   return snap(f);
@@ -66,18 +71,18 @@ std::string OffsetTxText(const std::string& rxText, int direction, const std::st
 }
 
 std::string FormatRxFreq(const std::string& text) {
-  const auto f = freq::ParseMHz(text);
+  const auto f = ParseTyped(text);
   return Fmt9(f ? ValidateRxFreq(*f) : shared::GetLowLimitWithWarning(ModGlobeV::RxLowLimit));
 }
 
 std::string FormatTxFreq(const std::string& text) {
-  const auto f = freq::ParseMHz(text);
+  const auto f = ParseTyped(text);
   return Fmt9(f ? ValidateTxFreq(*f) : shared::GetLowLimitWithWarning(ModGlobeV::TxLowLimit));
 }
 
 std::string CalcTxByOffset(const std::string& offsetText, const std::string& rxText, int direction) {
-  const auto offset = freq::ParseMHz(offsetText);
-  const auto rx = freq::ParseMHz(rxText);
+  const auto offset = ParseTyped(offsetText);
+  const auto rx = ParseTyped(rxText);
   if (!offset || !rx) return "000.00000";
   const bool adds = direction == 0 || direction == 2;
   const Freq10 tx = ValidateTxFreq(adds ? *rx + *offset : *rx - *offset);

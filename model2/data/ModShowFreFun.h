@@ -40,8 +40,9 @@ Freq10 ValidateRxFreq(Freq10 f);
 template <BinaryFloat T> Freq10 ValidateRxFreq(T f) = delete;
 Freq10 ValidateTxFreq(Freq10 f);
 template <BinaryFloat T> Freq10 ValidateTxFreq(T f) = delete;
-// The validated frequency of a text as "000.00000"; a text that is not a number gives the low edge
-// after warning 2001.
+// The validated frequency of a text as "000.00000" (the text taken in whole 10 Hz units, an exact
+// half rounded to the even unit); a text that is not a number gives the low edge after warning
+// 2001.
 std::string FormatRxFreq(const std::string& text);
 std::string FormatTxFreq(const std::string& text);
 // The offset that the validated transmit frequency really has, "000.00000": direction 0 or 2 adds

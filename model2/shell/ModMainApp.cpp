@@ -39,8 +39,11 @@ bool Main() {
     ::ModFunLang::InitButtonCaptions();
     ModPrintEnglish::InitPrintCaption();
   };
-  // An unreadable "Setting.ini" leaves every feature off.
-  p.loadFeatureFlags = [] { ::ModMain::LoadFeatureFlags(ModGlobeV::FeatureFlags, {0, 0, 0, 0}); };
+  // An unreadable "Setting.ini" leaves every feature off; a missing one is not created here (the
+  // end of the program writes it).
+  p.loadFeatureFlags = [] {
+    ::ModMain::LoadFeatureFlags(ModGlobeV::FeatureFlags, {0, 0, 0, 0}, /*createMissing=*/false);
+  };
   p.createMainWindow = []() -> QMainWindow* { return new frmMain; };
   return ::ModMain::Main(p);
 }

@@ -119,6 +119,19 @@ TEST_F(Model2Data, OutOfBandFrequenciesGoToTheEdgeAfterTheWarning) {
   EXPECT_EQ(Warnings(), 6);
 }
 
+// A typed frequency becomes whole 10 Hz units rounded to the nearest, an exact half to the even
+// unit, before it is snapped: 145.008325 is 14500832 (a point off the 8.33 kHz raster, down onto
+// the 2.5 kHz grid), a hair more is 14500833 (an 8.33 kHz point, kept).
+TEST_F(Model2Data, TypedFrequenciesRoundHalfToEvenBeforeTheSnap) {
+  UseBand(3);
+  EXPECT_EQ(FormatRxFreq("145.008325"), "145.00750");
+  EXPECT_EQ(FormatTxFreq("145.0083250"), "145.00750");
+  EXPECT_EQ(FormatRxFreq("145.0083251"), "145.00833");
+  EXPECT_EQ(FormatRxFreq("145.008335"), "145.00750");  // 14500834: off the raster
+  EXPECT_EQ(FormatRxFreq("145.008345"), "145.00750");  // 14500834 again (4 is even)
+  EXPECT_EQ(Warnings(), 0);
+}
+
 TEST_F(Model2Data, OffsetOfTheValidatedTransmitFrequency) {
   UseBand(3);
   EXPECT_EQ(CalcTxByOffset("0.6", "145.0", 2), "000.60000");

@@ -27,6 +27,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
@@ -184,6 +185,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(TreeKeys(w->tvTreeView), tree);
     QCOMPARE(VisibleItems(w->mnuEdit), edit);
     QCOMPARE(VisibleItems(w->MnuHelp), QStringList({"MnuHelpAbout"}));
+    // reading the flags never creates the file; the end of the program writes it
+    QCOMPARE(platform::FileExists(::ModMain::SettingFilePath()), file != "-");
     const std::vector<std::uint8_t> before = ReadBytes(::ModMain::SettingFilePath());
     // a flag learnt during the run is kept for the next one
     ModGlobeV::FeatureFlags[3] = 1;
@@ -268,6 +271,9 @@ class MainWindowTest : public QObject {
     QCOMPARE(VisibleItems(w->mnuPro), QStringList({"mnuProRead", "MnuProWrite", "MnuProPassWord"}));
     QCOMPARE(VisibleItems(w->MnuView), QStringList({"MnuViewToolBar", "MnuViewStatusBar"}));
     QVERIFY(w->MnuViewToolBar->isChecked() && w->MnuViewStatusBar->isChecked());
+    // the status bar: the text panel "Status", then the date and the time
+    QCOMPARE(w->sbPanels[0]->text(), QString("Status"));
+    QCOMPARE(w->sbPanels[1]->text(), QDate::currentDate().toString("yyyy-MM-dd"));
     const std::pair<QAction*, QKeySequence> shortcuts[] = {
         {w->mnuFileNew, QKeySequence(Qt::CTRL | Qt::Key_N)},
         {w->mnuFileOpen, QKeySequence(Qt::CTRL | Qt::Key_O)},
