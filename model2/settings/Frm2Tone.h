@@ -9,9 +9,12 @@
 namespace Model2 {
 
 // The second model's code list and divider constant: a divider is 6,500,000 / (2 x tone) in the
-// header and 6,500,000 / (16 x tone) in the code list.
-inline constexpr TwoToneProfile TwoToneDialogProfile{
-    .Codes = TwoToneEntryCount, .DividerConstant = 6500000, .DefaultZeroDividers = false};
+// header and 6,500,000 / (16 x tone) in the code list. The tone boxes' labels put the letter after
+// the tone text ("Decode tone A").
+inline constexpr TwoToneProfile TwoToneDialogProfile{.Codes = TwoToneEntryCount,
+                                                     .DividerConstant = 6500000,
+                                                     .DefaultZeroDividers = false,
+                                                     .ToneLetterFirst = false};
 
 class Frm2Tone : public ::Frm2Tone {
   Q_OBJECT

@@ -199,7 +199,10 @@ void Frm2Tone::SetCaptions() {
   CommandOK->setText(kit::OptionText(60024));
   CommandCancel->setText(kit::OptionText(60025));
   const QString tone = kit::OptionText(60056);
-  for (int i = 0; i < 4; ++i) Label3[i]->setText(QChar('A' + i) + tone);
+  for (int i = 0; i < 4; ++i) {
+    const QString letter(QChar('A' + i));
+    Label3[i]->setText(profile_.ToneLetterFirst ? letter + tone : tone + letter);
+  }
   Combo2[1]->clear();
   Combo2[1]->addItem(kit::OptionText(60057));
   Combo2[1]->addItem(kit::OptionText(60058));

@@ -33,6 +33,8 @@ struct TwoToneProfile {
   long DividerConstant = ModTwoTone::DividerConstant;
   // A header divider whose two bytes are 0 is shown as 1843 (7, 51) and kept so in the edit copy.
   bool DefaultZeroDividers = true;
+  // The tone boxes' labels: the letter before the tone text ("A Tone (Hz)"), or after it.
+  bool ToneLetterFirst = true;
 };
 
 class Frm2Tone : public KitDialog {

@@ -6,6 +6,7 @@
 
 #include "app/editors/settings/tests/TwoToneTestSupport.h"
 #include "app/kit/FlexGrid.h"
+#include "app/kit/Module1.h"
 #include "common/model/ModDataDefine.h"
 #include "common/model/ModShowFreFun.h"
 #include "common/model/ModGlobeV.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -305,6 +307,26 @@ class Frm2ToneTest : public QObject {
     QCOMPARE(g->TextMatrix(6, 3), QString("PRN"));
     QCOMPARE(g->CellForeColor(32, 0), QColor(0, 0, 255));
     QVERIFY(d.Text1->isHidden() && d.Text3->isHidden());
+  }
+
+  // The tone boxes' labels are the tone text followed by the letter, in both languages, and still
+  // end 100 twips before their boxes.
+  void toneLabelsEndWithTheirLetter() {
+    for (int lang : {1, 2}) {
+      ::ModMain::SetLanguage(lang);
+      const QString tone = QString::fromStdString(::ModFunLang::GetSectionText("OPTION", 60056));
+      Frm2Tone d;
+      d.Load();
+      for (int i = 0; i < 4; ++i) {
+        QCOMPARE(d.Label3[i]->text(), tone + QChar('A' + i));
+        QCOMPARE(d.Label3[i]->geometry().right() + 1 + Module1::TwipsToPixels(100),
+                 d.Text2[i]->x());
+      }
+    }
+    ::ModMain::SetLanguage(1);
+    Frm2Tone d;
+    d.Load();
+    QCOMPARE(d.Label3[3]->text(), QString("Decode tone D"));
   }
 
   // Random records load, OK and Cancel without a fault; after OK every header byte lies in the
