@@ -14,8 +14,8 @@ void FileCommands::Commit() {
 }
 
 std::string FileCommands::NewDataPrompt() const {
-  // the language file's text, read afresh each time
-  return ModFunLang::GetSectionText("MSG", 9001);
+  // the language file's text, read afresh each time into a buffer of 512 characters
+  return ModFunLang::GetSectionText("MSG", "9001", 512);
 }
 
 bool FileCommands::OfferSave(const std::string& prompt, bool stopWhenUnsaved) {

@@ -57,7 +57,16 @@ bool WriteGroup(const std::vector<FileImage>& files) {
     }
   }
   for (std::size_t i = 0; i < files.size(); ++i) {
-    if (platform::WriteFileAtomic(files[i].path, files[i].bytes)) continue;
+    const std::vector<std::uint8_t>& bytes = files[i].bytes;
+    bool written;
+    if (files[i].keepTail && old[i] && old[i]->size() > bytes.size()) {
+      std::vector<std::uint8_t> over = *old[i];
+      std::copy(bytes.begin(), bytes.end(), over.begin());
+      written = platform::WriteFileAtomic(files[i].path, over);
+    } else {
+      written = platform::WriteFileAtomic(files[i].path, bytes);
+    }
+    if (written) continue;
     for (std::size_t j = i; j-- > 0;) {
       if (old[j]) {
         platform::WriteFileAtomic(files[j].path, *old[j]);

@@ -26,6 +26,8 @@ bool ReadPrefix(const std::string& path, std::size_t maxBytes, std::vector<std::
 struct FileImage {
   std::string path;
   std::vector<std::uint8_t> bytes;
+  // The bytes go over the start of the file: a longer file already there keeps what follows them.
+  bool keepTail = false;
 };
 
 // Replaces every file of the group atomically, one after the other. When one cannot be written,

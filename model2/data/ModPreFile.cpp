@@ -260,11 +260,14 @@ bool SaveDataFile(const std::string& path) {
   bool ok = !path.empty() && count >= 0 && count <= ChannelTableSize;
   std::string tedPath;
   if (ok) {
+    // Written in place: a longer file already there keeps its bytes beyond the record (and the
+    // channel file its records beyond the count); nothing reads them.
     std::vector<FileImage> files;
-    files.push_back({path, PackDataFile(rec, Mod_Matrix::HeaderBuffer)});
+    files.push_back({path, PackDataFile(rec, Mod_Matrix::HeaderBuffer), true});
     files.push_back({ChannelFileName(path),
                      datafileio::PackRecords(
-                         std::span<const ChannelRecord>(ModDataDefine::WorkingChannels), count)});
+                         std::span<const ChannelRecord>(ModDataDefine::WorkingChannels), count),
+                     true});
     if (ModTestData::FactoryMode) {
       tedPath = ModTestData::TestDataFileOf(path);
       files.push_back({tedPath, ::ModTestData::TestDataFileBytes(tedPath, ModTestData::TestData)});
@@ -333,7 +336,8 @@ bool WriteChannelFile(const std::string& dataPath, Integer count) {
   return datafileio::WriteGroup(
       {{ChannelFileName(dataPath),
         datafileio::PackRecords(std::span<const ChannelRecord>(ModDataDefine::SavedChannels),
-                                count)}});
+                                count),
+        true}});
 }
 
 bool ReadChannelFile(const std::string& dataPath, Integer count) {

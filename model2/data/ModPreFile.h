@@ -61,7 +61,8 @@ void LoadWorkFromFileCopy();
 
 // Asks for the file password (the data's password offered; Cancel keeps it and the save goes on)
 // and writes the working data to path with the header and its side files. Every file is replaced
-// atomically and the saved copy is updated only when all of them are written; then path becomes
+// atomically (a longer file keeps its bytes beyond what is written, which nothing reads) and the
+// saved copy is updated only when all of them are written; then path becomes
 // ModGlobeV::DataFileName. A failure shows "file error." and leaves the old files, the file name
 // and the saved copy as they were. True when saved. Without argument: ModGlobeV::DataFileName.
 bool SaveDataFile();

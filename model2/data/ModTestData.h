@@ -26,8 +26,9 @@ using ::ModTestData::TestDataFileName;  // calibration file last loaded or saved
 // nobody has set never overwrite the radio's calibration.
 extern bool TestDataSet;
 
-// The calibration side file of a data file ("radio.dat" -> "radio.ted").
-std::string TestDataFileOf(const std::string& dataPath);
+// The calibration side file of a data file ("radio.dat" -> "radio.ted"), named as the first
+// program names it.
+using ::ModTestData::TestDataFileOf;
 
 // The shared calibration file routines on the 16 bytes: a file's first 16 bytes into a buffer,
 // a buffer over the first 16 bytes of a file (both remember the path when they succeed).

@@ -371,6 +371,30 @@ TEST_F(DataFiles, AFailedSaveKeepsTheOldFilesTheNameAndTheDataModified) {
   EXPECT_FALSE(fs::exists(path("missing")));
 }
 
+TEST_F(DataFiles, SavingOverLongerFilesWritesInPlace) {
+  // longer files already there: the data file and the channel file of five records
+  const std::vector<std::uint8_t> oldDat(9000, 0xEE);
+  const std::vector<std::uint8_t> oldFre(5 * 108, 0xDD);
+  WriteBytes(path("long.dat"), oldDat);
+  WriteBytes(path("long.fre"), oldFre);
+  SaveAs("long.dat");
+  const auto dat = ReadBytes(path("long.dat"));
+  ASSERT_EQ(dat.size(), oldDat.size());
+  const auto fresh = ModPreFile::PackDataFile(ModGlobeV::SavedRadioData, Mod_Matrix::HeaderBuffer);
+  EXPECT_TRUE(std::equal(fresh.begin(), fresh.end(), dat.begin()));
+  EXPECT_TRUE(std::all_of(dat.begin() + 8631, dat.end(), [](auto b) { return b == 0xEE; }));
+  const auto fre = ReadBytes(path("long.fre"));
+  ASSERT_EQ(fre.size(), oldFre.size());
+  EXPECT_EQ(Le16(fre, 2 * 108), VfoChannelNo);  // the three channels saved
+  EXPECT_TRUE(std::all_of(fre.begin() + 3 * 108, fre.end(), [](auto b) { return b == 0xDD; }));
+  // nothing reads what follows: the file opens as saved
+  const State saved = Take();
+  UseBand(50);
+  ASSERT_TRUE(ModPreFile::OpenDataFile(path("long.dat")));
+  EXPECT_TRUE(Take() == saved);
+  EXPECT_FALSE(ModPreFile::IsDataModified());
+}
+
 TEST_F(DataFiles, FactoryModeCarriesTheSixteenCalibrationBytes) {
   ModTestData::FactoryMode = true;
   ModTestData::TestData = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};

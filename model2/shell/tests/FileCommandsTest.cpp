@@ -10,6 +10,7 @@
 #include "model2/shell/Frm_File_Password.h"
 #include "model2/shell/tests/Model2ShellFixture.h"
 #include "platform/AtomicFile.h"
+#include "platform/Profile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -241,6 +242,20 @@ class FileCommandsTest : public QObject {
     f_.msg->answer(platform::vbCancel);
     w_->mnuFileOpen->trigger();
     QVERIFY(files_->shown.empty());
+  }
+
+  // The save prompt of New is the language file's text, read afresh each time, of up to 511
+  // characters.
+  void newPromptTakesUpTo511Characters() {
+    std::string text;
+    for (int i = 0; i < 60; ++i) text += "Changed " + std::to_string(i) + ". ";
+    QVERIFY(text.size() > 511);
+    QVERIFY(platform::WritePrivateProfileString("MSG", "9001", text,
+                                                f_.dir->file("language/english.ini")));
+    Modify();
+    f_.msg->answer(platform::vbCancel);
+    w_->mnuFileNew->trigger();
+    QCOMPARE(Shown(), std::vector<std::string>{text.substr(0, 511)});
   }
 
   void newAndInitialiseReset() {
