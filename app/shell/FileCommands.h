@@ -52,10 +52,11 @@ class FileCommands {
   // The main window is closing (a value still being edited already joined the data): the save
   // prompt of File > New; false keeps the program running.
   bool ConfirmExit();
+  // The save prompt of File New, Exit and Read: the language file's text, read afresh.
+  std::string NewDataPrompt() const;
 
  private:
   void Commit();
-  std::string NewDataPrompt() const;
   // The open or save dialog on the name in force; "" when cancelled.
   std::string ChooseFile(bool save) const;
   Profile p_;

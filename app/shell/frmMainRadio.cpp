@@ -82,7 +82,7 @@ void frmMain::DetachRadioLink() {
 
 void frmMain::mnuProRead_Click() {
   RadioCommands::Read(this, Commands([this] { CommitPendingEdits(); }, [this] {
-                        return files_->OfferSave(ModFunLang::GetSectionText("MSG", 9001),
+                        return files_->OfferSave(files_->NewDataPrompt(),
                                                  /*stopWhenUnsaved=*/false);
                       }));
 }

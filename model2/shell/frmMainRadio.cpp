@@ -93,7 +93,7 @@ void frmMain::ShowSessionCommands() {
 void frmMain::mnuProRead_Click() {
   if (SessionRunning()) return;
   RadioCommands::Read(this, Commands([this] {
-                        return files_->OfferSave(::ModFunLang::GetSectionText("MSG", 9001));
+                        return files_->OfferSave(files_->NewDataPrompt());
                       }));
   ShowSessionCommands();
 }

@@ -22,6 +22,7 @@
 #include "common/model/ModPreFile.h"
 #include "common/model/ModTestData.h"
 #include "common/model/tests/CodecTestSupport.h"
+#include "platform/Profile.h"
 #include "platform/serial/QtCommPort.h"
 #include "tests/support/DialogDriver.h"
 #include "tests/support/SimRadio.h"
@@ -199,12 +200,25 @@ class RadioCommandsTest : public QObject {
   void readWithUnsavedChanges_data() {
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("reads");
-    QTest::newRow("Cancel cancels the read") << int(platform::vbCancel) << false;
-    QTest::newRow("No reads without saving") << int(platform::vbNo) << true;
+    QTest::addColumn<bool>("longPrompt");
+    QTest::newRow("Cancel cancels the read") << int(platform::vbCancel) << false << false;
+    QTest::newRow("No reads without saving") << int(platform::vbNo) << true << false;
+    QTest::newRow("a prompt text of 511 characters and more")
+        << int(platform::vbCancel) << false << true;
   }
   void readWithUnsavedChanges() {
     QFETCH(int, answer);
     QFETCH(bool, reads);
+    QFETCH(bool, longPrompt);
+    const std::string langFile = dir_->file("language/english.ini");
+    const std::string oldPrompt = platform::GetPrivateProfileString("MSG", "9001", "", langFile);
+    std::string prompt = oldPrompt;
+    if (longPrompt) {
+      prompt.clear();
+      for (int i = 0; prompt.size() < 600; ++i) prompt += "Changed " + std::to_string(i) + ". ";
+      QVERIFY(platform::WritePrivateProfileString("MSG", "9001", prompt, langFile));
+      prompt = prompt.substr(0, 511);
+    }
     radio_->MarkAllUnused();
     ModGlobeV::WorkingRadioData.ChannelCount = 0;
     ModPreFile::SaveWorkToFileCopy();
@@ -213,7 +227,8 @@ class RadioCommandsTest : public QObject {
     msg_->answer(answer);
     msg_->answer(platform::vbOK);
     w_->ToolButton("TCommRead")->trigger();
-    QCOMPARE(msg_->shown[0].text, ModFunLang::GetSectionText("MSG", 9001));
+    if (longPrompt) QVERIFY(platform::WritePrivateProfileString("MSG", "9001", oldPrompt, langFile));
+    QCOMPARE(msg_->shown[0].text, prompt);
     QCOMPARE(msg_->shown[0].style, platform::vbYesNoCancel | platform::vbExclamation);
     const auto wire = Wire();
     if (reads) {
