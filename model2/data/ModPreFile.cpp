@@ -220,7 +220,10 @@ void PutInSavedCopy(const Contents& c, const std::string& path) {
   ModTestData::SavedTestData = c.ted;
   if (c.tedRead) {
     ModTestData::TestDataFileName = ModTestData::TestDataFileOf(path);
-    ModTestData::TestDataSet = true;  // the working bytes take them right after
+    // The working bytes take them right after. Sixteen 00h bytes are what a data file saved
+    // before anybody set the calibration carries: they count as not set, so a factory write never
+    // sends them over the radio's own calibration.
+    ModTestData::TestDataSet = c.ted != ModTestData::TestDataBuffer{};
   }
 }
 

@@ -418,6 +418,18 @@ TEST_F(DataFiles, FactoryModeCarriesTheSixteenCalibrationBytes) {
   EXPECT_EQ(ModTestData::TestData[0], 0x30);
   EXPECT_EQ(ModTestData::TestData[15], 0x3F);
 
+  // a data file saved before the calibration was set carries sixteen 00h bytes: opening it puts
+  // them in place but leaves them not set, even after bytes that were
+  ModTestData::TestData.fill(0);
+  SaveAs("unset.dat");
+  EXPECT_EQ(ReadBytes(path("unset.ted")), std::vector<std::uint8_t>(16, 0));
+  ASSERT_TRUE(ModPreFile::OpenDataFile(path("fac.dat")));
+  ASSERT_TRUE(ModTestData::TestDataSet);
+  ASSERT_TRUE(ModPreFile::OpenDataFile(path("unset.dat")));
+  EXPECT_EQ(ModTestData::TestData, ModTestData::TestDataBuffer{});
+  EXPECT_FALSE(ModTestData::TestDataSet);
+  EXPECT_FALSE(ModPreFile::IsDataModified());
+
   // a missing calibration file is no error and sets nothing; the bytes kept stay as set as they were
   fs::remove(path("fac.ted"));
   ModTestData::TestDataSet = false;
