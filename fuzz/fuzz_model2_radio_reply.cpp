@@ -111,6 +111,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     if (!b.empty() && b[0] == 0x57 && Link::CommMode != Link::ModeWrite) __builtin_trap();
   };
   Link::AttachLink(&port, &timer, &host, M::ModTestData::Link(), &M::ModCommFun::LinkProfile());
+  Link::SetFramePause([](int) {});  // the replies come at once: no time passes here
   return 0;
 }
 

@@ -149,6 +149,20 @@ TEST_F(Model2Pty, InformationReadFetches0010hTo00F0hWithoutABar) {
                          ModComm::CommData.begin() + 0x10));
 }
 
+TEST_F(Model2Pty, EveryFrameFollowsTheReplyBeforeItAfterAPauseOf2ms) {
+  radio.MarkAllUnused();
+  radio.UseChannel(1);
+  radio.memory[0x004C] = 0xFF;
+  ASSERT_TRUE(Run(Link::ModeRead));
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"read done"}));
+  ASSERT_GT(radio.commands.size(), 100u);
+  // the radio has the whole command only once the program has paused after the last reply
+  std::int64_t shortest = INT64_MAX;
+  for (std::size_t i = 1; i < radio.commands.size(); ++i)
+    shortest = std::min(shortest, radio.commands[i].timeUs - radio.commands[i - 1].timeUs);
+  EXPECT_GE(shortest, 2000);
+}
+
 TEST_F(Model2Pty, InformationReadOfARadioSwitchedOffFailsAfterThreeWakeUps) {
   radio.faults.silent = true;
   ASSERT_TRUE(Run(Link::ModeInfoRead));
