@@ -488,6 +488,7 @@ void EndComm(bool success) {
     if (success) {
       if (mode == ModeRead) {
         const std::string text = ModFunLang::GetLangText(2004);
+        if (FactoryMode()) gCalibration->ReadSucceeded();
         gHost->ApplyRadioBand();
         gHost->GetCommData();
         gProfile->NameNewData();

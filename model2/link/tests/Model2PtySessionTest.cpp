@@ -431,6 +431,37 @@ TEST_F(Factory2Pty, ReadFetchesTheCalibrationBlockFirstAndKeepsAllSixteenBytes) 
   for (const auto& c : radio.commands) EXPECT_NE(c.kind, "factory-wake");
 }
 
+TEST_F(Factory2Pty, FailedReadLeavesTheCalibrationBytesAsTheyWere) {
+  radio.MarkAllUnused();
+  radio.UseChannel(3);
+  for (int i = 0; i < 16; ++i) ModTestData::TestData[i] = static_cast<std::uint8_t>(0x10 + i);
+  ModTestData::SavedTestData = ModTestData::TestData;
+  ModTestData::TestDataSet = true;  // loaded from a calibration file
+  const auto edited = ModTestData::TestData;
+  ModPreFile::SaveWorkToFileCopy();
+  // the calibration block arrives, then a block of the read is never answered
+  radio.faults.dropReadAddr = 0x2040;
+  radio.faults.dropReadTimes = -1;
+  msg->answer(platform::vbCancel);
+  ASSERT_TRUE(Run(Link::ModeRead));
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"retry?", "read failed"}));
+  Bytes start = Opening();
+  Append(start, ReadRequest(0x0000));
+  EXPECT_EQ(Start(start.size()), start);
+  EXPECT_EQ(ModTestData::TestData, edited);
+  EXPECT_EQ(ModTestData::SavedTestData, edited);
+  EXPECT_FALSE(ModPreFile::IsDataModified());
+
+  // the same read that gets through takes the radio's bytes
+  msg->shown.clear();
+  radio.faults.dropReadTimes = 0;
+  ASSERT_TRUE(Run(Link::ModeRead));
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"read done"}));
+  EXPECT_TRUE(std::equal(ModTestData::TestData.begin(), ModTestData::TestData.end(),
+                         radio.calibration.begin()));
+  EXPECT_EQ(ModTestData::SavedTestData, ModTestData::TestData);
+}
+
 TEST_F(Factory2Pty, WriteTakesTheRadiosOwnBytesAndWritesTheEditedOnesThenProgram) {
   SetChannels({1});
   for (int i = 0; i < 16; ++i) ModTestData::TestData[i] = static_cast<std::uint8_t>(0x20 + i);
