@@ -2,8 +2,9 @@
 // radio on a pseudo-terminal sending its bytes at 9600 baud (10 bits a byte), for the first model
 // (32 KB) and the second (16 KB, every channel and entry in use, so every pass is as long as it
 // gets). The figure that matters is "ratio": elapsed time over the wire-time limit (bytes on the
-// line x 10 / 9600). The program adds no waiting of its own between a reply and the next command,
-// so it stays near 1 (goal: at most 1.05).
+// line x 10 / 9600, plus for the second model the 2 ms its radio wants before every frame). The
+// program adds no other waiting between a reply and the next command, so it stays near 1 (goal:
+// at most 1.05).
 #include "common/link/ModCommFun.h"
 #include "common/link/ModCommSpeed.h"
 #include "common/link/LinkGlobals.h"
@@ -104,7 +105,8 @@ void RunSession(benchmark::State& state, int mode, bool secondModel) {
     const double elapsed = t.nsecsElapsed() / 1e9;
     pty.Stop();
     ModCommFun::DetachLink();
-    const double wire = static_cast<double>(pty.wireBytes()) * 10.0 / 9600.0;
+    const double pauses = secondModel ? static_cast<double>(radio.commands.size()) * 0.002 : 0.0;
+    const double wire = static_cast<double>(pty.wireBytes()) * 10.0 / 9600.0 + pauses;
     state.SetIterationTime(elapsed);
     state.counters["wire_bytes"] = static_cast<double>(pty.wireBytes());
     state.counters["wire_s"] = wire;

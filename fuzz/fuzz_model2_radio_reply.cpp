@@ -8,8 +8,8 @@
 //   3 n arbitrary bytes without an echo.
 // Whatever the radio says, in whichever state the session is, it must end with a result within a
 // bounded number of time-outs, never store a reply outside the image, never touch the calibration
-// bytes 0000h-000Fh of the image, never send a write frame in a read, and in a factory write
-// change no calibration byte but the radio's own (0, 1, 14 and 15).
+// bytes 0000h-000Fh of the image, never send a write frame in a read, in a factory write change
+// no calibration byte but the radio's own (0, 1, 14 and 15), and in a read that fails change none.
 #include "common/link/LinkConstants.h"
 #include "common/link/ModCommFun.h"
 #include "common/link/ModPassWord.h"
@@ -54,7 +54,11 @@ class FuzzHost : public Link::SessionHost {
                                                 : Link::PasswordDialogResult::StillWrong;
   }
   void ApplyRadioBand() override { M::ModComm::ApplyRadioBand(); }
-  void GetCommData() override { M::ModComm::GetCommData(); }
+  void GetCommData() override {
+    unpacked = true;
+    M::ModComm::GetCommData();
+  }
+  bool unpacked = false;  // a read has succeeded
   void GetRadioInfoFromComm() override { M::ModComm::GetRadioInfoFromComm(); }
 
  private:
@@ -111,6 +115,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     if (!b.empty() && b[0] == 0x57 && Link::CommMode != Link::ModeWrite) __builtin_trap();
   };
   Link::AttachLink(&port, &timer, &host, M::ModTestData::Link(), &M::ModCommFun::LinkProfile());
+  Link::SetFramePause([](int) {});  // the replies come at once: no time passes here
   return 0;
 }
 
@@ -140,6 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   M::ModTestData::TestDataSet = true;
   for (int k = 0; k < 16; ++k) M::ModTestData::TestData[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(0x20 + k);
   const auto edited = M::ModTestData::TestData;
+  host.unpacked = false;
   const bool write = Link::CommMode == Link::ModeWrite;
   if (write && M::ModTestData::FactoryMode)
     Link::Calibration()->StartFactoryComm();
@@ -184,5 +190,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int k = 2; k <= 13; ++k)
     if ((write || !M::ModTestData::FactoryMode) && M::ModTestData::TestData[static_cast<std::size_t>(k)] != edited[static_cast<std::size_t>(k)])
       __builtin_trap();
+  // a read that failed leaves every calibration byte as it was
+  if (!write && !host.unpacked && M::ModTestData::TestData != edited) __builtin_trap();
   return 0;
 }

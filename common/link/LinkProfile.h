@@ -56,6 +56,9 @@ class LinkProfile {
   // A frame the port refuses to send shows text 2002 and ends the session as failed (else the
   // frame counts as sent and unanswered).
   virtual bool PortFailureEndsSession() const { return false; }
+  // A pause before every frame is sent (milliseconds), so that the radio has turned its line
+  // round after its reply.
+  virtual int FramePauseMs() const { return 0; }
 
   // Stores what the identify reply says into the model's globals.
   virtual void StoreIdentity(const RadioIdentity& identity) = 0;

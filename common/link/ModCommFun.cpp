@@ -10,8 +10,10 @@
 #include "platform/MsgBox.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <exception>
+#include <thread>
 
 namespace ModCommFun {
 
@@ -75,6 +77,15 @@ bool Asked(const Bytes& b, Answer kind) {
 
 int Show(const std::string& text, int style) { return ShowSessionMessage(text, style); }
 
+void SleepFor(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+FramePause gPause = SleepFor;
+
+// The profile's pause before a frame.
+void PauseBeforeFrame() {
+  const int ms = gProfile->FramePauseMs();
+  if (ms > 0 && gPause) gPause(ms);
+}
+
 void StopTimer() {
   if (gTimer) gTimer->Stop();
 }
@@ -130,6 +141,12 @@ void DetachLink() {
   gHost = &gNoHost;
   gCalibration = nullptr;
   gProfile = &FirstModelProfile();
+}
+
+FramePause SetFramePause(FramePause pause) {
+  const FramePause old = gPause;
+  gPause = pause;
+  return old;
 }
 
 PersonWait::PersonWait() : old_(WaitingForPerson) {
@@ -276,6 +293,7 @@ bool SendCommand(const Bytes& bytes, int replyLen) {
   if (!gPort) return false;
   EchoLen = static_cast<int>(bytes.size());
   Remember(bytes);
+  PauseBeforeFrame();
   ArmTimer();
   gPort->SetRThreshold(EchoLen + replyLen);
   gPort->ClearBuffers();
@@ -329,6 +347,7 @@ void SendEnd() {
   if (!gPort) return;
   Remember({'E', 'N', 'D'});
   EchoLen = static_cast<int>(LastCommand.size());
+  PauseBeforeFrame();
   gPort->ClearBuffers();
   gPort->SetRThreshold(EchoLen + 1);
   if (!gPort->Output(LastCommand) && EndOnRefusedFrame()) return;
@@ -469,6 +488,7 @@ void EndComm(bool success) {
     if (success) {
       if (mode == ModeRead) {
         const std::string text = ModFunLang::GetLangText(2004);
+        if (FactoryMode()) gCalibration->ReadSucceeded();
         gHost->ApplyRadioBand();
         gHost->GetCommData();
         gProfile->NameNewData();

@@ -65,6 +65,11 @@ SessionHost* Host();
 CalibrationLink* Calibration();
 LinkProfile& Profile();
 
+// Waits the link profile's pause before a frame: a real sleep of that many milliseconds, unless
+// a run in virtual time (fuzzing) has put its own wait in place. Returns the wait it replaced.
+using FramePause = void (*)(int ms);
+FramePause SetFramePause(FramePause pause);
+
 // Marks the time a message or dialog of the session is open: the response timer is stopped and
 // received bytes are not dispatched meanwhile.
 class PersonWait {

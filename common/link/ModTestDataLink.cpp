@@ -35,12 +35,14 @@ void Store(const platform::Bytes& b, bool headerOnly) {
   if (b.size() < e + 4 + BlockLen) return;
   const TransferProfile& p = Profile();
   const int addr = b[e + 1] * 256 + b[e + 2];
+  const std::span<Byte> to = !headerOnly && !p.readData.empty() ? p.readData : p.data;
   for (int i = 0; i < BlockLen; ++i) {
     const int a = addr + i;
-    if (a < 0 || a >= AreaSize()) continue;  // never outside the calibration bytes
+    // never outside the calibration bytes
+    if (a < 0 || a >= AreaSize() || a >= static_cast<int>(to.size())) continue;
     if (headerOnly && std::find(p.radioBytes.begin(), p.radioBytes.end(), a) == p.radioBytes.end())
       continue;
-    p.data[static_cast<std::size_t>(a)] = b[e + 4 + i];
+    to[static_cast<std::size_t>(a)] = b[e + 4 + i];
   }
 }
 
@@ -63,6 +65,9 @@ class Transfer : public ModCommFun::CalibrationLink {
   void StartReadTestData() override { ModTestData::StartReadTestData(); }
   void StartWriteTestData() override { ModTestData::StartWriteTestData(); }
   void WriteNextTestBlock() override { ModTestData::WriteNextTestBlock(); }
+  void ReadSucceeded() override {
+    if (Profile().readSucceeded) Profile().readSucceeded();
+  }
   bool RestartWithFactoryWord() const override {
     return ModTestData::FactoryMode && g_calibrationPending && !ModTestData::CalibrationWritten;
   }

@@ -23,8 +23,13 @@ struct TransferProfile {
   // Whether a factory write may send the bytes; when not, the write runs as an ordinary one and
   // leaves the radio's calibration alone. Null: always.
   std::function<bool()> bytesSet;
+  // Where a factory read stores the bytes until its session has ended successfully (as many as
+  // data); empty: straight into data.
+  std::span<Byte> readData;
   // A factory read has stored every calibration byte. Null: nothing more.
   std::function<void()> bytesRead;
+  // The read session that stored them has ended successfully. Null: nothing more.
+  std::function<void()> readSucceeded;
 };
 // The first model's: ModTestData::TestData, bytes 0 and 1 the radio's, always sent.
 TransferProfile FirstModelTransfer();

@@ -65,6 +65,8 @@ class CalibrationLink {
   virtual void StartReadTestData() = 0;
   virtual void StartWriteTestData() = 0;
   virtual void WriteNextTestBlock() = 0;
+  // A read session has ended successfully: the calibration bytes it read become the working ones.
+  virtual void ReadSucceeded() {}
   // A factory write whose calibration area is not written yet: a restart of the session opens the
   // radio with the factory word again, so that the calibration transfer is repeated.
   virtual bool RestartWithFactoryWord() const { return false; }

@@ -43,6 +43,8 @@ class SecondModel : public Link::LinkProfile {
     return state == Link::StateWakeUp || state == Link::StateIdentify;
   }
   bool PortFailureEndsSession() const override { return true; }
+  // the radio wants 2 ms between its reply and the next frame
+  int FramePauseMs() const override { return 2; }
 
   void StoreIdentity(const Link::RadioIdentity& id) override { ModCommFun::StoreIdentity(id); }
   void ReadNextBlock() override { ModCommFun::ReadNextBlock(); }

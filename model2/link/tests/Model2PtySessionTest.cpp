@@ -149,6 +149,20 @@ TEST_F(Model2Pty, InformationReadFetches0010hTo00F0hWithoutABar) {
                          ModComm::CommData.begin() + 0x10));
 }
 
+TEST_F(Model2Pty, EveryFrameFollowsTheReplyBeforeItAfterAPauseOf2ms) {
+  radio.MarkAllUnused();
+  radio.UseChannel(1);
+  radio.memory[0x004C] = 0xFF;
+  ASSERT_TRUE(Run(Link::ModeRead));
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"read done"}));
+  ASSERT_GT(radio.commands.size(), 100u);
+  // the radio has the whole command only once the program has paused after the last reply
+  std::int64_t shortest = INT64_MAX;
+  for (std::size_t i = 1; i < radio.commands.size(); ++i)
+    shortest = std::min(shortest, radio.commands[i].timeUs - radio.commands[i - 1].timeUs);
+  EXPECT_GE(shortest, 2000);
+}
+
 TEST_F(Model2Pty, InformationReadOfARadioSwitchedOffFailsAfterThreeWakeUps) {
   radio.faults.silent = true;
   ASSERT_TRUE(Run(Link::ModeInfoRead));
@@ -415,6 +429,37 @@ TEST_F(Factory2Pty, ReadFetchesTheCalibrationBlockFirstAndKeepsAllSixteenBytes) 
   EXPECT_EQ(ModTestData::SavedTestData, ModTestData::TestData);
   EXPECT_FALSE(ModPreFile::IsDataModified());
   for (const auto& c : radio.commands) EXPECT_NE(c.kind, "factory-wake");
+}
+
+TEST_F(Factory2Pty, FailedReadLeavesTheCalibrationBytesAsTheyWere) {
+  radio.MarkAllUnused();
+  radio.UseChannel(3);
+  for (int i = 0; i < 16; ++i) ModTestData::TestData[i] = static_cast<std::uint8_t>(0x10 + i);
+  ModTestData::SavedTestData = ModTestData::TestData;
+  ModTestData::TestDataSet = true;  // loaded from a calibration file
+  const auto edited = ModTestData::TestData;
+  ModPreFile::SaveWorkToFileCopy();
+  // the calibration block arrives, then a block of the read is never answered
+  radio.faults.dropReadAddr = 0x2040;
+  radio.faults.dropReadTimes = -1;
+  msg->answer(platform::vbCancel);
+  ASSERT_TRUE(Run(Link::ModeRead));
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"retry?", "read failed"}));
+  Bytes start = Opening();
+  Append(start, ReadRequest(0x0000));
+  EXPECT_EQ(Start(start.size()), start);
+  EXPECT_EQ(ModTestData::TestData, edited);
+  EXPECT_EQ(ModTestData::SavedTestData, edited);
+  EXPECT_FALSE(ModPreFile::IsDataModified());
+
+  // the same read that gets through takes the radio's bytes
+  msg->shown.clear();
+  radio.faults.dropReadTimes = 0;
+  ASSERT_TRUE(Run(Link::ModeRead));
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"read done"}));
+  EXPECT_TRUE(std::equal(ModTestData::TestData.begin(), ModTestData::TestData.end(),
+                         radio.calibration.begin()));
+  EXPECT_EQ(ModTestData::SavedTestData, ModTestData::TestData);
 }
 
 TEST_F(Factory2Pty, WriteTakesTheRadiosOwnBytesAndWritesTheEditedOnesThenProgram) {
