@@ -105,13 +105,10 @@ ChannelRecord ViewRecordOrEmpty(int no) {
 constexpr int kComboWord[20] = {1, 2, 3, 4, 5, 6, 7, 8, 0, 9, 14, 20, -1, -1, 21, 24, 22, 25, 23, 26};
 constexpr int kCheckWord[16] = {15, 13, 12, 11, 18, 17, 16, 10, 19, 28, 29, 30, 31, 32, 33, 27};
 
-// The characters the frequency editors take ("0" to "9" and "."), and those the name editor takes
-// (printable ASCII without "\" and "~"). Every way text enters an editor passes its filter:
+// The characters the frequency editors take ("0" to "9" and "."); the name editor takes printable
+// ASCII without "\" and "~" (kit::NameChars). Every way text enters an editor passes its filter:
 // typed keys, Shift+Insert, the context menu's Paste, middle-click and drag and drop.
-QChar FreqChar(QChar c) { return (c >= '0' && c <= '9') || c == '.' ? c : QChar(); }
-QChar NameChar(QChar c) {
-  return c.unicode() >= 32 && c.unicode() <= 126 && c != '\\' && c != '~' ? c : QChar();
-}
+kit::CharFilter FreqChars() { return kit::Chars("0123456789.", false); }
 
 // Ctrl+C, Ctrl+V and Ctrl+X (the characters 3, 22 and 24), which the text editors swallow; the
 // other clipboard keys (Shift+Insert, Ctrl+Insert, Shift+Delete) and the context menu work.
@@ -162,7 +159,7 @@ void frmMain::BuildListControls() {
   QWidget* vp = g0->viewport();
   // The filter goes in first, so the window's key handler (Enter, the swallowed Ctrl keys) sees a
   // key before it; the editors keep the standard context menu.
-  auto text = [&](const char* name, int maxLen, QChar (*chars)(QChar)) {
+  auto text = [&](const char* name, int maxLen, const kit::CharFilter& chars) {
     auto* t = new QLineEdit(vp);
     t->setObjectName(name);
     kit::SetCharFilter(t, chars, maxLen);
@@ -172,10 +169,10 @@ void frmMain::BuildListControls() {
     cellEditors_.push_back(t);
     return t;
   };
-  TextFreRx = text("TextFreRx", 9, FreqChar);
-  TextFreTx = text("TextFreTx", 9, FreqChar);
-  TextName = text("TextName", 6, NameChar);
-  kit::SetCharFilter(Text2, FreqChar, 8);
+  TextFreRx = text("TextFreRx", 9, FreqChars());
+  TextFreTx = text("TextFreTx", 9, FreqChars());
+  TextName = text("TextName", 6, kit::NameChars());
+  kit::SetCharFilter(Text2, FreqChars(), 8);
   Text2->installEventFilter(this);
 
   auto list = [&](const char* name) {

@@ -333,8 +333,9 @@ void frmMain::OtherToolButton(const QString& key) {
 bool frmMain::eventFilter(QObject* watched, QEvent* e) {
   if (watched == MSFlexGrid1[0] && e->type() == QEvent::KeyPress) {
     const auto* k = static_cast<QKeyEvent*>(e);
+    // the Enter character: the Enter key, on the keypad too, alone or with Shift
     if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
-        (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        (k->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == Qt::NoModifier) {
       RunCommand([this] { MSFlexGrid1_KeyPress(0, 13); });
       return true;
     }

@@ -363,6 +363,20 @@ class ChannelListTest : public QObject {
     QCOMPARE(opened_, QList<int>({204, 7, 9, 201}));
   }
 
+  // Enter with Shift held is the Enter character too, on the keyboard and on the keypad; with
+  // Ctrl or Alt held it is not.
+  void shiftEnterOpensTheEditorAsEnterDoes() {
+    AnswerEditors();
+    FocusRow(7);
+    QTest::keyClick(g_, Qt::Key_Return, Qt::ShiftModifier);
+    g_->SetCurrentCell(8, 2);
+    QTest::keyClick(g_, Qt::Key_Enter, Qt::ShiftModifier | Qt::KeypadModifier);
+    g_->SetCurrentCell(9, 2);
+    QTest::keyClick(g_, Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClick(g_, Qt::Key_Return, Qt::AltModifier);
+    QCOMPARE(opened_, QList<int>({7, 8}));
+  }
+
   // The editor's OK stores the channel and the list redraws its row.
   void editorOKRedrawsTheRow() {
     SetChannels({204});
