@@ -18,7 +18,7 @@ bool GridWheelProc(QTableWidget* grid, QEvent* e) {
   else if (dy == -120) key = Qt::Key_Down;
   if (key == 0) return false;
   QCoreApplication::postEvent(grid, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
-  return false;
+  return true;
 }
 
 }  // namespace ModGrid

@@ -7,8 +7,9 @@ class QTableWidget;
 namespace ModGrid {
 
 // One wheel notch (120) without a mouse button or modifier held queues an Up or Down key to the
-// grid, so the current row moves by one and the cell-entry rule applies; the wheel event itself
-// still goes on to the grid. Returns false (the event is never consumed).
+// grid, so the current row moves by one, the cell-entry rule applies and the view follows the row
+// only as far as it must. Returns true for such a notch, which the caller then swallows so that the
+// view does not also scroll by several rows; any other wheel event returns false and scrolls as usual.
 bool GridWheelProc(QTableWidget* grid, QEvent* e);
 
 }  // namespace ModGrid

@@ -1004,8 +1004,7 @@ bool frmMain::ListEventFilter(QObject* watched, QEvent* e) {
   if (!MSFlexGrid1[0] || !MSFlexGrid1[2] || !TextFreRx) return false;
   for (int i : {0, 2}) {
     if (watched == MSFlexGrid1[i]->viewport() && e->type() == QEvent::Wheel) {
-      ModGrid::GridWheelProc(MSFlexGrid1[i], e);
-      return false;
+      return ModGrid::GridWheelProc(MSFlexGrid1[i], e);
     }
   }
   if (e->type() == QEvent::Show) {

@@ -263,8 +263,9 @@ bool FrmCommuBook::eventFilter(QObject* watched, QEvent* e) {
       if (FormLoaded) OpenEditor();
       return true;
     }
-    if (watched == MSFlexGrid1->viewport() && e->type() == QEvent::Wheel)
-      ModGrid::GridWheelProc(MSFlexGrid1, e);  // the wheel still scrolls the grid as well
+    if (watched == MSFlexGrid1->viewport() && e->type() == QEvent::Wheel &&
+        ModGrid::GridWheelProc(MSFlexGrid1, e))
+      return true;
   }
   return KitDialog::eventFilter(watched, e);
 }

@@ -638,6 +638,12 @@ class ChannelListTest : public QObject {
     wheel(-120, Qt::NoModifier, Qt::LeftButton);
     wheel(-240, Qt::NoModifier, Qt::NoButton);
     QCOMPARE(g_->Row(), 41);
+    // a notch moves the row, not the view: rows that can be seen stay where they are
+    g_->SetCurrentCell(1, 4);
+    g_->verticalScrollBar()->setValue(0);
+    for (int i = 0; i < 4; ++i) wheel(-120, Qt::NoModifier, Qt::NoButton);
+    QCOMPARE(g_->Row(), 5);
+    QCOMPARE(g_->verticalScrollBar()->value(), 0);
   }
 
   // ---------------------------------------------------------------- broadcast grid
