@@ -11,6 +11,7 @@
 #include "common/model/ModShowFreFun.h"
 #include "platform/System.h"
 #include "tests/support/DialogDriver.h"
+#include "tests/support/LookCheck.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -681,6 +682,17 @@ class FrmCHBatchTest : public QObject {
     QCOMPARE(ch.TxToneType, ch.RxToneType);
     QCOMPARE(ch.TxDCS, ch.RxDCS);
     QCOMPARE(ch.TxDCSInvert, ch.RxDCSInvert);
+  }
+
+  // With every item chosen, each option and check box shows its whole caption in both languages.
+  void captionsFitTheirButtons() {
+    for (int lang : {1, 2}) {
+      ModMain::SetLanguage(lang);
+      BatchItemFlags.fill(1);
+      QVERIFY(Open());
+      QCOMPARE(testenv::CutCaptions(d_.get()), QStringList());
+      d_.reset();
+    }
   }
 
   // The custom-tone entry carries a Chinese text in Chinese; it still means the custom tone.
