@@ -690,7 +690,7 @@ class FrmCHBatchTest : public QObject {
       ModMain::SetLanguage(lang);
       BatchItemFlags.fill(1);
       QVERIFY(Open());
-      QCOMPARE(testenv::CutCaptions(d_.get()), QStringList());
+      QCOMPARE(testenv::CutCaptions(d_.get()).join("; "), QString());
       d_.reset();
     }
   }
