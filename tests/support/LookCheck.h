@@ -33,22 +33,25 @@ inline QStringList CutCaptions(QWidget* window) {
   return out;
 }
 
-// Visible lists of the window whose widest item is wider than the text field of the list.
+// The widest item of the list that is wider than the list's text field; empty when every item
+// fits.
+inline QString TooWideItem(const QComboBox* c) {
+  QStyleOptionComboBox opt;
+  opt.initFrom(c);
+  opt.editable = c->isEditable();
+  const int room =
+      c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c).width();
+  for (int i = 0; i < c->count(); ++i)
+    if (c->fontMetrics().horizontalAdvance(c->itemText(i)) > room) return c->itemText(i);
+  return {};
+}
+
+// Visible lists of the window with an item wider than the list's text field.
 inline QStringList NarrowLists(QWidget* window) {
   QStringList out;
-  for (QComboBox* c : window->findChildren<QComboBox*>()) {
-    if (!c->isVisibleTo(window)) continue;
-    QStyleOptionComboBox opt;
-    opt.initFrom(c);
-    opt.editable = c->isEditable();
-    const int room =
-        c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c).width();
-    for (int i = 0; i < c->count(); ++i)
-      if (c->fontMetrics().horizontalAdvance(c->itemText(i)) > room) {
-        out << c->objectName() + ": " + c->itemText(i);
-        break;
-      }
-  }
+  for (QComboBox* c : window->findChildren<QComboBox*>())
+    if (c->isVisibleTo(window))
+      if (const QString item = TooWideItem(c); !item.isEmpty()) out << c->objectName() + ": " + item;
   return out;
 }
 

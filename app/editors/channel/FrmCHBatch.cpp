@@ -33,6 +33,7 @@ namespace {
 
 constexpr double kLabelGap = 100;   // twips between an input's caption and the input
 constexpr double kBoxW = 1575, kBoxH = 285;
+constexpr double kToneListW = 1860;  // the two tone lists, ending 60 twips before their row's box
 constexpr double kListH = 345;
 constexpr double kCheckH = 255;
 constexpr double kButtonH = 375;
@@ -273,7 +274,8 @@ void FrmCHBatch::BuildParameterInputs() {
 
   // decode tone
   Label3[2] = NewLabel(p, "Label3_2", 120, 2880);
-  Combo1[0] = NewList(p, 0, 2040, 3120, kBoxW);
+  // the tone lists run on towards the random box for "Custom CTCSS"
+  Combo1[0] = NewList(p, 0, 2040, 3120, kToneListW);
   Label4[3]->move(0, kit::Twips(3120));
   Check3[0] = NewCheck(p, "Check3", 0, 3960, 3120, kOptionW);
   text2(5, 3480);
@@ -282,7 +284,7 @@ void FrmCHBatch::BuildParameterInputs() {
 
   // encode tone
   Label3[3] = NewLabel(p, "Label3_3", 120, 3720);
-  Combo1[1] = NewList(p, 1, 2040, 3960, kBoxW);
+  Combo1[1] = NewList(p, 1, 2040, 3960, kToneListW);
   Label4[5]->move(0, kit::Twips(3960));
   Check3[2] = NewCheck(p, "Check3", 2, 3960, 3960, 1395);
   Check3[1] = NewCheck(p, "Check3", 1, 5400, 3960, kOptionW);

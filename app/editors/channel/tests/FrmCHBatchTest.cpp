@@ -695,6 +695,20 @@ class FrmCHBatchTest : public QObject {
     }
   }
 
+  // The two tone lists show their longest entry whole in both languages and stay clear of the
+  // boxes on their rows.
+  void toneListsShowTheirLongestEntry() {
+    for (int lang : {1, 2}) {
+      ModMain::SetLanguage(lang);
+      BatchItemFlags.fill(1);
+      QVERIFY(Open());
+      for (int i : {0, 1}) QCOMPARE(testenv::TooWideItem(d_->Combo1[i]), QString());
+      QVERIFY(d_->Combo1[0]->geometry().right() < d_->Check3[0]->geometry().left());
+      QVERIFY(d_->Combo1[1]->geometry().right() < d_->Check3[2]->geometry().left());
+      d_.reset();
+    }
+  }
+
   // The custom-tone entry carries a Chinese text in Chinese; it still means the custom tone.
   void customToneEntryInChinese() {
     ModMain::SetLanguage(2);
