@@ -21,7 +21,7 @@ Frm5Tone::Frm5Tone(QWidget* parent) : ::Frm5Tone(parent, FiveToneDialogProfile) 
                      static_cast<QWidget*>(Command4)})
     w->hide();
   kit::Place(Combo1[11], 6240, 3225, 1215, 315);
-  kit::Place(Check1, 4200, 3570, 3255, 300);
+  kit::Place(Check1, SideToneLeft, 3570, 7455 - SideToneLeft, 300);
 }
 
 void Frm5Tone::TakeEditCopy() { SignalEditCopy = ModGlobeV::WorkingRadioData.Signal; }

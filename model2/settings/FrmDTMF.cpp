@@ -22,28 +22,27 @@ FrmDTMF::FrmDTMF(Use use, QWidget* parent) : ::FrmDTMF(use, parent) {
   // left column, top to bottom: ANI, digit time, own ID, separator, group code, decode response,
   // first-digit delay, pre-send delay, reset time, post-send delay, pause time; then the side tone
   // and the four code boxes, each under its caption
-  constexpr double kListLeft = 2640, kListWidth = 1455, kRowHeight = 315;
   double top = 240;
   for (int i : {1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12}) {
     QWidget* input = i == 4 ? static_cast<QWidget*>(Text3) : Combo1[i];
-    kit::Place(input, kListLeft, top, kListWidth, kRowHeight);
-    kit::Place(Label3[i], 120, top, kListLeft - 220, kRowHeight);
+    kit::Place(input, ListLeft, top, ListWidth, RowHeight);
+    kit::Place(Label3[i], 120, top, ListLeft - 220, RowHeight);
     top += 400;
   }
   Label3[1]->show();
   Combo1[1]->show();
-  kit::Place(Check1, 120, top + 60, 3975, kRowHeight);
+  kit::Place(Check1, 120, top + 60, 3975, RowHeight);
   top += 480;
   for (int i = 16; i < 20; ++i) {
     kit::Place(Label1[i], 120, top, 3975, 255);
-    kit::Place(Text2[i], 120, top + 270, 3975, kRowHeight);
+    kit::Place(Text2[i], 120, top + 270, 3975, RowHeight);
     top += 660;
   }
   // the memory list, the PTT-ID mode and the unused list lie below the window's client area
   constexpr double kClientHeight = 8280, kOutside = kClientHeight + 120;
   for (int i : {0, 3, 4}) {
-    kit::Place(Combo1[i], kListLeft, kOutside, kListWidth, kRowHeight);
-    kit::Place(Label3[i], 120, kOutside, kListLeft - 220, kRowHeight);
+    kit::Place(Combo1[i], ListLeft, kOutside, ListWidth, RowHeight);
+    kit::Place(Label3[i], 120, kOutside, ListLeft - 220, RowHeight);
   }
   kit::Place(Frame1, 4320, 120, 4935, 7380);
   kit::Place(CommandOK, 5880, 7680, 1455, 375);

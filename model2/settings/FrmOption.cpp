@@ -128,10 +128,12 @@ FrmOption::FrmOption(QWidget* parent) : KitDialog(parent) {
   int row = 0;
   for (int i : kColumn) {
     makeList(i);
-    kit::Place(Combo1[i], 2160, kRowTop + kRow * row++, 1680, 315);
+    // wide enough for the longest item ("Frequency Mode", "Carrier Operated"), as list 18 is
+    // for "Number Only"
+    kit::Place(Combo1[i], 2160, kRowTop + kRow * row++, 1740, 315);
     if (i == 0) {
       makeList(kSubDisplayList);
-      kit::Place(Combo1[kSubDisplayList], 3900, kRowTop, 1320, 315);
+      kit::Place(Combo1[kSubDisplayList], 3960, kRowTop, 1500, 315);
     }
   }
   for (int k = 0; k < 12; ++k) {

@@ -33,10 +33,13 @@ namespace {
 
 constexpr double kLabelGap = 100;   // twips between an input's caption and the input
 constexpr double kBoxW = 1575, kBoxH = 285;
+constexpr double kToneListW = 1860;  // the two tone lists, ending 60 twips before their row's box
 constexpr double kListH = 345;
 constexpr double kCheckH = 255;
 constexpr double kButtonH = 375;
 constexpr double kOptionW = 1335;
+// An option of the borderless frames on the left (1920 wide, options from 240): up to the frame's end.
+constexpr double kFrameOptionW = 1680;
 constexpr int kLastChannel = MaxChannels;
 
 QString Text(int id) { return kit::LangText(id); }
@@ -119,7 +122,8 @@ void FrmCHBatch::Build() {
 
   // range, in tab order
   Label1 = NewLabel(this, "Label1", 1080, 120);
-  Option1[0] = NewOption(this, "Option1", 0, 1920, 120, 1815);
+  // the first option's caption runs on to Check4, the second's ends at Text1(0)
+  Option1[0] = NewOption(this, "Option1", 0, 1920, 120, 2640);
   Option1[1] = NewOption(this, "Option1", 1, 1920, 480, 1815);
   for (int i = 0; i < 2; ++i) {
     Text1[i] = new QLineEdit(i == 0 ? "1" : "758", this);
@@ -257,11 +261,12 @@ void FrmCHBatch::BuildParameterInputs() {
   // transmit frequency
   QWidget* f7 = frame3(7, 120, 1200, 1920, 1215);
   Label3[1] = NewLabel(f7, "Label3_1", 0, 0);
-  Option3[0] = NewOption(f7, "Option3", 0, 240, 240, 1575);
-  Option3[1] = NewOption(f7, "Option3", 1, 240, 600, 1575);
+  // the options' captions run on to the end of their frame, where the text boxes begin
+  Option3[0] = NewOption(f7, "Option3", 0, 240, 240, kFrameOptionW);
+  Option3[1] = NewOption(f7, "Option3", 1, 240, 600, kFrameOptionW);
   text2(2, 1800);
   pair(Option4, frame3(1, 3840, 1680, 2900, 495), "Option4");
-  Option3[2] = NewOption(f7, "Option3", 2, 240, 960, 1575);
+  Option3[2] = NewOption(f7, "Option3", 2, 240, 960, kFrameOptionW);
   text2(3, 2160);
   text2(4, 2520);
   Label4[2]->move(0, kit::Twips(2520));
@@ -269,7 +274,8 @@ void FrmCHBatch::BuildParameterInputs() {
 
   // decode tone
   Label3[2] = NewLabel(p, "Label3_2", 120, 2880);
-  Combo1[0] = NewList(p, 0, 2040, 3120, kBoxW);
+  // the tone lists run on towards the random box for "Custom CTCSS"
+  Combo1[0] = NewList(p, 0, 2040, 3120, kToneListW);
   Label4[3]->move(0, kit::Twips(3120));
   Check3[0] = NewCheck(p, "Check3", 0, 3960, 3120, kOptionW);
   text2(5, 3480);
@@ -278,7 +284,7 @@ void FrmCHBatch::BuildParameterInputs() {
 
   // encode tone
   Label3[3] = NewLabel(p, "Label3_3", 120, 3720);
-  Combo1[1] = NewList(p, 1, 2040, 3960, kBoxW);
+  Combo1[1] = NewList(p, 1, 2040, 3960, kToneListW);
   Label4[5]->move(0, kit::Twips(3960));
   Check3[2] = NewCheck(p, "Check3", 2, 3960, 3960, 1395);
   Check3[1] = NewCheck(p, "Check3", 1, 5400, 3960, kOptionW);
@@ -289,9 +295,9 @@ void FrmCHBatch::BuildParameterInputs() {
   // channel name
   QWidget* f8 = frame3(8, 120, 4700, 1920, 855);
   Label3[4] = NewLabel(f8, "Label3_4", 0, 0);
-  Option6[0] = NewOption(f8, "Option6", 0, 240, 240, 1575);
+  Option6[0] = NewOption(f8, "Option6", 0, 240, 240, kFrameOptionW);
   text2(7, 4920);
-  Option6[1] = NewOption(f8, "Option6", 1, 240, 600, 1575);
+  Option6[1] = NewOption(f8, "Option6", 1, 240, 600, kFrameOptionW);
   text2(8, 5280);
   text2(9, 5640);
   Label4[7]->move(0, kit::Twips(5640));

@@ -95,6 +95,9 @@ void FrmCHEdit::PlaceControls() {
                                                     {10, 2880}, {4, 3240}, {9, 3600}, {7, 3960},
                                                     {6, 4320}, {13, 4680}, {15, 5040}, {16, 5400}};
   for (const auto& r : rows) kit::Place(Combo1[r.index], 2160, r.top, kInputW, kComboH);
+  // The squelch list offers "CTCSS/DCS and Signalling": it runs on over the empty part of its
+  // row, above the custom-tone caption.
+  kit::Place(Combo1[9], 2160, 3600, 2640, kComboH);
   kit::Place(Combo3[0], 3600, 2520, kToneW, kComboH);
   kit::Place(Combo3[2], 3600, 2520, kToneW, kComboH);
   kit::Place(Check2[0], 4800, 2550, 1000, kCheckH);

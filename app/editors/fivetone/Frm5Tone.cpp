@@ -44,6 +44,7 @@ using ModFiveToneInput::ToAnsi;
 namespace {
 
 constexpr double LabelGap = 100;  // twips between a label and its field
+constexpr double kSettingListW = 1680;  // the settings column's lists
 constexpr int GridRows = FiveToneEntryCount + 1;
 constexpr int GridCols = 6;
 
@@ -265,25 +266,27 @@ Frm5Tone& Frm5Tone::Default() {
 void Frm5Tone::PlaceControls() {
   resize(kit::Twips(13725), kit::Twips(9570));
 
-  // settings column: own ID, then the lists in the order of their rows
+  // settings column: own ID, then the lists in the order of their rows; the lists are wide
+  // enough for "EURO SIGNAL" and "Alert and Reply"
   const int rows[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 9};
   for (int n = 0; n < 11; ++n) {
     const double top = 120 + 345 * n;
     if (rows[n] == 0) kit::Place(Text2, 2640, top, 1215, 300);
-    else kit::Place(Combo1[rows[n]], 2640, top, 1215, 315);
+    else kit::Place(Combo1[rows[n]], 2640, top, kSettingListW, 315);
   }
   kit::Place(Combo1[11], 6240, 120, 1215, 315);
   kit::Place(Combo1[12], 6240, 465, 1215, 315);
-  kit::Place(Check1, 4200, 900, 3255, 300);
+  kit::Place(Check1, SideToneLeft, 900, 7455 - SideToneLeft, 300);
 
   kit::Place(Frame2, 7620, 60, 3900, 3825);
   kit::Place(Combo6, 2160, 300, 1215, 315);
   kit::Place(Frame3, 120, 780, 3660, 2925);
+  // the information code's fields, wide enough for "Remote stun code"
   const double infoTops[] = {360, 780, 1200, 1620};
-  kit::Place(Combo7[0], 1860, infoTops[0], 1680, 315);
-  kit::Place(Combo7[1], 1860, infoTops[1], 1680, 315);
-  kit::Place(Text5, 1860, infoTops[2], 1680, 300);
-  kit::Place(Text7, 1860, infoTops[3], 1680, 300);
+  kit::Place(Combo7[0], 1740, infoTops[0], 1830, 315);
+  kit::Place(Combo7[1], 1740, infoTops[1], 1830, 315);
+  kit::Place(Text5, 1740, infoTops[2], 1830, 300);
+  kit::Place(Text7, 1740, infoTops[3], 1830, 300);
 
   kit::Place(MSHFlexGrid1, 120, 3960, 11400, 3720);
   kit::Place(Command1, 120, 7770, 1575, 375);

@@ -135,6 +135,10 @@ class Frm5Tone : public KitDialog {
   // The first program's dialog, made on first use; it lives until the application object goes.
   static Frm5Tone& Default();
 
+  // Left edge (twips) of the side-tone check box, clear of the settings column's lists; the box
+  // ends under the right edge of the second column's lists (7455).
+  static constexpr double SideToneLeft = 4440;
+
   // Settings: Label1(i) captions Combo1(i) (Label1(0) the own-ID box Text2). There is no
   // Combo1(0).
   std::array<QLabel*, 13> Label1{};

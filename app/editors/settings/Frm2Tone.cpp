@@ -230,8 +230,9 @@ void Frm2Tone::PlaceControls() {
   for (int i = 0; i < 5; ++i) onTab(Combo1[i], {3480, tops[i], 855, comboHeight});
   onTab(Check1, {1920, 3000, 2295, 330});
   onTab(MSHFlexGrid1, {4320, 360, 4935, 4080});
-  onTab(Combo2[0], {2880, 720, 1335, comboHeight});
-  onTab(Combo2[1], {2880, 1200, 1335, comboHeight});
+  // the two decode lists run on over the empty page, wide enough for "Alert and Reply"
+  onTab(Combo2[0], {2880, 720, 1680, comboHeight});
+  onTab(Combo2[1], {2880, 1200, 1680, comboHeight});
   const double toneTops[4] = {2160, 2520, 2880, 3240};
   for (int i = 0; i < 4; ++i) onTab(Text2[i], {2880, toneTops[i], 1335, 330});
 }

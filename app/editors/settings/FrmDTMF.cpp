@@ -55,7 +55,6 @@ FrmDTMF::FrmDTMF(Use use, QWidget* parent) : KitDialog(parent), use_(use) {
   setWindowTitle("DTMF");
 
   // left column: a caption and its list or box per row
-  constexpr double kListLeft = 2640, kListWidth = 1455, kRowHeight = 315;
   for (int i = 0; i < 13; ++i) {
     Label3[i] = new QLabel(this);
     Label3[i]->setObjectName(QString("Label3_%1").arg(i));
@@ -71,16 +70,16 @@ FrmDTMF::FrmDTMF(Use use, QWidget* parent) : KitDialog(parent), use_(use) {
   double top = 240;
   for (int i : rows) {
     QWidget* input = i == 4 ? static_cast<QWidget*>(Text3) : Combo1[i];
-    kit::Place(input, kListLeft, top, kListWidth, kRowHeight);
-    kit::Place(Label3[i], 120, top, kListLeft - 220, kRowHeight);
+    kit::Place(input, ListLeft, top, ListWidth, RowHeight);
+    kit::Place(Label3[i], 120, top, ListLeft - 220, RowHeight);
     top += 400;
   }
   // the lists that never show keep a place of their own in the column
   for (int i : {0, 1, 3}) {
-    kit::Place(Combo1[i], kListLeft, top, kListWidth, kRowHeight);
-    kit::Place(Label3[i], 120, top, kListLeft - 220, kRowHeight);
+    kit::Place(Combo1[i], ListLeft, top, ListWidth, RowHeight);
+    kit::Place(Label3[i], 120, top, ListLeft - 220, RowHeight);
   }
-  kit::Place(Combo1[4], kListLeft, top, kListWidth, kRowHeight);
+  kit::Place(Combo1[4], ListLeft, top, ListWidth, RowHeight);
   for (int i : {0, 1}) {
     Label3[i]->hide();
     Combo1[i]->hide();
@@ -91,7 +90,7 @@ FrmDTMF::FrmDTMF(Use use, QWidget* parent) : KitDialog(parent), use_(use) {
 
   Check1 = new QCheckBox(this);
   Check1->setObjectName("Check1");
-  kit::Place(Check1, 120, top + 60, 3975, kRowHeight);
+  kit::Place(Check1, 120, top + 60, 3975, RowHeight);
   top += 480;
 
   for (int i = 0; i < 20; ++i) {
@@ -103,7 +102,7 @@ FrmDTMF::FrmDTMF(Use use, QWidget* parent) : KitDialog(parent), use_(use) {
   // PTT-ID begin and end, kill and stun below the column, each under its caption
   for (int i = 16; i < 20; ++i) {
     kit::Place(Label1[i], 120, top, 3975, 255);
-    kit::Place(Text2[i], 120, top + 270, 3975, kRowHeight);
+    kit::Place(Text2[i], 120, top + 270, 3975, RowHeight);
     top += 660;
   }
 
@@ -115,8 +114,8 @@ FrmDTMF::FrmDTMF(Use use, QWidget* parent) : KitDialog(parent), use_(use) {
     Label1[i]->setParent(Frame1);
     Text2[i]->setParent(Frame1);
     Label1[i]->setText(QString("M%1").arg(i + 1));
-    kit::Place(Label1[i], 180, 300 + 390 * i, 480, kRowHeight);
-    kit::Place(Text2[i], 720, 300 + 390 * i, 4035, kRowHeight);
+    kit::Place(Label1[i], 180, 300 + 390 * i, 480, RowHeight);
+    kit::Place(Text2[i], 720, 300 + 390 * i, 4035, RowHeight);
   }
   Label2 = new QLabel(Frame1);
   Label2->setObjectName("Label2");

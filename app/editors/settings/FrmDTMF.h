@@ -44,6 +44,10 @@ class FrmDTMF : public KitDialog {
   explicit FrmDTMF(Use use, QWidget* parent = nullptr);
   ~FrmDTMF() override;
 
+  // The left column's lists and own-ID box (twips): wide enough for "Ring and reply", ending where
+  // the code boxes below them end.
+  static constexpr double ListLeft = 2400, ListWidth = 1695, RowHeight = 315;
+
   // Label3(i) captions the list Combo1(i) (Label3(4) the own-ID box Text3). Combo1(0), (1), (3),
   // (4) and Label3(0), (1), (3) are never shown; (1) and (3) still carry the ANI and PTT-ID mode.
   std::array<QLabel*, 13> Label3{};

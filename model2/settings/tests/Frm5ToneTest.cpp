@@ -16,6 +16,7 @@
 #include "model2/data/ModShowFreFun.h"
 #include "tests/support/DialogDriver.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/LookCheck.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -249,6 +250,17 @@ class Frm5ToneTest : public QObject {
     QTest::newRow("EIA") << "EIA" << 2 << QStringList{"0=EIA", "1=" + hz};
     QTest::newRow("empty") << "" << 2 << QStringList{"0=", "1=" + hz};
   }
+  // Every list shows its longest item whole, and the settings column stays clear of the decode
+  // time and the side tone beside its lower end.
+  void listsShowTheirLongestItems() {
+    Frm5Tone* d = Open();
+    QVERIFY(d);
+    QCOMPARE(testenv::NarrowLists(d).join("; "), QString());
+    for (int i = 1; i <= 10; ++i)
+      for (QWidget* w : {static_cast<QWidget*>(d->Label1[11]), static_cast<QWidget*>(d->Check1)})
+        QVERIFY2(!d->Combo1[i]->geometry().intersects(w->geometry()), qPrintable(w->objectName()));
+  }
+
   void standardInfo() {
     QFETCH(QString, name);
     QFETCH(int, lines);

@@ -12,6 +12,7 @@
 #include "common/model/ModMain.h"
 #include "model2/data/ModGlobeV.h"
 #include "platform/MsgBox.h"
+#include "tests/support/LookCheck.h"
 #include "tests/support/TestEnv.h"
 
 #include <QApplication>
@@ -156,6 +157,12 @@ class FrmDTMFTest : public QObject {
     QTest::newRow("PTT-ID mode 2") << "PTTIDMode" << 2 << "EOT" << 2 << 2;
     QTest::newRow("PTT-ID mode 4") << "PTTIDMode" << 4 << "Off" << 0 << 0;
   }
+  // Every list of the column shows its longest entry ("Ring and reply") whole.
+  void listsShowTheirLongestEntries() {
+    auto d = Open();
+    QCOMPARE(testenv::NarrowLists(d.get()).join("; "), QString());
+  }
+
   void showingCorrectsAndOKStores() {
     const ::RadioDataRecord firstModel = ::ModGlobeV::WorkingRadioData;
     dtmftest::FieldCorrection<FrmDTMF>(Rec());

@@ -5,6 +5,7 @@
 #include "model2/settings/tests/Model2SettingsData.h"
 
 #include "app/kit/Kit.h"
+#include "tests/support/LookCheck.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>
@@ -268,6 +269,19 @@ class FrmOptionTest : public QObject {
     QCOMPARE(Option().PowerOnPasswordOn, Integer(0));  // stored by OK only
     d->CommandOK->click();
     QCOMPARE(Option().PowerOnPasswordOn, Integer(1));
+  }
+
+  // Every list of the column is wide enough for its longest item; list 18, shown beside list 0
+  // under the channel-number display, stays clear of it and of the key lists' labels.
+  void listsShowTheirLongestItem() {
+    W(0) = 0;
+    auto d = Open();
+    QCOMPARE(testenv::NarrowLists(d.get()).join("; "), QString());
+    W(0) = 1;
+    d = Open();
+    QVERIFY(d->Combo1[18]->isVisible());
+    QVERIFY(d->Combo1[0]->geometry().right() < d->Combo1[18]->geometry().left());
+    QVERIFY(d->Combo1[18]->geometry().right() < d->Label1[24]->geometry().left());
   }
 
   // List 0 holds list 1 and list 18; the forced selections are stored as chosen ones.

@@ -11,6 +11,7 @@
 #include "common/model/ModShowFreFun.h"
 #include "platform/System.h"
 #include "tests/support/DialogDriver.h"
+#include "tests/support/LookCheck.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -681,6 +682,31 @@ class FrmCHBatchTest : public QObject {
     QCOMPARE(ch.TxToneType, ch.RxToneType);
     QCOMPARE(ch.TxDCS, ch.RxDCS);
     QCOMPARE(ch.TxDCSInvert, ch.RxDCSInvert);
+  }
+
+  // With every item chosen, each option and check box shows its whole caption in both languages.
+  void captionsFitTheirButtons() {
+    for (int lang : {1, 2}) {
+      ModMain::SetLanguage(lang);
+      BatchItemFlags.fill(1);
+      QVERIFY(Open());
+      QCOMPARE(testenv::CutCaptions(d_.get()).join("; "), QString());
+      d_.reset();
+    }
+  }
+
+  // The two tone lists show their longest entry whole in both languages and stay clear of the
+  // boxes on their rows.
+  void toneListsShowTheirLongestEntry() {
+    for (int lang : {1, 2}) {
+      ModMain::SetLanguage(lang);
+      BatchItemFlags.fill(1);
+      QVERIFY(Open());
+      for (int i : {0, 1}) QCOMPARE(testenv::TooWideItem(d_->Combo1[i]), QString());
+      QVERIFY(d_->Combo1[0]->geometry().right() < d_->Check3[0]->geometry().left());
+      QVERIFY(d_->Combo1[1]->geometry().right() < d_->Check3[2]->geometry().left());
+      d_.reset();
+    }
   }
 
   // The custom-tone entry carries a Chinese text in Chinese; it still means the custom tone.

@@ -9,12 +9,14 @@
 #include "app/kit/Kit.h"
 #include "common/model/ModDataDefine.h"
 #include "common/model/ModFreDataFun.h"
+#include "common/model/ModFunLang.h"
 #include "common/model/ModGlobeV.h"
 #include "common/model/ModHyperChannel.h"
 #include "common/model/ModMain.h"
 #include "common/model/ModPreFile.h"
 #include "common/model/ModSelfKillStun.h"
 #include "platform/MsgBox.h"
+#include "tests/support/LookCheck.h"
 #include "tests/support/TestEnv.h"
 
 #include <QApplication>
@@ -395,6 +397,28 @@ class FrmCHEditTest : public QObject {
     QTest::keyClick(d_->Combo1[5], Qt::Key_Up);  // receive tone off
     QCOMPARE(Items(d_->Combo1[9]), QStringList({"Carrier", "Signalling"}));
     QVERIFY(!d_->Combo3[0]->isVisible());
+  }
+
+  // With a tone and signalling all five squelch modes are offered; every shown list, the squelch
+  // list with "CTCSS/DCS and Signalling" among them, shows its longest entry whole in both
+  // languages.
+  void listsShowTheirLongestEntries() {
+    for (int lang : {1, 2}) {
+      ModMain::SetLanguage(lang);
+      SetNormal({8});
+      ChannelRecord& c = *Normal(8);
+      c.RxToneType = 1;
+      c.Signalling = 1;
+      Open(8);
+      QCOMPARE(Items(d_->Combo1[9]).size(), 5);
+      QCOMPARE(testenv::NarrowLists(d_.get()).join("; "), QString());
+      // the wider squelch list stays clear of what stands right of the input column
+      for (QWidget* w : {static_cast<QWidget*>(d_->Label4), static_cast<QWidget*>(d_->Text3),
+                         static_cast<QWidget*>(d_->CommandOK)})
+        QVERIFY(!d_->Combo1[9]->geometry().intersects(w->geometry()));
+      d_.reset();
+    }
+    ModMain::SetLanguage(1);
   }
 
   void showingOrderDecidesTheSquelchAndTheTicks() {

@@ -10,6 +10,7 @@
 #include "common/model/ModGlobeV.h"
 #include "common/model/ModShowFreFun.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/LookCheck.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -252,6 +253,23 @@ class Frm5ToneTest : public QObject {
   }
 
   // ------------------------------------------------------------------ settings
+
+  // In both languages every list shows its longest item whole ("EURO SIGNAL", "Alert and
+  // Reply", "Remote stun code"), and the settings column stays clear of the second column.
+  void listsShowTheirLongestItems() {
+    for (int lang : {1, 2}) {
+      ModMain::SetLanguage(lang);
+      Frm5Tone* d = Open();
+      QVERIFY(d);
+      QCOMPARE(testenv::NarrowLists(d).join("; "), QString());
+      for (int i = 1; i <= 10; ++i)
+        for (QWidget* w : {static_cast<QWidget*>(d->Label1[11]), static_cast<QWidget*>(d->Label1[12]),
+                           static_cast<QWidget*>(d->Check1)})
+          QVERIFY2(!d->Combo1[i]->geometry().intersects(w->geometry()), qPrintable(w->objectName()));
+      d_.reset();
+    }
+    ModMain::SetLanguage(1);
+  }
 
   void settingsShownAndStoredUnchanged() {
     FiveToneData& f = Working();

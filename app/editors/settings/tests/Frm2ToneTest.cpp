@@ -9,6 +9,7 @@
 #include "common/model/ModGlobeV.h"
 #include "common/model/ModShowFreFun.h"
 #include "tests/support/DialogDriver.h"
+#include "tests/support/LookCheck.h"
 #include "tests/support/TestEnv.h"
 
 #include <QApplication>
@@ -483,6 +484,21 @@ class Frm2ToneTest : public QObject {
                d.Combo1[i]->x());
     QCOMPARE(d.Label3[0]->geometry().right() + 1 + Module1::TwipsToPixels(100), d.Text2[0]->x());
     QVERIFY(d.Text1->isHidden() && d.Text3->isHidden());
+  }
+
+  // On both tabs and in both languages every list shows its longest entry whole.
+  void listsShowTheirLongestEntries() {
+    for (int lang : {1, 2}) {
+      ModMain::SetLanguage(lang);
+      Frm2Tone* d = Open();
+      QVERIFY(d);
+      for (int tab = 0; tab < d->SSTab1->count(); ++tab) {
+        testenv::ClickTab(d->SSTab1, tab);
+        QCOMPARE(testenv::NarrowLists(d).join("; "), QString());
+      }
+      d_.reset();
+    }
+    ModMain::SetLanguage(1);
   }
 
   void chineseCaptions() {

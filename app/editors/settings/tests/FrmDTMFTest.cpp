@@ -10,6 +10,7 @@
 #include "common/model/ModMain.h"
 #include "common/model/ModFunLang.h"
 #include "platform/MsgBox.h"
+#include "tests/support/LookCheck.h"
 #include "tests/support/TestEnv.h"
 
 #include <QApplication>
@@ -173,6 +174,19 @@ class FrmDTMFTest : public QObject {
     QTest::newRow("PTT-ID mode 4") << "PTTIDMode" << 4 << "Off" << 0 << 0;
     QTest::newRow("first delay -7") << "FirstDelay" << -7 << "0" << -7 << 0;
   }
+  // In both languages every list of the column shows its longest entry ("Ring and reply") whole
+  // and every caption of the column stands inside the dialog.
+  void listsShowTheirLongestEntries() {
+    for (int lang : {1, 2}) {
+      ModMain::SetLanguage(lang);
+      auto d = Open();
+      QCOMPARE(testenv::NarrowLists(d.get()).join("; "), QString());
+      for (QLabel* l : d->Label3)
+        if (l->isVisibleTo(d.get())) QVERIFY2(l->x() >= 0, qPrintable(l->text()));
+    }
+    ModMain::SetLanguage(1);
+  }
+
   void showingCorrectsAndOKStores() { dtmftest::FieldCorrection<FrmDTMF>(Rec()); }
 
   void ownIdCompletedAtLoad_data() {
