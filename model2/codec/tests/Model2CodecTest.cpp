@@ -709,6 +709,45 @@ TEST_F(Export2, FileLayoutAndCodePage) {
   EXPECT_TRUE(msg->shown.empty());
 }
 
+TEST_F(Export2, OneChannelFileByteForByte) {
+  ChannelRecord& c = Add(1, "014550000");
+  c.Direction = 2;
+  c.Offset = "000060000";
+  c.RxToneType = 2;
+  c.RxDCS = 19;
+  c.RxDCSInvert = 0;
+  c.TxToneType = 1;
+  c.TxCTCSS = 9;
+  c.TxPower = 0;
+  c.Bandwidth = 0;
+  c.Signalling = 0;
+  ASSERT_TRUE(Export());
+  const std::string path = dir->file("one.EPM");
+  ASSERT_TRUE(Mod_AutoTest::SaveEPMFile(path));
+
+  // the count line and the nine cells, quoted, in the simplified-Chinese code page
+  std::string want =
+      "1,9\r\n"
+      "\"\xCF\xD4\xCA\xBE\xD0\xC5\xB5\xC0ID|0\"\r\n"                // 显示信道ID|0
+      "\"\xCD\xA8\xD0\xC5\xD0\xC5\xB5\xC0ID|0\"\r\n"                // 通信信道ID|0
+      "\"\xBD\xD3\xCA\xD5\xC6\xB5\xC2\xCA|145.50000\"\r\n"          // 接收频率|145.50000
+      "\"\xB7\xA2\xC9\xE4\xC6\xB5\xC2\xCA|146.10000\"\r\n"          // 发射频率|146.10000
+      "\"\xBD\xE2\xC2\xEB|D023N\"\r\n"                              // 解码|D023N
+      "\"\xB1\xE0\xC2\xEB|88.5\"\r\n"                               // 编码|88.5
+      "\"\xB9\xA6\xC2\xCA|\xB8\xDF\"\r\n"                           // 功率|高
+      "\"\xBF\xED\xD5\xAD\xB4\xF8|\xBF\xED\xB4\xF8\"\r\n"           // 宽窄带|宽带
+      "\"\xBF\xC9\xD1\xA1\xD0\xC5\xC1\xEE|Off\"\r\n";               // 可选信令|Off
+  // the export map: the channel header blocks 0100h-013Fh and the slot of channel 1 (2000h-201Fh)
+  for (int b = 0; b < 1024; ++b)
+    want += (b >= 0x10 && b <= 0x13) || b == 0x200 || b == 0x201 ? "1\r\n" : "0\r\n";
+  // the image as packed for the radio, one decimal byte a line
+  for (std::uint8_t v : CommData) want += std::to_string(v) + "\r\n";
+  const std::vector<std::uint8_t> got = testenv::ReadBytes(path);
+  EXPECT_EQ(std::string(got.begin(), got.end()), want);
+  EXPECT_EQ(CommData[0x2000 + 8], c.Step);  // the image holds the channel packed
+  EXPECT_TRUE(msg->shown.empty());
+}
+
 TEST_F(Export2, FileThatCannotBeWrittenSaysSo) {
   for (const std::string& path : {dir->file("none/out.EPM"), dir->path(), std::string()}) {
     msg->shown.clear();
