@@ -15,6 +15,14 @@ class QWidget;
 
 namespace kit {
 
+// A new control of type W in parent, named for the tests and the layout code.
+template <class W>
+W* Make(QWidget* parent, const QString& name) {
+  auto* w = new W(parent);
+  w->setObjectName(name);
+  return w;
+}
+
 // Twips (1/1440 inch) to pixels of the screen in use.
 int Twips(double twips);
 // Moves and sizes a control, in twips from the top-left corner of its container.

@@ -104,27 +104,10 @@ Frm5Tone::Frm5Tone(QWidget* parent, FiveToneProfile profile)
                  Qt::WindowCloseButtonHint);
   setFont(QFont("Arial", 9));
 
-  auto label = [](QWidget* in, const QString& name) {
-    auto* l = new QLabel(in);
-    l->setObjectName(name);
-    return l;
-  };
-  auto list = [](QWidget* in, const QString& name) {
-    auto* c = new QComboBox(in);
-    c->setObjectName(name);
-    c->setEditable(false);
-    return c;
-  };
-  auto box = [](QWidget* in, const QString& name) {
-    auto* t = new QLineEdit(in);
-    t->setObjectName(name);
-    return t;
-  };
-  auto button = [](QWidget* in, const QString& name) {
-    auto* b = new QPushButton(in);
-    b->setObjectName(name);
-    return b;
-  };
+  const auto label = &kit::Make<QLabel>;
+  const auto list = &kit::Make<QComboBox>;
+  const auto box = &kit::Make<QLineEdit>;
+  const auto button = &kit::Make<QPushButton>;
 
   for (int i = 0; i < 13; ++i) Label1[i] = label(this, QString("Label1_%1").arg(i));
   Text2 = box(this, "Text2");

@@ -36,22 +36,9 @@ FrmSpecial::FrmSpecial(Frm5Tone& owner) : KitDialog(&owner), owner_(owner) {
   setModal(true);
   setFont(QFont("Arial", 9));
 
-  auto label = [](QWidget* in, const QString& name) {
-    auto* l = new QLabel(in);
-    l->setObjectName(name);
-    return l;
-  };
-  auto list = [](QWidget* in, const QString& name) {
-    auto* c = new QComboBox(in);
-    c->setObjectName(name);
-    c->setEditable(false);
-    return c;
-  };
-  auto box = [](QWidget* in, const QString& name) {
-    auto* t = new QLineEdit(in);
-    t->setObjectName(name);
-    return t;
-  };
+  const auto label = &kit::Make<QLabel>;
+  const auto list = &kit::Make<QComboBox>;
+  const auto box = &kit::Make<QLineEdit>;
 
   Frame1 = new QGroupBox(this);
   Frame1->setObjectName("Frame1");
