@@ -1,20 +1,444 @@
 #include "platform/AtomicFile.h"
 
+#include "platform/FileFaults.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <memory>
+#include <set>
 
 namespace platform {
 
-bool WriteFileAtomic(const std::string& path, const unsigned char* data, std::size_t size) {
-  QSaveFile f(QString::fromStdString(path));
-  if (!f.open(QIODevice::WriteOnly)) return false;
-  if (size && f.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size)) !=
-                  static_cast<qint64>(size)) {
-    f.cancelWriting();
+// ---- injected faults ----------------------------------------------------------------------------
+
+namespace filefaults {
+namespace {
+constexpr int OpCount = 5;
+std::atomic<int> g_countdown[OpCount];
+std::atomic<int> g_error[OpCount];
+std::atomic<bool> g_any{false};
+}  // namespace
+
+void FailNth(Op op, int n, int err) {
+  const int i = static_cast<int>(op);
+  g_error[i] = err;
+  g_countdown[i] = n;
+  if (n > 0) g_any = true;
+}
+
+void Reset() {
+  for (int i = 0; i < OpCount; ++i) g_countdown[i] = 0;
+  g_any = false;
+}
+
+int Hit(Op op) {
+  if (!g_any.load(std::memory_order_relaxed)) return 0;
+  const int i = static_cast<int>(op);
+  int n = g_countdown[i].load();
+  while (n > 0 && !g_countdown[i].compare_exchange_weak(n, n - 1)) {
+  }
+  return n == 1 ? g_error[i].load() : 0;
+}
+}  // namespace filefaults
+
+using filefaults::Hit;
+using filefaults::Op;
+
+// ---- system calls, with their injected faults -----------------------------------------------------
+
+namespace {
+
+constexpr char TempMark[] = ".vqsave.";
+constexpr std::size_t RandomChars = 6;
+
+bool Faulted(Op op) {
+  if (const int e = Hit(op)) {
+    errno = e;
+    return true;
+  }
+  return false;
+}
+
+bool WriteAll(int fd, const char* p, std::size_t size) {
+  while (size > 0) {
+    ssize_t n;
+    if (Faulted(Op::Write)) n = -1;
+    else n = ::write(fd, p, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (n == 0) {
+      errno = EIO;
+      return false;
+    }
+    p += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+bool SyncFile(int fd) {
+  if (Faulted(Op::Sync)) return false;
+  return ::fsync(fd) == 0;
+}
+
+bool RenameFile(const std::string& from, const std::string& to) {
+  if (Faulted(Op::Rename)) return false;
+  return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+std::string FolderOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool SyncFolder(const std::string& folder) {
+  if (Faulted(Op::DirSync)) return false;
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  // a file system that cannot sync folders has nothing to sync
+  const bool ok = ::fsync(fd) == 0 || errno == EINVAL;
+  ::close(fd);
+  return ok;
+}
+
+bool IsTempName(const std::string& entry, const std::string& targetName) {
+  const std::string prefix = targetName + TempMark;
+  if (entry.size() != prefix.size() + RandomChars || entry.compare(0, prefix.size(), prefix) != 0)
+    return false;
+  return std::all_of(entry.begin() + static_cast<std::ptrdiff_t>(prefix.size()), entry.end(),
+                     [](char c) {
+                       return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') ||
+                              (c >= 'A' && c <= 'Z');
+                     });
+}
+
+// Removes the temporaries of target that a killed save left behind. A temporary of a save still
+// running holds a lock on it and stays.
+void RemoveLeftTemporaries(const std::string& target) {
+  const std::string folder = FolderOf(target);
+  const std::string name = NameOf(target);
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  const int dfd = ::dirfd(dir);
+  while (const dirent* e = ::readdir(dir)) {
+    const std::string entry = e->d_name;
+    if (!IsTempName(entry, name)) continue;
+    const int fd = ::openat(dfd, entry.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+      ::unlinkat(dfd, entry.c_str(), 0);
+    ::close(fd);
+  }
+  ::closedir(dir);
+}
+
+// A name beside target: its name, the mark and random characters.
+std::string TemporaryName(const std::string& target) {
+  static constexpr char Alphabet[] =
+      "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  unsigned char random[RandomChars];
+  if (::getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) {
+    for (auto& r : random) r = static_cast<unsigned char>(std::rand());
+  }
+  std::string name = target + TempMark;
+  for (unsigned char r : random) name += Alphabet[r % (sizeof Alphabet - 1)];
+  return name;
+}
+
+// Makes a new file named after target with a random suffix and locks it as in use; -1 when none
+// can be made.
+int CreateTemporary(const std::string& target, mode_t mode, std::string& name) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string candidate = TemporaryName(target);
+    if (Faulted(Op::Create)) return -1;
+    const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd >= 0) {
+      ::flock(fd, LOCK_EX | LOCK_NB);
+      name = std::move(candidate);
+      return fd;
+    }
+    if (errno != EEXIST) return -1;
+  }
+  return -1;
+}
+
+// Copies the bytes of in from offset from to its end into out at the same offsets, skipping the
+// holes of a sparse file, and gives out the length of in.
+bool CopyData(int in, int out, off_t from) {
+  struct stat st {};
+  if (::fstat(in, &st) != 0) return false;
+  const off_t size = st.st_size;
+  std::unique_ptr<char[]> buf;
+  constexpr std::size_t Piece = 1 << 16;
+  for (off_t off = from; off < size;) {
+    off_t data = ::lseek(in, off, SEEK_DATA);
+    if (data < 0) {
+      if (errno == ENXIO) break;  // only a hole is left
+      data = off;                 // no hole information: copy everything
+    }
+    if (data >= size) break;
+    off_t hole = ::lseek(in, data, SEEK_HOLE);
+    if (hole <= data || hole > size) hole = size;
+    if (!buf) buf = std::make_unique<char[]>(Piece);
+    if (::lseek(out, data, SEEK_SET) < 0) return false;
+    for (off_t p = data; p < hole;) {
+      const ssize_t n =
+          ::pread(in, buf.get(), static_cast<std::size_t>(std::min<off_t>(Piece, hole - p)), p);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        return false;
+      }
+      if (n == 0) {
+        errno = EIO;  // the file got shorter while it was copied
+        return false;
+      }
+      if (!WriteAll(out, buf.get(), static_cast<std::size_t>(n))) return false;
+      p += n;
+    }
+    off = hole;
+  }
+  if (::ftruncate(out, size) != 0) return false;
+  return ::lseek(out, size, SEEK_SET) >= 0;
+}
+
+// Gives fd the owner and permission bits of st (ownership only where the system allows it).
+bool TakeOwnerAndMode(int fd, const struct stat& st) {
+  if (::fchown(fd, st.st_uid, st.st_gid) != 0) {
+    // not allowed to give the file away: it stays the user's own
+  }
+  return ::fchmod(fd, st.st_mode & 07777) == 0;
+}
+
+}  // namespace
+
+// ---- staged files -----------------------------------------------------------------------------
+
+StagedFile::StagedFile(std::string target) : target_(std::move(target)) {}
+
+StagedFile::~StagedFile() { Drop(); }
+
+void StagedFile::Drop() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  if (!temp_.empty()) ::unlink(temp_.c_str());
+  temp_.clear();
+  if (!backup_.empty()) ::unlink(backup_.c_str());
+  backup_.clear();
+}
+
+bool StagedFile::Open() {
+  if (target_.empty() || fd_ >= 0 || !temp_.empty()) {
+    failed_ = true;
     return false;
   }
-  return f.commit();
+  struct stat st {};
+  if (::lstat(target_.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    // a link is followed: the file it names is replaced, the link stays
+    char resolved[PATH_MAX];
+    if (!::realpath(target_.c_str(), resolved)) {
+      failed_ = true;
+      return false;
+    }
+    target_ = resolved;
+  }
+  if (::stat(target_.c_str(), &st) == 0) {
+    // a folder or a device is never replaced; nor is a file nobody may write, even for root
+    const bool writable = (st.st_mode & 0222) != 0 &&
+                          ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) == 0;
+    if (!S_ISREG(st.st_mode) || !writable) {
+      errno = S_ISREG(st.st_mode) ? EACCES : EISDIR;
+      failed_ = true;
+      return false;
+    }
+    hadTarget_ = true;
+  } else if (errno != ENOENT) {
+    failed_ = true;
+    return false;
+  }
+  RemoveLeftTemporaries(target_);
+  // a new file gets the permissions any new file of the user gets
+  fd_ = CreateTemporary(target_, hadTarget_ ? 0600 : 0666, temp_);
+  if (fd_ < 0 || (hadTarget_ && !TakeOwnerAndMode(fd_, st))) {
+    failed_ = true;
+    return false;
+  }
+  return true;
+}
+
+bool StagedFile::Write(const void* data, std::size_t size) {
+  if (failed_ || fd_ < 0 || finished_) {
+    failed_ = true;
+    return false;
+  }
+  if (!WriteAll(fd_, static_cast<const char*>(data), size)) {
+    failed_ = true;
+    return false;
+  }
+  written_ += size;
+  return true;
+}
+
+bool StagedFile::CopyTail() {
+  if (failed_ || fd_ < 0 || finished_) {
+    failed_ = true;
+    return false;
+  }
+  if (!hadTarget_) return true;
+  const int in = ::open(target_.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) {
+    failed_ = true;
+    return false;
+  }
+  struct stat st {};
+  bool ok = ::fstat(in, &st) == 0;
+  if (ok && static_cast<std::uint64_t>(st.st_size) > written_) {
+    ok = CopyData(in, fd_, static_cast<off_t>(written_));
+    if (ok) written_ = static_cast<std::uint64_t>(st.st_size);
+  }
+  ::close(in);
+  if (!ok) failed_ = true;
+  return ok;
+}
+
+bool StagedFile::Finish() {
+  if (failed_ || fd_ < 0 || finished_) {
+    failed_ = true;
+    return false;
+  }
+  // the temporary stays open, and so marked as in use, until it is put in place
+  if (!SyncFile(fd_)) {
+    failed_ = true;
+    return false;
+  }
+  finished_ = true;
+  return true;
+}
+
+bool StagedFile::Close() {
+  if (fd_ < 0) return false;
+  const bool ok = ::close(fd_) == 0;  // some file systems report lost writes only here
+  fd_ = -1;
+  if (!ok) failed_ = true;
+  return ok;
+}
+
+bool StagedFile::MakeBackup() {
+  // a second name of the old file: a hard link where the file system has them, else a copy
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string name = TemporaryName(target_);
+    if (::link(target_.c_str(), name.c_str()) == 0) {
+      backup_ = std::move(name);
+      return true;
+    }
+    if (errno != EEXIST) break;
+  }
+  std::string name;
+  const int out = CreateTemporary(target_, 0600, name);
+  if (out < 0) return false;
+  backup_ = name;  // removed again by Drop when the copy fails
+  const int in = ::open(target_.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat st {};
+  bool ok = in >= 0 && ::fstat(in, &st) == 0 && CopyData(in, out, 0) &&
+            TakeOwnerAndMode(out, st) && SyncFile(out);
+  if (in >= 0) ::close(in);
+  ok = ::close(out) == 0 && ok;
+  return ok;
+}
+
+bool CommitStaged(std::span<StagedFile* const> files) {
+  auto dropAll = [&files] {
+    for (StagedFile* f : files) f->Drop();
+  };
+  for (StagedFile* f : files) {
+    if (!f->finished_ || f->failed_ || f->temp_.empty() || !f->Close()) {
+      dropAll();
+      return false;
+    }
+  }
+  // Every old target gets a second name first, so that the renames follow one another closely
+  // and a failure after some of them can put the old files back.
+  for (StagedFile* f : files) {
+    if (f->hadTarget_ && !f->MakeBackup()) {
+      dropAll();
+      return false;
+    }
+  }
+  std::size_t renamed = 0;
+  bool ok = true;
+  for (; renamed < files.size(); ++renamed) {
+    StagedFile* f = files[renamed];
+    if (!RenameFile(f->temp_, f->target_)) {
+      ok = false;
+      break;
+    }
+    f->temp_.clear();
+  }
+  std::set<std::string> folders;
+  for (StagedFile* f : files) folders.insert(FolderOf(f->target_));
+  if (ok) {
+    for (const std::string& folder : folders) ok = SyncFolder(folder) && ok;
+  }
+  if (!ok) {
+    for (std::size_t i = renamed; i-- > 0;) {
+      StagedFile* f = files[i];
+      if (!f->backup_.empty()) {
+        // the old file is back; where even that fails, its second name stays on disk
+        ::rename(f->backup_.c_str(), f->target_.c_str());
+        f->backup_.clear();
+      } else if (!f->hadTarget_) {
+        ::unlink(f->target_.c_str());
+      }
+    }
+    for (const std::string& folder : folders) SyncFolder(folder);
+  }
+  dropAll();
+  return ok;
+}
+
+// ---- whole files --------------------------------------------------------------------------------
+
+bool WriteFilesAtomic(const std::vector<FileWrite>& files) {
+  std::vector<std::unique_ptr<StagedFile>> staged;
+  std::vector<StagedFile*> group;
+  staged.reserve(files.size());
+  for (const FileWrite& f : files) {
+    auto s = std::make_unique<StagedFile>(f.path);
+    if (!s->Open() || !s->Write(f.bytes.data(), f.bytes.size()) ||
+        (f.keepTail && !s->CopyTail()) || !s->Finish())
+      return false;
+    group.push_back(s.get());
+    staged.push_back(std::move(s));
+  }
+  return CommitStaged(group);
+}
+
+bool WriteFileAtomic(const std::string& path, const unsigned char* data, std::size_t size) {
+  StagedFile f(path);
+  if (!f.Open() || !f.Write(data, size) || !f.Finish()) return false;
+  StagedFile* group[] = {&f};
+  return CommitStaged(group);
 }
 
 bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& data) {

@@ -1,50 +1,59 @@
 #include "app/print/QtReportPrinter.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QPrinter>
-#include <QTemporaryFile>
+#include "platform/AtomicFile.h"
 
-#include <sys/stat.h>
+#include <QFile>
+#include <QIODevice>
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <QPrinter>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace ModPrint {
 
-namespace {
-// Gives the finished PDF the permissions the chosen file has, or, for a new file, those any new
-// file of the user gets (the temporary file is made readable by its owner only).
-void TakeTargetPermissions(const QString& temporary, const QString& target) {
-  struct stat st {};
-  mode_t mode = 0;
-  if (::stat(QFile::encodeName(target).constData(), &st) == 0) {
-    mode = st.st_mode & 07777;
-  } else {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode = 0666 & ~mask;
+// The PDF writer's output: every byte goes straight into the staged file, and the first one that
+// cannot be written fails the device for good.
+class QtReportPrinter::StagedDevice : public QIODevice {
+ public:
+  explicit StagedDevice(platform::StagedFile& file) : file_(file) {}
+  bool isSequential() const override { return true; }
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char* data, qint64 size) override {
+    if (size < 0 || !file_.Write(data, static_cast<std::size_t>(size))) return -1;
+    return size;
   }
-  ::chmod(QFile::encodeName(temporary).constData(), mode);
-}
-}  // namespace
+
+ private:
+  platform::StagedFile& file_;
+};
 
 QtReportPrinter::QtReportPrinter(QPrinter& printer) : printer_(printer) {
+  QPaintDevice* device = &printer_;
   if (printer_.outputFormat() == QPrinter::PdfFormat) {
-    target_ = printer_.outputFileName();
-    if (target_.isEmpty()) throw PrintFileError("no PDF file chosen");
-    const QFileInfo info(target_);
-    QTemporaryFile tmp(info.absolutePath() + "/." + info.fileName() + ".XXXXXX");
-    tmp.setAutoRemove(false);
-    if (!tmp.open()) throw PrintFileError("the PDF file cannot be written");
-    temporary_ = tmp.fileName();
-    tmp.close();
-    printer_.setOutputFileName(temporary_);
+    const QString target = printer_.outputFileName();
+    if (target.isEmpty()) throw PrintFileError("no PDF file chosen");
+    file_ = std::make_unique<platform::StagedFile>(QFile::encodeName(target).toStdString());
+    if (!file_->Open()) {
+      DropFile();
+      throw PrintFileError("the PDF file cannot be written");
+    }
+    device_ = std::make_unique<StagedDevice>(*file_);
+    device_->open(QIODevice::WriteOnly);
+    pdf_ = std::make_unique<QPdfWriter>(device_.get());
+    pdf_->setPdfVersion(printer_.pdfVersion());
+    pdf_->setResolution(printer_.resolution());
+    pdf_->setPageLayout(printer_.pageLayout());
+    pdf_->setTitle(printer_.docName());
+    pdf_->setCreator(printer_.creator());
+    device = pdf_.get();
   }
-  if (!painter_.begin(&printer_)) {
-    DropTemporaryFile();
-    if (!target_.isEmpty()) throw PrintFileError("the PDF file cannot be written");
+  if (!painter_.begin(device)) {
+    const bool toFile = pdf_ != nullptr;
+    DropFile();
+    if (toFile) throw PrintFileError("the PDF file cannot be written");
     throw PrintError("the printer cannot be opened");
   }
   open_ = true;
@@ -53,13 +62,20 @@ QtReportPrinter::QtReportPrinter(QPrinter& printer) : printer_(printer) {
 
 QtReportPrinter::~QtReportPrinter() {
   if (open_) AbortDocument();
-  DropTemporaryFile();
+  DropFile();
 }
 
 void QtReportPrinter::PlaceSheet() {
   // the sheet's twips onto the whole paper, uniformly scaled and centred
-  const QRectF paper = printer_.paperRect(QPrinter::DevicePixel);
-  const QRectF page = printer_.pageRect(QPrinter::DevicePixel);
+  QRectF paper, page;
+  if (pdf_) {
+    const QPageLayout layout = pdf_->pageLayout();
+    paper = layout.fullRectPixels(pdf_->resolution());
+    page = layout.paintRectPixels(pdf_->resolution());
+  } else {
+    paper = printer_.paperRect(QPrinter::DevicePixel);
+    page = printer_.pageRect(QPrinter::DevicePixel);
+  }
   const double s = std::min(paper.width() / SheetWidth, paper.height() / SheetHeight);
   // device coordinates start at the printable area unless the printer prints the full page
   const double ox = paper.x() - page.x() + (paper.width() - SheetWidth * s) / 2;
@@ -71,7 +87,8 @@ void QtReportPrinter::PlaceSheet() {
 }
 
 void QtReportPrinter::CheckPrinter() const {
-  if (!painter_.isActive() || printer_.printerState() == QPrinter::Error)
+  if (file_ && file_->Failed()) throw PrintFileError("the PDF file cannot be written");
+  if (!painter_.isActive() || (!pdf_ && printer_.printerState() == QPrinter::Error))
     throw PrintError("printer error");
 }
 
@@ -84,41 +101,40 @@ void QtReportPrinter::DrawText(double x, double top, const QString& text) {
 
 void QtReportPrinter::BeginPage(int) {
   CheckPrinter();
-  if (!printer_.newPage()) throw PrintError("the printer cannot begin a page");
+  const bool begun = pdf_ ? pdf_->newPage() : printer_.newPage();
+  if (!begun) throw PrintError("the printer cannot begin a page");
   PlaceSheet();
 }
 
 void QtReportPrinter::FinishDocument() {
   open_ = false;
-  const bool ok = painter_.end() && printer_.printerState() != QPrinter::Error;
-  if (target_.isEmpty()) {
-    if (!ok) throw PrintError("printer error");
+  const bool ended = painter_.end();
+  if (!pdf_) {
+    if (!ended || printer_.printerState() == QPrinter::Error) throw PrintError("printer error");
     return;
   }
-  printer_.setOutputFileName(target_);
-  if (ok) TakeTargetPermissions(temporary_, target_);
-  // rename() replaces the chosen file in one step
-  if (!ok || std::rename(QFile::encodeName(temporary_).constData(),
-                         QFile::encodeName(target_).constData()) != 0) {
-    DropTemporaryFile();
-    throw PrintFileError("the PDF file cannot be written");
+  // the document is complete only when every byte the writer gave is on disk
+  bool ok = ended && !file_->Failed() && file_->Finish();
+  if (ok) {
+    platform::StagedFile* group[] = {file_.get()};
+    ok = platform::CommitStaged(group);
   }
-  temporary_.clear();
+  DropFile();
+  if (!ok) throw PrintFileError("the PDF file cannot be written");
 }
 
 void QtReportPrinter::AbortDocument() {
   if (!open_) return;
   open_ = false;
-  printer_.abort();
+  if (!pdf_) printer_.abort();
   if (painter_.isActive()) painter_.end();
-  DropTemporaryFile();
+  DropFile();
 }
 
-void QtReportPrinter::DropTemporaryFile() {
-  if (temporary_.isEmpty()) return;
-  QFile::remove(temporary_);
-  temporary_.clear();
-  if (!target_.isEmpty()) printer_.setOutputFileName(target_);
+void QtReportPrinter::DropFile() {
+  pdf_.reset();
+  device_.reset();
+  file_.reset();  // a temporary not put in place is removed
 }
 
 }  // namespace ModPrint

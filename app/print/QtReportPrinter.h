@@ -1,15 +1,25 @@
 #pragma once
 // The report printed through QPrinter: a printer or a PDF file, as chosen in the printer dialog.
 // The A4 sheet of the report is scaled uniformly and centred onto the paper the printer holds.
-// A PDF is written to a temporary file beside the chosen one, which it replaces only when the
-// document has ended, with the permissions of the file it replaces (a new file gets those any new
-// file of the user gets); an abandoned document leaves the chosen file as it was.
+// A PDF is drawn with the printer's page layout and resolution into a temporary file beside the
+// chosen one; every byte of it is checked as it is written, and the temporary replaces the chosen
+// file only when the document has ended and is on disk, keeping that file's permissions (see
+// platform/AtomicFile.h). A full disk or any other write failure ends the run with a file error
+// and leaves the chosen file as it was; so does an abandoned document.
 #include "app/print/ReportPrinter.h"
 
 #include <QPainter>
 #include <QString>
 
+#include <memory>
+
 class QPrinter;
+class QPdfWriter;
+class QPaintDevice;
+
+namespace platform {
+class StagedFile;
+}
 
 namespace ModPrint {
 
@@ -27,14 +37,18 @@ class QtReportPrinter : public ReportPrinter {
   void AbortDocument() override;
 
  private:
+  class StagedDevice;
+
   void PlaceSheet();
   void CheckPrinter() const;
-  void DropTemporaryFile();
+  void DropFile();
 
   QPrinter& printer_;
   QPainter painter_;
-  QString target_;     // the PDF file chosen; empty for a printer
-  QString temporary_;  // the PDF being written
+  // a PDF file: the file being written, the device over it and the writer drawing on it
+  std::unique_ptr<platform::StagedFile> file_;
+  std::unique_ptr<StagedDevice> device_;
+  std::unique_ptr<QPdfWriter> pdf_;
   bool open_ = false;
 };
 

@@ -1,6 +1,8 @@
 #include "app/shell/ShellWindow.h"
 
 #include "app/kit/Module1.h"
+#include "common/model/ModGlobeV.h"
+#include "platform/MsgBox.h"
 #include "platform/System.h"
 
 #include <QAction>
@@ -18,6 +20,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygonF>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -104,11 +107,13 @@ QAction* ShellWindow::AddMenuItem(QMenu* m, const char* name, int id,
   a->setObjectName(name);
   Module1::SetTag(a, id);
   m->addAction(a);
-  connect(a, &QAction::triggered, this, [this, handler] {
-    RunCommand([this, &handler] {
-      BeforeCommand();
-      handler();
-    });
+  connect(a, &QAction::triggered, this, [this, a, handler] {
+    RunCommand(
+        [this, &handler] {
+          BeforeCommand();
+          handler();
+        },
+        CommandName(a));
   });
   return a;
 }
@@ -317,6 +322,7 @@ QAction* ShellWindow::ToolButton(const QString& key) const {
 void ShellWindow::tbToolBar_ButtonClick(QAction* button) {
   if (!button) return;
   const QString key = button->data().toString();
+  const QString name = button->toolTip();
   RunCommand([this, key] {
     BeforeCommand();
     if (key == "TNewFile") mnuFileNew_Click();
@@ -327,7 +333,7 @@ void ShellWindow::tbToolBar_ButtonClick(QAction* button) {
     else if (key == "TCommWrite") MnuProWrite_Click();
     else if (key == "TAbout") MnuHelpAbout_Click();
     else OtherToolButton(key);
-  });
+  }, name);
 }
 
 void ShellWindow::OtherToolButton(const QString&) {}
@@ -346,12 +352,39 @@ bool ShellWindow::RunSharedNodeCommand(const QString& key) {
   return true;
 }
 
-void ShellWindow::RunCommand(const std::function<void()>& command) {
+void ShellWindow::RunCommand(const std::function<void()>& command, const QString& name) {
+  const std::function<void()> restore = KeepData();
   try {
     command();
-  } catch (const std::exception&) {
+    return;
+  } catch (...) {
     // the command stops where it failed; the program goes on
   }
+  try {
+    if (restore) restore();
+  } catch (...) {
+  }
+  const bool chinese = ModGlobeV::LangIndex == 2;
+  QString text;
+  if (name.isEmpty())
+    text = chinese ? QString::fromUtf8("命令未能完成，数据保持执行前的状态。")
+                   : QStringLiteral("The command could not be completed. The data are as they "
+                                    "were before it.");
+  else
+    text = chinese ? QString::fromUtf8("“%1”未能完成，数据保持执行前的状态。").arg(name)
+                   : QStringLiteral("\"%1\" could not be completed. The data are as they were "
+                                    "before it.")
+                         .arg(name);
+  platform::MsgBox(text.toStdString(), platform::vbOKOnly | platform::vbExclamation);
+}
+
+QString ShellWindow::CommandName(const QAction* a) {
+  QString name = a->text();
+  name.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));  // a Chinese caption's "(&F)"
+  name.remove(QLatin1Char('&'));
+  const qsizetype tab = name.indexOf(QLatin1Char('\t'));
+  if (tab >= 0) name.truncate(tab);
+  return name.trimmed();
 }
 
 // ---------------------------------------------------------------- layout (twips)

@@ -97,7 +97,7 @@ class ShellWindow : public QMainWindow {
   virtual void mnuTestData_Click() = 0;
   virtual void MnuSetCom_Click() = 0;
   virtual void MnuHelpAbout_Click() = 0;
-  // A tool-bar button runs the command of its menu item; a failure inside it is swallowed.
+  // A tool-bar button runs the command of its menu item.
   void tbToolBar_ButtonClick(QAction* button);
   void MnuViewToolBar_Click();
   void MnuViewStatusBar_Click();
@@ -141,8 +141,16 @@ class ShellWindow : public QMainWindow {
   // The command of a program's own tool-bar button (a key the shared buttons do not have).
   virtual void OtherToolButton(const QString& key);
 
-  // Runs a command; a failure inside it ends the command, never the program.
-  void RunCommand(const std::function<void()>& command);
+  // Runs a command named name (a menu item's caption, a tool-bar button's tip, a tree node's
+  // text; empty for a command of the grids). A failure inside it ends the command, never the
+  // program: the data are put back as they were before it and a message says which command
+  // failed.
+  void RunCommand(const std::function<void()>& command, const QString& name = {});
+  // Takes the data a failed command must leave as they were and returns what puts them back and
+  // shows them again; none by default.
+  virtual std::function<void()> KeepData() { return {}; }
+  // A menu item's caption as a command's name: no access key, no shortcut.
+  static QString CommandName(const QAction* item);
 
   // Places a control of the client area in twips measured from the window's inner top edge (the
   // tool bar's top edge).

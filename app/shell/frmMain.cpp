@@ -13,6 +13,7 @@
 #include "app/link/FrmTestData.h"
 #include "app/kit/FlexGrid.h"
 #include "app/print/FrmPrintList.h"
+#include "app/print/ModPrint.h"
 #include "app/shell/FrmLanguage.h"
 #include "app/shell/FrmModel.h"
 #include "app/kit/ModRidTextMenu.h"
@@ -179,7 +180,9 @@ void frmMain::BuildToolBar() {
 
 void frmMain::BuildClient() {
   connect(tvTreeView, &QTreeWidget::itemClicked, this,
-          [this](QTreeWidgetItem* node) { RunCommand([this, node] { tvTreeView_NodeClick(node); }); });
+          [this](QTreeWidgetItem* node) {
+            RunCommand([this, node] { tvTreeView_NodeClick(node); }, node->text(0));
+          });
 
   for (int i = 0; i < 3; ++i) {
     auto* g = new FlexGrid(client_);
@@ -268,6 +271,14 @@ void frmMain::Form_Load() {
 }
 
 // ---------------------------------------------------------------- public operations
+
+std::function<void()> frmMain::KeepData() {
+  // the data a print keeps, shown again once they are back
+  return [this, keep = ModPrint::FirstModel().KeepData()] {
+    keep();
+    ReShowListByData();
+  };
+}
 
 void frmMain::Form_ReLoad() {
   RunCommand([this] { CommitPendingEdits(); });

@@ -150,6 +150,7 @@ class frmMain : public ShellWindow {
   bool eventFilter(QObject* watched, QEvent* e) override;
   // A value still open in a grid is written before any command runs or any dialog opens.
   void BeforeCommand() override { CommitPendingEdits(); }
+  std::function<void()> KeepData() override;
   void PlaceGrids(double left, double top, double height) override;
   bool Form_Unload() override;  // false when the person chose to stay
 

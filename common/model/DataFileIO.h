@@ -1,6 +1,7 @@
 #pragma once
-// File helpers of the data-file procedures: bounded reads that never create a file, and writing a
-// group of files (a data file with its side files) so that either all are replaced or none is.
+// File helpers of the data-file procedures: bounded reads that never create a file, and side files
+// of packed records. A data file and its side files are written as one group by
+// platform::WriteFilesAtomic, so that either all are replaced or none is.
 #include "common/model/Pack.h"
 
 #include <algorithm>
@@ -22,20 +23,6 @@ bool FileSize(const std::string& path, std::uintmax_t& size);
 // Reads at most maxBytes from the start of the regular file at path into out. False when there is
 // no regular file or reading fails; out is then unchanged.
 bool ReadPrefix(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& out);
-
-struct FileImage {
-  std::string path;
-  std::vector<std::uint8_t> bytes;
-  // The bytes go over the start of the file: a longer file already there keeps what follows them.
-  bool keepTail = false;
-};
-
-// Replaces every file of the group atomically, one after the other. When one cannot be written,
-// the files already replaced get their old contents back (or are removed when they did not exist
-// before), so a failed group leaves the disk as it was. Nothing is written when a target is a
-// folder or another non-file, or an existing target cannot be read (it could not be put back).
-// True when all were written.
-bool WriteGroup(const std::vector<FileImage>& files);
 
 // Entries 0 .. count-1 of a table in packed form, one record after the other (a side file).
 template <class Record>

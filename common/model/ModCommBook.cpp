@@ -77,23 +77,7 @@ bool ReadBookFile(const std::string& path, std::span<CommBookEntry> book) {
 
 bool WriteBookFile(const std::string& path, std::span<const CommBookEntry> book,
                    LongerFile longer) {
-  if (path.empty()) return false;
-  std::vector<std::uint8_t> bytes = PackBookRecord(book);
-  switch (datafileio::KindOf(path)) {
-    case datafileio::Kind::Other: return false;  // a folder or device is never replaced
-    case datafileio::Kind::Missing: break;
-    case datafileio::Kind::File:
-      if (longer == LongerFile::KeepTail) {
-        // a tail that cannot be read could not be kept: write nothing
-        std::vector<std::uint8_t> old;
-        if (!platform::ReadWholeFile(path, old)) return false;
-        if (old.size() > bytes.size())
-          bytes.insert(bytes.end(), old.begin() + static_cast<std::ptrdiff_t>(bytes.size()),
-                       old.end());
-      }
-      break;
-  }
-  return platform::WriteFileAtomic(path, bytes);
+  return platform::WriteFilesAtomic({{path, PackBookRecord(book), longer == LongerFile::KeepTail}});
 }
 
 }  // namespace ModCommBook

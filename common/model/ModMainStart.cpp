@@ -102,18 +102,14 @@ void LoadFeatureFlags(FeatureFlagSet& flags, const FeatureFlagSet& onError, bool
 }
 
 bool SaveFeatureFlags(const FeatureFlagSet& flags) {
-  const std::string path = SettingFilePath();
-  std::vector<std::uint8_t> bytes;
-  if (QFileInfo::exists(QString::fromStdString(path)) &&
-      !(platform::FileExists(path) && platform::ReadWholeFile(path, bytes)))
-    return false;
-  if (bytes.size() < 8) bytes.resize(8);
+  // the flags go over the start of the file; a longer file keeps the rest
+  std::vector<std::uint8_t> bytes(8);
   for (int i = 0; i < 4; ++i) {
     const auto v = static_cast<std::uint16_t>(flags[i]);
     bytes[2 * i] = static_cast<std::uint8_t>(v & 0xFF);
     bytes[2 * i + 1] = static_cast<std::uint8_t>(v >> 8);
   }
-  return platform::WriteFileAtomic(path, bytes);
+  return platform::WriteFilesAtomic({{SettingFilePath(), std::move(bytes), true}});
 }
 
 void LoadFeatureFlags() { LoadFeatureFlags(ModGlobeV::FeatureFlags, {1, 1, 1, 0}); }

@@ -9,6 +9,7 @@
 #include "common/model/ModShowFreFun.h"
 #include "common/model/ModTestData.h"
 #include "common/model/Pack.h"
+#include "platform/AtomicFile.h"
 #include "platform/MsgBox.h"
 
 #include <algorithm>
@@ -17,7 +18,7 @@
 namespace ModPreFile {
 namespace {
 
-using datafileio::FileImage;
+using platform::FileWrite;
 
 void Redraw() {
   if (ModShowFreFun::ReShowListByData) ModShowFreFun::ReShowListByData();
@@ -190,15 +191,15 @@ bool SaveDataFile(const std::string& path) {
   const int count = rec.ChannelCount;
   bool ok = !path.empty() && count >= 0 && count <= MaxChannels;
   if (ok) {
-    std::vector<FileImage> files;
+    std::vector<FileWrite> files;
     files.push_back({path, PackDataFile(rec)});
     files.push_back({ChannelFileName(path), PackChannels(ModDataDefine::WorkingChannels, count)});
     std::string tedPath;
     if (ModTestData::FactoryMode) {
       tedPath = ModTestData::TestDataFileOf(path);
-      files.push_back({tedPath, ModTestData::TestDataFileBytes(tedPath, ModTestData::TestData)});
+      files.push_back(ModTestData::TestDataFileWrite(tedPath, ModTestData::TestData));
     }
-    ok = datafileio::WriteGroup(files);
+    ok = platform::WriteFilesAtomic(files);
     if (ok && ModTestData::FactoryMode) ModTestData::TestDataFileName = tedPath;
   }
   if (!ok) {
@@ -246,7 +247,7 @@ bool OpenDataFile(const std::string& path) {
 
 bool WriteChannelFile(const std::string& dataPath, Integer count) {
   if (count < 0 || count > MaxChannels) return false;
-  return datafileio::WriteGroup(
+  return platform::WriteFilesAtomic(
       {{ChannelFileName(dataPath), PackChannels(ModDataDefine::SavedChannels, count)}});
 }
 

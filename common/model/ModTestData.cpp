@@ -38,19 +38,13 @@ FileResult LoadTestDataFile(const std::string& path, std::span<Byte> buf) {
   return r;
 }
 
-std::vector<std::uint8_t> TestDataFileBytes(const std::string& path, std::span<const Byte> buf) {
+platform::FileWrite TestDataFileWrite(const std::string& path, std::span<const Byte> buf) {
   // record 1 is put into an existing file without shortening it
-  std::vector<std::uint8_t> bytes;
-  if (datafileio::KindOf(path) == datafileio::Kind::File) platform::ReadWholeFile(path, bytes);
-  if (bytes.size() < buf.size()) bytes.resize(buf.size());
-  std::copy(buf.begin(), buf.end(), bytes.begin());
-  return bytes;
+  return {path, {buf.begin(), buf.end()}, true};
 }
 
 FileResult WriteTestDataFile(const std::string& path, std::span<const Byte> buf) {
-  if (path.empty() || datafileio::KindOf(path) == datafileio::Kind::Other)
-    return FileResult::Failed;
-  if (!platform::WriteFileAtomic(path, TestDataFileBytes(path, buf))) return FileResult::Failed;
+  if (!platform::WriteFilesAtomic({TestDataFileWrite(path, buf)})) return FileResult::Failed;
   return FileResult::Done;
 }
 

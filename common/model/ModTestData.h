@@ -5,6 +5,7 @@
 // bytes in index order, no header). The bytes are the radio's own values; nothing checks them.
 #include "common/model/FixedText.h"
 #include "common/model/Records.h"
+#include "platform/AtomicFile.h"
 
 #include <array>
 #include <cstdint>
@@ -44,8 +45,9 @@ std::string TestDataFileOf(const std::string& dataPath);
 // which remembers the path:
 // Reads the first buf.size() bytes of path into buf; a shorter file is Failed and changes nothing.
 FileResult ReadTestDataFile(const std::string& path, std::span<Byte> buf);
-// The bytes a save of buf to path writes: buf over the start of the existing file.
-std::vector<std::uint8_t> TestDataFileBytes(const std::string& path, std::span<const Byte> buf);
+// What a save of buf to path writes: buf over the start of the existing file, which keeps the
+// bytes beyond it.
+platform::FileWrite TestDataFileWrite(const std::string& path, std::span<const Byte> buf);
 // Writes those bytes atomically; on failure the old file is unchanged.
 FileResult WriteTestDataFile(const std::string& path, std::span<const Byte> buf);
 

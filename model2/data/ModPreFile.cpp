@@ -10,6 +10,7 @@
 #include "model2/data/ModMain.h"
 #include "model2/data/ModShowFreFun.h"
 #include "model2/data/ModTestData.h"
+#include "platform/AtomicFile.h"
 #include "platform/MsgBox.h"
 
 #include <algorithm>
@@ -172,7 +173,7 @@ void LoadWorkFromFileCopy() {
 
 namespace {
 
-using datafileio::FileImage;
+using platform::FileWrite;
 
 void ShowFileError() {
   platform::MsgBox(ModMain::LangText(ModMain::FileErrorText), platform::vbOKOnly);
@@ -265,7 +266,7 @@ bool SaveDataFile(const std::string& path) {
   if (ok) {
     // Written in place: a longer file already there keeps its bytes beyond the record (and the
     // channel file its records beyond the count); nothing reads them.
-    std::vector<FileImage> files;
+    std::vector<FileWrite> files;
     files.push_back({path, PackDataFile(rec, Mod_Matrix::HeaderBuffer), true});
     files.push_back({ChannelFileName(path),
                      datafileio::PackRecords(
@@ -273,9 +274,9 @@ bool SaveDataFile(const std::string& path) {
                      true});
     if (ModTestData::FactoryMode) {
       tedPath = ModTestData::TestDataFileOf(path);
-      files.push_back({tedPath, ::ModTestData::TestDataFileBytes(tedPath, ModTestData::TestData)});
+      files.push_back(::ModTestData::TestDataFileWrite(tedPath, ModTestData::TestData));
     }
-    ok = datafileio::WriteGroup(files);
+    ok = platform::WriteFilesAtomic(files);
   }
   if (!ok) {
     // the old files stay as they were and the data still count as modified
@@ -336,7 +337,7 @@ bool OpenDataFile(const std::string& path) {
 
 bool WriteChannelFile(const std::string& dataPath, Integer count) {
   if (count < 0 || count > ChannelTableSize) return false;
-  return datafileio::WriteGroup(
+  return platform::WriteFilesAtomic(
       {{ChannelFileName(dataPath),
         datafileio::PackRecords(std::span<const ChannelRecord>(ModDataDefine::SavedChannels),
                                 count),

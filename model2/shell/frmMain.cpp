@@ -196,9 +196,17 @@ void frmMain::BuildToolBar() {
   AddToolButton("TAbout", LangId(1052), QStyle::SP_MessageBoxInformation);
 }
 
+std::function<void()> frmMain::KeepData() {
+  // the data a print keeps, shown again once they are back
+  return [this, keep = ModPrint::SecondModel().KeepData()] {
+    keep();
+    ShowListByData();
+  };
+}
+
 void frmMain::BuildClient() {
   connect(tvTreeView, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) {
-    RunCommand([this, node] { tvTreeView_NodeClick(node); });
+    RunCommand([this, node] { tvTreeView_NodeClick(node); }, node->text(0));
   });
 
   for (int i = 0; i < 3; ++i) {

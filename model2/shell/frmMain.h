@@ -126,6 +126,7 @@ class frmMain : public ShellWindow {
  protected:
   void PlaceGrids(double left, double top, double height) override;
   void OtherToolButton(const QString& key) override;
+  std::function<void()> KeepData() override;
   bool Form_Unload() override;
   bool eventFilter(QObject* watched, QEvent* e) override;
 

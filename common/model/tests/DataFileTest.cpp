@@ -492,14 +492,14 @@ TEST(DataFileIO, AFailedGroupPutsBackWhatItReplaced) {
   const std::string a = dir.file("a.dat");
   const std::string b = dir.file("missing/b.fre");  // cannot be written: no such folder
   WriteBytes(a, {1, 2, 3});
-  EXPECT_FALSE(datafileio::WriteGroup({{a, {9, 9}}, {b, {7}}}));
+  EXPECT_FALSE(platform::WriteFilesAtomic({{a, {9, 9}}, {b, {7}}}));
   EXPECT_EQ(ReadBytes(a), (std::vector<std::uint8_t>{1, 2, 3}));
 
   fs::remove(a);
-  EXPECT_FALSE(datafileio::WriteGroup({{a, {9, 9}}, {b, {7}}}));
+  EXPECT_FALSE(platform::WriteFilesAtomic({{a, {9, 9}}, {b, {7}}}));
   EXPECT_FALSE(fs::exists(a));  // a file that was not there before is removed again
 
-  EXPECT_TRUE(datafileio::WriteGroup({{a, {9, 9}}, {dir.file("b.fre"), {7}}}));
+  EXPECT_TRUE(platform::WriteFilesAtomic({{a, {9, 9}}, {dir.file("b.fre"), {7}}}));
   EXPECT_EQ(ReadBytes(a), (std::vector<std::uint8_t>{9, 9}));
 }
 

@@ -1,0 +1,223 @@
+// The write layer against real faults: a full disk, a fault at any step of a save, a read-only
+// target, temporaries a killed save left behind, and a huge target.
+#include "platform/AtomicFile.h"
+#include "platform/FileFaults.h"
+#include "tests/support/SmallDisk.h"
+#include "tests/support/TestEnv.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using platform::FileWrite;
+using platform::filefaults::Op;
+using Bytes = std::vector<std::uint8_t>;
+
+namespace {
+
+Bytes B(const std::string& s) { return Bytes(s.begin(), s.end()); }
+
+void Put(const std::string& path, const Bytes& b) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+}
+
+std::set<std::string> Names(const std::string& folder) {
+  std::set<std::string> out;
+  for (const auto& e : fs::directory_iterator(folder)) out.insert(e.path().filename().string());
+  return out;
+}
+
+mode_t Mode(const std::string& path) {
+  struct stat st {};
+  ::stat(path.c_str(), &st);
+  return st.st_mode & 07777;
+}
+
+// The largest resident size the process has had since the last reset, in kB; -1 when the
+// system does not tell.
+long PeakKb() {
+  std::ifstream in("/proc/self/status");
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+  return -1;
+}
+bool ResetPeak() { return static_cast<bool>(std::ofstream("/proc/self/clear_refs") << "5"); }
+
+}  // namespace
+
+// A save of three files (two there before, one new) fails at every step it can fail at: each
+// time every old file is byte for byte as it was, the new one is not there, and nothing else is
+// left in the folder.
+TEST(AtomicFile, AFaultAtAnyStepLeavesEveryOldFile) {
+  struct Case {
+    Op op;
+    int n;
+    int err;
+  };
+  const Case cases[] = {
+      {Op::Create, 1, ENOSPC}, {Op::Create, 3, EDQUOT}, {Op::Write, 1, ENOSPC},
+      {Op::Write, 2, EIO},     {Op::Write, 3, ENOSPC},  {Op::Sync, 1, EIO},
+      {Op::Sync, 3, EIO},      {Op::Rename, 1, EIO},    {Op::Rename, 2, EROFS},
+      {Op::Rename, 3, EIO},    {Op::DirSync, 1, EIO},
+  };
+  testenv::TempProgramDir d;
+  const std::string dir = d.path() + "/save";
+  fs::create_directory(dir);
+  const std::string a = dir + "/x.dat", b = dir + "/x.fre", c = dir + "/x.ted";
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << "op " << static_cast<int>(k.op) << " call " << k.n);
+    Put(a, B("old data file"));
+    Put(b, B("old channels"));
+    fs::remove(c);
+    const platform::filefaults::Scope fault(k.op, k.n, k.err);
+    EXPECT_FALSE(platform::WriteFilesAtomic(
+        {{a, B("new data")}, {b, B("new channels"), true}, {c, B("calibration")}}));
+    EXPECT_EQ(testenv::ReadBytes(a), B("old data file"));
+    EXPECT_EQ(testenv::ReadBytes(b), B("old channels"));
+    EXPECT_FALSE(fs::exists(c));
+    EXPECT_EQ(Names(dir), (std::set<std::string>{"x.dat", "x.fre"}));
+  }
+  // without a fault the same save goes through
+  EXPECT_TRUE(platform::WriteFilesAtomic(
+      {{a, B("new data")}, {b, B("new")}, {c, B("calibration")}}));
+  EXPECT_EQ(testenv::ReadBytes(a), B("new data"));
+  EXPECT_EQ(testenv::ReadBytes(b), B("new"));
+  EXPECT_EQ(testenv::ReadBytes(c), B("calibration"));
+  EXPECT_EQ(Names(dir), (std::set<std::string>{"x.dat", "x.fre", "x.ted"}));
+}
+
+// On a disk without a free byte the save fails and the old files stay whole; once there is room
+// again the same save succeeds.
+TEST(AtomicFile, AFullDiskFailsTheSaveAndKeepsTheOldFiles) {
+  testenv::SmallDisk disk;
+  if (!disk.Mounted()) GTEST_SKIP() << disk.Reason();
+  const Bytes oldData(13129, 0x5A), oldChannels(758 * 88, 0xA5);
+  Bytes newData(13129, 0x11), newChannels(758 * 88, 0x22);
+  Put(disk.file("x.dat"), oldData);
+  Put(disk.file("x.fre"), oldChannels);
+  ASSERT_TRUE(disk.Fill());
+  EXPECT_FALSE(platform::WriteFilesAtomic(
+      {{disk.file("x.dat"), newData}, {disk.file("x.fre"), newChannels}}));
+  EXPECT_FALSE(platform::WriteFileAtomic(disk.file("x.dat"), newData));
+  EXPECT_FALSE(platform::WriteFileAtomic(disk.file("new.ini"), B("[a]\r\nb=c\r\n")));
+  EXPECT_EQ(testenv::ReadBytes(disk.file("x.dat")), oldData);
+  EXPECT_EQ(testenv::ReadBytes(disk.file("x.fre")), oldChannels);
+  EXPECT_EQ(Names(disk.path()), (std::set<std::string>{"filler", "x.dat", "x.fre"}));
+  disk.Free();
+  EXPECT_TRUE(platform::WriteFilesAtomic(
+      {{disk.file("x.dat"), newData}, {disk.file("x.fre"), newChannels}}));
+  EXPECT_EQ(testenv::ReadBytes(disk.file("x.dat")), newData);
+  EXPECT_EQ(testenv::ReadBytes(disk.file("x.fre")), newChannels);
+}
+
+// A file nobody may write is refused even when root saves it; a replaced file keeps its
+// permission bits; a new file gets those of the user's new files; a link stays a link.
+TEST(AtomicFile, PermissionsAndLinks) {
+  testenv::TempProgramDir d;
+  const std::string ro = d.file("ro.dat"), rw = d.file("rw.dat");
+  Put(ro, B("read only"));
+  ::chmod(ro.c_str(), 0444);
+  EXPECT_FALSE(platform::WriteFileAtomic(ro, B("changed")));
+  EXPECT_FALSE(platform::WriteFilesAtomic({{rw, B("x")}, {ro, B("changed")}}));
+  EXPECT_EQ(testenv::ReadBytes(ro), B("read only"));
+  EXPECT_EQ(Mode(ro), 0444u);
+  EXPECT_FALSE(fs::exists(rw));
+
+  Put(rw, B("old"));
+  ::chmod(rw.c_str(), 0640);
+  ASSERT_TRUE(platform::WriteFileAtomic(rw, B("new")));
+  EXPECT_EQ(Mode(rw), 0640u);
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  ASSERT_TRUE(platform::WriteFileAtomic(d.file("fresh.dat"), B("new")));
+  EXPECT_EQ(Mode(d.file("fresh.dat")), 0666u & ~mask);
+
+  fs::create_symlink(rw, d.file("link.dat"));
+  ASSERT_TRUE(platform::WriteFileAtomic(d.file("link.dat"), B("through the link")));
+  EXPECT_TRUE(fs::is_symlink(d.file("link.dat")));
+  EXPECT_EQ(testenv::ReadBytes(rw), B("through the link"));
+  EXPECT_EQ(Mode(rw), 0640u);
+
+  // a folder or a special file is never replaced
+  EXPECT_FALSE(platform::WriteFileAtomic(d.file("language"), B("x")));
+  ASSERT_EQ(::mkfifo(d.file("pipe").c_str(), 0600), 0);
+  EXPECT_FALSE(platform::WriteFileAtomic(d.file("pipe"), B("x")));
+  EXPECT_TRUE(fs::is_fifo(d.file("pipe")));
+}
+
+// Temporaries that a killed save left beside a file go with the next save of that file; one that
+// a save still running holds, and files that only look alike, stay.
+TEST(AtomicFile, TheNextSaveRemovesTemporariesAKilledSaveLeft) {
+  testenv::TempProgramDir d;
+  const std::string dir = d.path() + "/save";
+  fs::create_directory(dir);
+  for (const char* name : {"x.dat.vqsave.AbC123", "x.dat.vqsave.zzzzzz", "x.dat.vqsave.InUse1",
+                           "x.dat.vqsave.toolong1", "x.dat.backup", "y.dat.vqsave.AbC123"})
+    Put(dir + "/" + name, B("left"));
+  const int inUse = ::open((dir + "/x.dat.vqsave.InUse1").c_str(), O_RDONLY);
+  ASSERT_GE(inUse, 0);
+  ASSERT_EQ(::flock(inUse, LOCK_EX), 0);
+  ASSERT_TRUE(platform::WriteFileAtomic(dir + "/x.dat", B("saved")));
+  ::close(inUse);
+  EXPECT_EQ(Names(dir), (std::set<std::string>{"x.dat", "x.dat.vqsave.InUse1",
+                                                "x.dat.vqsave.toolong1", "x.dat.backup",
+                                                "y.dat.vqsave.AbC123"}));
+}
+
+// Saving over a file of gigabytes reads none of it into memory: replaced whole, or with its
+// bytes beyond the new ones kept (holes staying holes).
+TEST(AtomicFile, AHugeTargetTakesLittleMemory) {
+  testenv::TempProgramDir d;
+  const std::string path = d.file("huge.dat");
+  constexpr off_t Size = off_t{3} << 30;
+  const Bytes mark = B("MARK");
+  auto makeHuge = [&] {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const bool ok = fd >= 0 && ::ftruncate(fd, Size) == 0 &&
+                    ::pwrite(fd, mark.data(), mark.size(), off_t{1} << 30) == 4 &&
+                    ::pwrite(fd, mark.data(), mark.size(), Size - 4) == 4;
+    if (fd >= 0) ::close(fd);
+    return ok;
+  };
+  ASSERT_TRUE(makeHuge());
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  if (st.st_blocks * 512 > (1 << 20)) GTEST_SKIP() << "this file system has no sparse files";
+  if (!ResetPeak() || PeakKb() < 0) GTEST_SKIP() << "the system does not report peak memory";
+
+  const Bytes head(8631, 0x77);
+  long before = PeakKb();
+  ASSERT_TRUE(platform::WriteFilesAtomic({{path, head, true}}));
+  EXPECT_LT(PeakKb() - before, 8 * 1024) << "kB taken by a save that keeps a 3 GB tail";
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_size, Size);
+  EXPECT_LT(st.st_blocks * 512, 1 << 20);  // still sparse
+  const int fd = ::open(path.c_str(), O_RDONLY);
+  Bytes got(head.size()), m1(4), m2(4);
+  EXPECT_EQ(::pread(fd, got.data(), got.size(), 0), static_cast<ssize_t>(got.size()));
+  EXPECT_EQ(::pread(fd, m1.data(), 4, off_t{1} << 30), 4);
+  EXPECT_EQ(::pread(fd, m2.data(), 4, Size - 4), 4);
+  ::close(fd);
+  EXPECT_EQ(got, head);
+  EXPECT_EQ(m1, mark);
+  EXPECT_EQ(m2, mark);
+
+  ASSERT_TRUE(makeHuge());
+  ASSERT_TRUE(ResetPeak());
+  before = PeakKb();
+  ASSERT_TRUE(platform::WriteFilesAtomic({{path, head}, {d.file("huge.fre"), head}}));
+  EXPECT_LT(PeakKb() - before, 8 * 1024) << "kB taken by a save over a 3 GB file";
+  EXPECT_EQ(testenv::ReadBytes(path), head);
+}
