@@ -47,6 +47,12 @@ class ShellWindow : public QMainWindow {
   QTreeWidgetItem* NodeByKey(const QString& key) const;
   QAction* ToolButton(const QString& key) const;
 
+  // Runs a command named name (a menu item's caption, a tool-bar button's tip, a tree node's
+  // text; empty for a command of the grids). A failure inside it ends the command, never the
+  // program: the data are put back as they were before it and a message says which command
+  // failed.
+  void RunCommand(const std::function<void()>& command, const QString& name = {});
+
   // Geometry in twips as the layout set it (tests and the next layout read these).
   double SplitterLeft() const { return splitterLeft_; }
   double DragBarLeft() const { return dragBarLeft_; }
@@ -120,6 +126,11 @@ class ShellWindow : public QMainWindow {
   // The tool-bar pictures, drawn: "TNewFile", "TOpenFile", "TSaveFile", "TCommRead", "TCommPort",
   // "TCommWrite" and "TAbout" (an empty picture for any other key).
   static QIcon ToolPicture(const QString& key);
+  // Takes the data a failed command must leave as they were and returns what puts them back and
+  // shows them again; none by default.
+  virtual std::function<void()> KeepData() { return {}; }
+  // A menu item's caption as a command's name: no access key, no shortcut.
+  static QString CommandName(const QAction* item);
   // Runs before every command of a menu item or a tool-bar button.
   virtual void BeforeCommand() {}
   // The buttons of the file and radio commands: "TNewFile", "TOpenFile", "TSaveFile", a
@@ -141,16 +152,6 @@ class ShellWindow : public QMainWindow {
   // The command of a program's own tool-bar button (a key the shared buttons do not have).
   virtual void OtherToolButton(const QString& key);
 
-  // Runs a command named name (a menu item's caption, a tool-bar button's tip, a tree node's
-  // text; empty for a command of the grids). A failure inside it ends the command, never the
-  // program: the data are put back as they were before it and a message says which command
-  // failed.
-  void RunCommand(const std::function<void()>& command, const QString& name = {});
-  // Takes the data a failed command must leave as they were and returns what puts them back and
-  // shows them again; none by default.
-  virtual std::function<void()> KeepData() { return {}; }
-  // A menu item's caption as a command's name: no access key, no shortcut.
-  static QString CommandName(const QAction* item);
 
   // Places a control of the client area in twips measured from the window's inner top edge (the
   // tool bar's top edge).

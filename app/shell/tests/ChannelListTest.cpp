@@ -740,6 +740,44 @@ class ChannelListTest : public QObject {
     QVERIFY(ModPreFile::IsDataModified());
   }
 
+  // A command that fails part-way ends with a message that names it; the data are put back and
+  // shown as they were before it, and the program goes on.
+  void aFailingCommandSaysWhichAndPutsTheDataBack() {
+    TypeRx(12, "145.5");
+    const RadioDataRecord data = ModGlobeV::WorkingRadioData;
+    const ChannelTable channels = ModDataDefine::WorkingChannels;
+    const QStringList row = RowTexts(g_, 12);
+    msg_->shown.clear();
+    w_->RunCommand(
+        [this] {
+          TypeRx(12, "146.5");
+          ModGlobeV::WorkingRadioData.BeepTone ^= 1;
+          throw std::bad_alloc();
+        },
+        "Batch");
+    QCOMPARE(msg_->shown.size(), size_t(1));
+    QCOMPARE(QString::fromStdString(msg_->shown[0].text),
+             QString("\"Batch\" could not be completed. The data are as they were before it."));
+    QVERIFY(ModGlobeV::WorkingRadioData == data);
+    QVERIFY(ModDataDefine::WorkingChannels == channels);
+    QCOMPARE(RowTexts(g_, 12), row);
+
+    // a menu command: its caption names it (the save prompt of New fails here)
+    msg_->shown.clear();
+    const auto old = platform::SetMsgBoxHandler([this](const platform::MsgBoxRequest& r) {
+      msg_->shown.push_back(r);
+      if (msg_->shown.size() == 1) throw std::runtime_error("no prompt");
+      return int(platform::vbOK);
+    });
+    w_->mnuFileNew->trigger();
+    platform::SetMsgBoxHandler(old);
+    QCOMPARE(msg_->shown.size(), size_t(2));
+    QCOMPARE(QString::fromStdString(msg_->shown[1].text),
+             QString("\"New\" could not be completed. The data are as they were before it."));
+    QCOMPARE(RowTexts(g_, 12), row);
+    QVERIFY(frmMain::Instance() == w_);
+  }
+
   void openOfABadFileKeepsEverything() {
     TypeRx(12, "145.5");
     const RadioDataRecord data = ModGlobeV::WorkingRadioData;
