@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
   g_dir = std::make_unique<QTemporaryDir>(dir ? QString(dir) + "/save-bench-XXXXXX"
                                               : QStringLiteral("save-bench-XXXXXX"));
   savebench::Init();
-  RunWithRatio(argc, argv, "BM_SaveStaged", "BM_SavePrevious", "staged save / previous save");
+  RunWithRatio(argc, argv, "BM_SaveStaged/min_time:2.000", "BM_SavePrevious/min_time:2.000",
+               "staged save / previous save");
   return 0;
 }
