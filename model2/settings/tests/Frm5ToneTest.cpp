@@ -310,8 +310,10 @@ class Frm5ToneTest : public QObject {
   }
 
   // PTT-ID standards preset their own tone lengths; the stored length is shown after the
-  // standard and stored back in 10 ms units.
+  // standard and stored back in 10 ms units. Loading shows the end code's standard last, over
+  // the dialog's own standard.
   void pttIdStandardsAndToneLengths() {
+    Working().Standard = 9;             // EEA
     Working().PTTIDBegin.Standard = 6;  // CCIR1, 100 ms by default
     Working().PTTIDBegin.ToneLen = 5;
     Working().PTTIDEnd.Standard = 15;   // beyond the list
