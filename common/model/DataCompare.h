@@ -4,7 +4,8 @@
 // from the first NUL do not count), codes up to their length (the characters after it do not
 // count), and the two DCS high bits, which the image packer rewrites in the working channels on
 // every write, not at all. Every other field counts as stored. Channel tables are compared as sets
-// of channels, so the order of the table does not count.
+// of channels, so the order of the table does not count; where a table may hold a channel number
+// twice, its entries are also paired one by one (SamePairedChannels).
 #include "common/model/Pack.h"
 #include "common/model/Records.h"
 
@@ -108,6 +109,29 @@ std::vector<std::vector<std::uint8_t>> ChannelSet(std::span<const Channel> table
   }
   std::sort(out.begin(), out.end());
   return out;
+}
+
+// The first count channels of the working and the saved table, paired entry by entry: a saved
+// entry goes with the working entry at its place when that one has its number, else with the
+// working entry find(saved entry) names (-1: none, a difference). Equal when every pair is equal
+// and both tables hold the same set of channels, so a working channel that no saved entry pairs
+// with counts as well. With a number held twice the pairing sees a swap of the two entries, which
+// the set does not.
+template <class Channel, class Find>
+bool SamePairedChannels(std::span<const Channel> working, std::span<const Channel> saved, int count,
+                        Find find) {
+  const int n = std::clamp<int>(count, 0, static_cast<int>(std::min(working.size(), saved.size())));
+  auto canonical = [](Channel c) {
+    CanonicalChannel(c);
+    return pack::Pack(c);
+  };
+  for (int i = 0; i < n; ++i) {
+    const Channel& s = saved[static_cast<std::size_t>(i)];
+    const int w = working[static_cast<std::size_t>(i)].ChannelNo == s.ChannelNo ? i : find(s);
+    if (w < 0 || w >= static_cast<int>(working.size())) return false;
+    if (canonical(working[static_cast<std::size_t>(w)]) != canonical(s)) return false;
+  }
+  return ChannelSet(working, n) == ChannelSet(saved, n);
 }
 
 }  // namespace datacompare

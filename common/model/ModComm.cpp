@@ -80,38 +80,43 @@ void ApplyRadioBand() {
 namespace detail {
 namespace {
 // A text field of the information area: the bytes up to the first 00h or the field's byte count
-// (FFh ends nothing here), trailing blanks removed, cut at a NUL, stored with a NUL after it.
-// The bytes stay in the ANSI code page the records keep, so multi-byte characters come through
-// whole.
+// (FFh ends nothing here), with that 00h kept when endKeepsBlanks, trailing blanks removed, cut at
+// a NUL, stored with a NUL after it. The bytes stay in the ANSI code page the records keep, so
+// multi-byte characters come through whole.
 template <std::size_t N>
-void InfoText(Image img, FixedText<N>& field, int addr, int count) {
-  std::string s = ReadText(img, addr, count, false);
+void InfoText(Image img, FixedText<N>& field, int addr, int count, bool endKeepsBlanks) {
+  bool early = false;
+  std::string s = ReadText(img, addr, count, false, &early);
+  if (early && endKeepsBlanks) s.push_back('\0');
   s = ModShowFreFun::GetFixedText(s);
   field.set(s + std::string(1, '\0'));
 }
 }  // namespace
 
 void UnpackRadioInfo(Image img, RadioInfoRecord& info, const InfoLayout& l) {
+  const auto text = [&](auto& field, int addr, int count) {
+    InfoText(img, field, addr, count, l.endKeepsBlanks);
+  };
   info.Band = At(img, l.band);
   // Area code: at most four characters up to the first 00h or FFh, then a NUL (the text ends
   // there wherever it is shown; ModShowFreFun::GetFixedText cuts it).
   info.AreaCode = ReadText(img, l.areaCode, 4, true) + std::string(1, '\0');
-  InfoText(img, info.SerialNo, l.serialNo, 16);
-  InfoText(img, info.ProduceDate, l.produceDate, 16);
-  InfoText(img, info.LotNo, l.lotNo, 8);
-  InfoText(img, info.CustomerCode, l.customerCode, 4);
-  InfoText(img, info.RepairDate, l.repairDate, 16);
-  InfoText(img, info.DealerCode, l.dealerCode, 16);
-  InfoText(img, info.StockDate, l.stockDate, 16);
-  InfoText(img, info.SellDate, l.sellDate, 16);
-  InfoText(img, info.Seller, l.seller, 16);
-  InfoText(img, info.RepairReason, l.repairReason, l.repairReasonLen);
+  text(info.SerialNo, l.serialNo, 16);
+  text(info.ProduceDate, l.produceDate, 16);
+  text(info.LotNo, l.lotNo, 8);
+  text(info.CustomerCode, l.customerCode, 4);
+  text(info.RepairDate, l.repairDate, 16);
+  text(info.DealerCode, l.dealerCode, 16);
+  text(info.StockDate, l.stockDate, 16);
+  text(info.SellDate, l.sellDate, 16);
+  text(info.Seller, l.seller, 16);
+  text(info.RepairReason, l.repairReason, l.repairReasonLen);
 }
 }  // namespace detail
 
 void GetRadioInfoFromComm() {
   static constexpr detail::InfoLayout layout{0x0029, 0x002A, 0x0040, 0x0050, 0x0060, 0x0068, 0x0070,
-                                             0x0080, 0x0090, 0x00A0, 0x00B0, 0x00C0, 32};
+                                             0x0080, 0x0090, 0x00A0, 0x00B0, 0x00C0, 32, false};
   detail::UnpackRadioInfo(CommData, ModGlobeV::RadioInfo, layout);
 }
 

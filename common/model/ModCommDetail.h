@@ -235,6 +235,9 @@ struct FiveToneProfile {
   int toneLenMax;
   int toneLenDefault;
   bool infoNameBlankFilled;  // information-code names blank-filled (else 00h-filled)
+  // An information-code name that ends before its seven bytes gets a NUL after it, so blanks in
+  // front of the end stay part of the name (else they are trimmed with the padding).
+  bool infoNameEndsWithNul;
 };
 
 // One entry (withName 1) or PTT-ID code (withName 0) at addr: standard, length, tone length, the
@@ -245,7 +248,7 @@ void GetFiveToneEntry(Image img, FiveToneEntry& e, int addr, int withName, const
 // One decode information code at addr: function, response, length, one digit per byte, the name
 // at +16.
 void PutInfoCode(Image img, const FiveToneInfoCode& c, int addr, const FiveToneProfile& p);
-void GetInfoCode(Image img, FiveToneInfoCode& c, int addr);
+void GetInfoCode(Image img, FiveToneInfoCode& c, int addr, const FiveToneProfile& p);
 
 constexpr int FiveToneOwnIDDigits = 5;
 
@@ -309,7 +312,7 @@ void UnpackFiveToneCodes(Image img, F& f, int infoAddr, int bitmapAddr, bool inU
   GetFiveToneEntry(img, f.PTTIDBegin, AddrFiveTonePTTIDBegin, 0, p);
   GetFiveToneEntry(img, f.PTTIDEnd, AddrFiveTonePTTIDEnd, 0, p);
   for (std::size_t j = 0; j < f.InfoCodes.size(); ++j)
-    GetInfoCode(img, f.InfoCodes[j], infoAddr + 32 * static_cast<int>(j));
+    GetInfoCode(img, f.InfoCodes[j], infoAddr + 32 * static_cast<int>(j), p);
   for (int k = 0; k < static_cast<int>(f.Entries.size()); ++k) {
     auto& e = f.Entries[static_cast<std::size_t>(k)];
     e.IsEmpty = static_cast<Integer>(FieldBit(img, bitmapAddr, k));
@@ -342,6 +345,9 @@ struct BookLayout {
   int nameStride;
   int nameLen;      // bytes written per name
   std::uint8_t namePad;
+  // A name read gets a NUL after its bytes before its trailing blanks are trimmed, so blanks in
+  // front of an FFh stay part of it (else they are trimmed).
+  bool nameEndsWithNul;
 };
 
 // Entry n's ID (digits only; anything else is stored empty) and name.
@@ -356,7 +362,8 @@ void PackBook(Image img, const std::array<CommBookEntry, N>& book, const BookLay
 }
 
 // Entry n: the ID's leading digits of its five bytes; the name's eight bytes up to the first FFh
-// (00h counts as a NUL) as a fixed text, an eighth character dropped; EntryNo its position.
+// (00h counts as a NUL), with the layout's NUL after them, as a fixed text, an eighth character
+// dropped; EntryNo its position.
 template <std::size_t N>
 void UnpackBook(Image img, std::array<CommBookEntry, N>& book, const BookLayout& l) {
   for (int n = 0; n < static_cast<int>(N); ++n) {
@@ -375,6 +382,7 @@ void UnpackBook(Image img, std::array<CommBookEntry, N>& book, const BookLayout&
       if (b == 0xFF) break;
       raw.push_back(static_cast<char>(b));
     }
+    if (l.nameEndsWithNul) raw.push_back('\0');
     std::string name = ModShowFreFun::GetFixedText(raw);
     if (name.size() > 7)
       name.resize(7);
@@ -394,6 +402,9 @@ struct InfoLayout {
   int serialNo, produceDate, lotNo, customerCode, repairDate, dealerCode, stockDate, sellDate, seller;
   int repairReason;
   int repairReasonLen;
+  // A text ended by 00h keeps the blanks in front of it: the slot is read as a zeroed buffer
+  // (else its trailing blanks are trimmed before the end).
+  bool endKeepsBlanks;
 };
 void UnpackRadioInfo(Image img, RadioInfoRecord& info, const InfoLayout& l);
 

@@ -91,7 +91,7 @@ void PutInfoCode(Image img, const FiveToneInfoCode& c, int a, const FiveToneProf
     WriteText(img, a + 16, ModShowFreFun::GetFixedText(c.Name), 7, 0x00);
 }
 
-void GetInfoCode(Image img, FiveToneInfoCode& c, int a) {
+void GetInfoCode(Image img, FiveToneInfoCode& c, int a, const FiveToneProfile& p) {
   auto ffAsZero = [](std::uint8_t b) { return static_cast<Byte>(b == 0xFF ? 0 : b); };
   c.Function = ffAsZero(At(img, a));
   c.Response = ffAsZero(At(img, a + 1));
@@ -103,15 +103,19 @@ void GetInfoCode(Image img, FiveToneInfoCode& c, int a) {
   c.Code = t;
   // The name runs up to the first 00h or FFh. When the radio holds none the field is cleared,
   // so no name from before the read is shown as if the radio had it.
-  c.Name = ReadText(img, a + 16, 7, true);
-  if (c.Name.text().empty()) c.Name.setEmpty();
+  if (p.infoNameEndsWithNul) {
+    GetText(img, c.Name, a + 16);
+  } else {
+    c.Name = ReadText(img, a + 16, 7, true);
+    if (c.Name.text().empty()) c.Name.setEmpty();
+  }
 }
 
 }  // namespace detail
 
 namespace {
-// Tone lengths of 30-100 ms; information-code names filled with 00h.
-constexpr detail::FiveToneProfile FiveTone{30, 100, 70, false};
+// Tone lengths of 30-100 ms; information-code names filled with 00h and read without a NUL.
+constexpr detail::FiveToneProfile FiveTone{30, 100, 70, false, false};
 }  // namespace
 
 void SetFiveToneEntryCommData(const FiveToneEntry& e, int a, int withName) {
@@ -124,7 +128,9 @@ void GetFiveToneEntryCommData(FiveToneEntry& e, int a, int withName) {
 
 void SetInfoCodeCommData(const FiveToneInfoCode& c, int a) { detail::PutInfoCode(CommData, c, a, FiveTone); }
 
-void GetInfoCodeCommData(FiveToneInfoCode& c, int a) { detail::GetInfoCode(CommData, c, a); }
+void GetInfoCodeCommData(FiveToneInfoCode& c, int a) {
+  detail::GetInfoCode(CommData, c, a, FiveTone);
+}
 
 void SetCommDataBy5Tone() {
   try {

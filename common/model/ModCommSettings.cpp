@@ -243,8 +243,8 @@ void GetCommDataByNote() {
 // ---- communication book -------------------------------------------------------------------------
 
 namespace {
-// IDs in 8-byte slots, names blank-filled to 8 bytes.
-constexpr detail::BookLayout Book{AddrBookIDs, 8, 8, AddrBookNames, 8, 8, 0x20};
+// IDs in 8-byte slots, names blank-filled to 8 bytes; a name read loses the blanks before an FFh.
+constexpr detail::BookLayout Book{AddrBookIDs, 8, 8, AddrBookNames, 8, 8, 0x20, false};
 }  // namespace
 
 void SetCommDataByDTMFCommuBook() {

@@ -77,7 +77,7 @@ void ApplyRadioBand() {
 
 void GetRadioInfoFromComm() {
   static constexpr unit::InfoLayout layout{0x0017, 0x0019, 0x0020, 0x0030, 0x0040, 0x0048, 0x0050,
-                                           0x0060, 0x0070, 0x0080, 0x0090, 0x00A0, 96};
+                                           0x0060, 0x0070, 0x0080, 0x0090, 0x00A0, 96, true};
   unit::UnpackRadioInfo(unit::Img(), ModGlobeV::RadioInfo, layout);
 }
 

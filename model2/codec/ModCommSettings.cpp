@@ -24,8 +24,9 @@ constexpr std::pair<int, int> WholeOptions[] = {
 
 Integer Bit(std::uint8_t b, int bit) { return static_cast<Integer>(GetBits(b, 1, bit)); }
 
-// IDs of five bytes, names of seven bytes in 8-byte slots (the eighth byte is not written).
-constexpr BookLayout Book{AddrBookIDs, 5, 5, AddrBookNames, 8, 7, 0x00};
+// IDs of five bytes, names of seven bytes in 8-byte slots (the eighth byte is not written); a name
+// read keeps the blanks before an FFh.
+constexpr BookLayout Book{AddrBookIDs, 5, 5, AddrBookNames, 8, 7, 0x00, true};
 
 }  // namespace
 

@@ -11,8 +11,9 @@ using namespace unit;
 
 namespace {
 
-// Tone lengths of 3-10 (tens of milliseconds); information-code names blank-filled.
-constexpr FiveToneProfile FiveTone{3, 10, 7, true};
+// Tone lengths of 3-10 (tens of milliseconds); information-code names blank-filled, read with a
+// NUL after them.
+constexpr FiveToneProfile FiveTone{3, 10, 7, true, true};
 
 // An entry is in use when its IsEmpty word is 0 and vacant when it is 1; any other value would
 // not say which its bit should be.
@@ -80,7 +81,9 @@ void SetInfoCodeCommData(const FiveToneInfoCode& info, int address) {
   PutInfoCode(Img(), info, address, FiveTone);
 }
 
-void GetInfoCodeCommData(FiveToneInfoCode& info, int address) { GetInfoCode(Img(), info, address); }
+void GetInfoCodeCommData(FiveToneInfoCode& info, int address) {
+  GetInfoCode(Img(), info, address, FiveTone);
+}
 
 void SetCommDataBy5Tone() {
   try {

@@ -135,10 +135,10 @@ bool IsSameAsFile() {
   Canonical(cs);
   if (!(cw == cs)) return false;
 
-  const int n = Used(s.ChannelCount);
   using Table = std::span<const ChannelRecord>;
-  if (datacompare::ChannelSet(Table(ModDataDefine::WorkingChannels), n) !=
-      datacompare::ChannelSet(Table(ModDataDefine::SavedChannels), n))
+  if (!datacompare::SamePairedChannels(Table(ModDataDefine::WorkingChannels),
+                                       Table(ModDataDefine::SavedChannels), Used(s.ChannelCount),
+                                       [](const ChannelRecord& c) { return FindFileChannel(c); }))
     return false;
 
   if (ModTestData::FactoryMode && ModTestData::TestData != ModTestData::SavedTestData) return false;

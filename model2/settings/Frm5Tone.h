@@ -23,8 +23,6 @@ inline constexpr FiveToneProfile FiveToneDialogProfile{
     .InfoCodes = FiveToneInfoCodeCount,
     .InfoFunctions = 7,
     .InfoOwnIDCheck = false,
-    // a message of 16 characters fits a PTT-ID code's record field of 40
-    .PttMessageMax = 16,
     .MessageGap = 1};
 
 class Frm5Tone : public ::Frm5Tone {

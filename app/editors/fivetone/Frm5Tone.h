@@ -61,8 +61,6 @@ struct FiveToneProfile {
   int InfoFunctions = 8;
   // OK refuses a kill, stun or revive code equal to the own ID.
   bool InfoOwnIDCheck = true;
-  // Message characters the composer takes for a PTT-ID code (a list row takes 16).
-  int PttMessageMax = 8;
   // Blanks between the called ID and the message in a message row of the code list.
   int MessageGap = 8;
 

@@ -27,7 +27,10 @@ using ModFiveToneInput::ToAnsi;
 namespace {
 
 constexpr double LabelGap = 100;  // twips between a label and its field
-constexpr int ListMessageMax = 16;  // message characters of a list row's call
+constexpr int ListMessageMax = 16;  // message characters of a list row's call (40 digits)
+// Message characters of a PTT-ID code, whose slot in the radio holds 24 digits: "E1", the called
+// ID, "E" and two digits per character.
+constexpr int PttMessageMax = 8;
 
 }  // namespace
 
@@ -137,7 +140,7 @@ void FrmSpecial::Form_Load() {
     Combo1[0]->hide();
   }
   // a PTT-ID code has room for fewer message characters than a list row
-  const int messageMax = mode == 0 ? ListMessageMax : owner_.Profile().PttMessageMax;
+  const int messageMax = mode == 0 ? ListMessageMax : PttMessageMax;
   kit::SetCharFilter(Text2, kit::Chars("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ", true), messageMax);
   ModFiveToneInput::DropCtrlCVX(Text2);  // before the filter's own paste keys
 

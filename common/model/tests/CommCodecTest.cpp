@@ -766,6 +766,29 @@ TEST_F(Codec, InformationArea) {
   EXPECT_EQ(info.AreaCode, std::string(1, '\0'));
 }
 
+// Blanks in front of the end of an information text, a book name or a decode information-code
+// name are trimmed away; the code name gets no NUL after it.
+TEST_F(Codec, TextsLoseTheBlanksBeforeTheirEnd) {
+  const std::vector<std::uint8_t> ab = {'A', 'B', ' ', 0x00};
+  std::copy(ab.begin(), ab.end(), CommData.begin() + 0x0080);
+  ModComm::GetRadioInfoFromComm();
+  EXPECT_EQ(ModGlobeV::RadioInfo.DealerCode.text(), "AB");
+
+  const std::vector<std::uint8_t> book = {'A', 'B', ' ', 0xFF};
+  std::copy(book.begin(), book.end(), CommData.begin() + 0x1CA0);
+  ModComm::GetCommDataByDTMFCommuBook();
+  EXPECT_EQ(WorkingRadioData.CommBook[0].Name.text(), "AB");
+
+  auto& codes = WorkingRadioData.Signal.FiveTone.InfoCodes;
+  const std::vector<std::uint8_t> k = {'K', 0x00}, ku = {'K', 'U', ' ', 0x00};
+  std::copy(k.begin(), k.end(), CommData.begin() + 0x0910);
+  std::copy(ku.begin(), ku.end(), CommData.begin() + 0x0930);
+  ModComm::GetInfoCodeCommData(codes[0], 0x0900);
+  ModComm::GetInfoCodeCommData(codes[1], 0x0920);
+  EXPECT_EQ(codes[0].Name.raw(), "K      ");
+  EXPECT_EQ(codes[1].Name.text(), "KU");
+}
+
 // ---- round trips ---------------------------------------------------------------------------
 
 TEST_F(Codec, RandomConfigurationsSurviveAWriteAndARead) {

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -566,6 +567,55 @@ TEST_F(Codec2, InformationArea) {
   EXPECT_EQ(info.SerialNo.raw(), std::string(16, 'S'));
   EXPECT_EQ(info.RepairReason.raw(), std::string(96, 'R'));
   EXPECT_EQ(info.LotNo.text(), "LOT");
+}
+
+// A text that ends before its slot keeps the blanks in front of its end: information texts ended
+// by 00h, book names ended by FFh, decode information-code names ended by 00h.
+TEST_F(Codec2, TextsKeepTheBlanksBeforeTheirEnd) {
+  const auto& info = ModGlobeV::RadioInfo;
+  struct Slot {
+    int addr;
+    std::function<std::string()> text;
+  };
+  const Slot fields[] = {
+      {0x0020, [&] { return info.SerialNo.text(); }},
+      {0x0030, [&] { return info.ProduceDate.text(); }},
+      {0x0040, [&] { return info.LotNo.text(); }},
+      {0x0048, [&] { return info.CustomerCode.text(); }},
+      {0x0050, [&] { return info.RepairDate.text(); }},
+      {0x0060, [&] { return info.DealerCode.text(); }},
+      {0x0070, [&] { return info.StockDate.text(); }},
+      {0x0080, [&] { return info.SellDate.text(); }},
+      {0x0090, [&] { return info.Seller.text(); }},
+      {0x00A0, [&] { return info.RepairReason.text(); }},
+  };
+  for (const Slot& s : fields) Put(s.addr, {'A', 'B', ' ', 0x00});
+  ModComm::GetRadioInfoFromComm();
+  for (const Slot& s : fields) EXPECT_EQ(s.text(), "AB ") << std::hex << s.addr;
+  // a slot filled up to its end has nothing after it to stop the trimming
+  std::fill(CommData.begin() + 0x20, CommData.begin() + 0x30, ' ');
+  Put(0x20, {'S', 'N'});
+  ModComm::GetRadioInfoFromComm();
+  EXPECT_EQ(info.SerialNo.text(), "SN");
+
+  auto& book = WorkingRadioData.CommBook;
+  Put(0x1C00, {'A', 'B', ' ', 0xFF});
+  Put(0x1C08, {'C', 'D', ' ', 0x00});
+  Put(0x1C10, {'E', 'F', ' ', ' ', ' ', ' ', ' ', ' '});
+  ModComm::GetCommDataByDTMFCommuBook();
+  EXPECT_EQ(book[0].Name.text(), "AB ");
+  EXPECT_EQ(book[1].Name.text(), "CD ");
+  EXPECT_EQ(book[2].Name.text(), "EF");
+
+  auto& codes = WorkingRadioData.Signal.FiveTone.InfoCodes;
+  Put(0x0500 + 16, {'K', 0x00});
+  Put(0x0520 + 16, {'K', 'U', ' ', 0x00});
+  Put(0x0540 + 16, {'K', 'U', ' ', 0xFF});
+  for (int j = 0; j < 3; ++j)
+    ModComm::GetInfoCodeCommData(codes[static_cast<std::size_t>(j)], 0x0500 + 32 * j);
+  EXPECT_EQ(codes[0].Name.raw(), std::string("K\0     ", 7));
+  EXPECT_EQ(codes[1].Name.text(), "KU ");
+  EXPECT_EQ(codes[2].Name.text(), "KU ");
 }
 
 

@@ -504,6 +504,30 @@ TEST_F(DataFiles, ChangeDetectionNormalisesButSeesEveryStoredField) {
   }
 }
 
+// A damaged file may hold a channel number twice; the first entry is that channel everywhere, so
+// the entries are paired one by one and swapping the two is a change. A table that pairs up but
+// holds another channel is a change too.
+TEST_F(DataFiles, ChangeDetectionPairsAChannelHeldTwiceEntryByEntry) {
+  auto& w = ModDataDefine::WorkingChannels;
+  SetChannels({7, 7, VfoChannelNo});
+  w[0].Name = "FIRST";
+  w[1].Name = "SECOND";
+  ModPreFile::SaveWorkToFileCopy();
+  ASSERT_FALSE(ModPreFile::IsDataModified());
+  std::swap(w[0], w[1]);
+  EXPECT_TRUE(ModPreFile::IsDataModified());
+  std::swap(w[0], w[1]);
+  EXPECT_FALSE(ModPreFile::IsDataModified());
+
+  // both entries alike: the first cut, then pasted as channel 8
+  w[1].Name = "FIRST";
+  ModPreFile::SaveWorkToFileCopy();
+  w[1] = w[2];
+  w[2] = w[0];
+  w[2].ChannelNo = 8;
+  EXPECT_TRUE(ModPreFile::IsDataModified());
+}
+
 TEST_F(DataFiles, FindFileChannelLooksAmongTheUsedWorkingChannels) {
   ChannelRecord c;
   c.ChannelNo = 7;

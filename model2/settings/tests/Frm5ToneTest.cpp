@@ -310,8 +310,10 @@ class Frm5ToneTest : public QObject {
   }
 
   // PTT-ID standards preset their own tone lengths; the stored length is shown after the
-  // standard and stored back in 10 ms units.
+  // standard and stored back in 10 ms units. Loading shows the end code's standard last, over
+  // the dialog's own standard.
   void pttIdStandardsAndToneLengths() {
+    Working().Standard = 9;             // EEA
     Working().PTTIDBegin.Standard = 6;  // CCIR1, 100 ms by default
     Working().PTTIDBegin.ToneLen = 5;
     Working().PTTIDEnd.Standard = 15;   // beyond the list
@@ -649,6 +651,8 @@ class Frm5ToneTest : public QObject {
       QVERIFY(s->Frame2->isVisible() && !s->Frame4->isVisible());
       Step(s->Combo1[0], 7);
       TypeInto(s->Text1[0], "12345");
+      TypeInto(s->Text2, "ABCDEFGHIJKLMNOPQ");
+      QCOMPARE(s->Text2->text(), QString("ABCDEFGHIJKLMNOP"));  // a list row takes sixteen
       TypeInto(s->Text2, "hi");
       QTest::mouseClick(s->CommandOK, Qt::LeftButton);
     });
@@ -734,14 +738,21 @@ class Frm5ToneTest : public QObject {
     QTest::mouseClick(d->Command3, Qt::LeftButton);
     QCOMPARE(d->Text4[1]->text(), QString("E6E6123"));
 
-    // a message of sixteen characters makes a code of forty, longer than a PTT-ID box takes
-    ModalDriver<::FrmSpecial> longest([](::FrmSpecial* s) {
-      TypeInto(s->Text2, "ABCDEFGHIJKLMNOPQ");
-      QCOMPARE(s->Text2->text(), QString("ABCDEFGHIJKLMNOP"));
-      QTest::mouseClick(s->CommandOK, Qt::LeftButton);
-    });
-    QTest::mouseClick(d->Command2, Qt::LeftButton);
-    QCOMPARE(d->Text4[0]->text().size(), 40);
+    // a PTT-ID message takes eight characters, so no code of any call type is longer than the
+    // radio's 24-digit slot
+    for (int kind : {1, 2, 0}) {
+      ModalDriver<::FrmSpecial> longest([kind](::FrmSpecial* s) {
+        Pick(s->Combo1[1], kind);
+        Pick(s->Combo3, 6);
+        TypeInto(s->Text2, "ABCDEFGHIJKLMNOPQ");
+        QCOMPARE(s->Text2->text(), QString("ABCDEFGH"));
+        QTest::mouseClick(s->CommandOK, Qt::LeftButton);
+      });
+      QTest::mouseClick(d->Command2, Qt::LeftButton);
+      QCOMPARE(longest.opened, 1);
+      QVERIFY2(d->Text4[0]->text().size() <= 24, qPrintable(d->Text4[0]->text()));
+    }
+    QCOMPARE(d->Text4[0]->text(), QString("E1E2345E4142434445464748"));
     QVERIFY(Edited().Entries == entries);  // modes 1 and 2 leave the list alone
     for (int r = 1; r <= 100; ++r) QVERIFY(Grid()->TextMatrix(r, 1).isEmpty());
 
@@ -761,7 +772,7 @@ class Frm5ToneTest : public QObject {
     QTest::mouseClick(d->CommandOK, Qt::LeftButton);
     QVERIFY(!d->Loaded());
     QCOMPARE(Working().PTTIDEnd.Code.text(), std::string("E6E6123"));
-    QCOMPARE(int(Working().PTTIDBegin.CodeLen), 40);
+    QCOMPARE(int(Working().PTTIDBegin.CodeLen), 24);
   }
 
   // ------------------------------------------------------------------ any record
