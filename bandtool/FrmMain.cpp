@@ -59,6 +59,10 @@ int SavedComPort() {
 
 }  // namespace
 
+bool FrmMain::PrepareProgram() {
+  return AppStart::Prepare("VQ_471SetBand", "VQ_471SetBand", "", /*seed=*/{});
+}
+
 FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);

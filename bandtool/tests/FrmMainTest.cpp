@@ -13,11 +13,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -511,6 +513,33 @@ TEST_F(BandWindow, ExitDuringASessionEndsItSilently) {
   QTest::qWait(700);
   EXPECT_TRUE(msg.shown.empty());
   EXPECT_EQ(ModData::OperationMode, ModData::ModeIdle);
+}
+
+// The tool's start-up fills its program folder with nothing but what it reads: after a start
+// that chose a port, the folder holds its settings file alone.
+TEST(BandToolStart, ProgramFolderHoldsOnlyTheSettingsFile) {
+  App();
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const std::string oldDir = platform::AppPath();
+  qputenv("VQ_PROGRAM_DIR", folder.path().toUtf8());
+  ASSERT_TRUE(FrmMain::PrepareProgram());
+  qunsetenv("VQ_PROGRAM_DIR");
+  RecordedMsgBox msg;
+  const auto oldSource =
+      ModSetComm2::SetSystemPortSource([] { return std::vector<std::string>{"/dev/ttyS0"}; });
+  {
+    FrmMain w;
+    w.show();
+    QTest::qWait(20);
+  }
+  ModSetComm2::SetSystemPortSource(oldSource);
+  LinkConstants::SetSetupFile("");
+  platform::SetProgramDir(oldDir);
+
+  EXPECT_EQ(Text(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(",")),
+            "mysetup.ini");
+  EXPECT_TRUE(msg.shown.empty());
 }
 
 }  // namespace
