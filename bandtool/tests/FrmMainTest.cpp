@@ -9,6 +9,7 @@
 #include "common/link/ModSetComm2.h"
 #include "platform/Profile.h"
 #include "platform/ProgramDir.h"
+#include "tests/support/LookCheck.h"
 #include "tests/support/TestEnv.h"
 
 #include <QApplication>
@@ -148,6 +149,9 @@ TEST_F(BandWindow, ReadShowsTheRadiosBand) {
   EXPECT_EQ(Text(w->Combo1[1]->currentText()), "Band 3");
   EXPECT_EQ(Description(), Lines(2));
   EXPECT_EQ(Text(w->Combo1[0]->currentText()), "VQ-471");
+  // the model and the band's description are shown disabled, yet readable
+  EXPECT_FALSE(w->Combo1[0]->isEnabled() || w->Text3->isEnabled());
+  EXPECT_EQ(Text(testenv::FaintTexts(w.get()).join("; ")), "");
   EXPECT_EQ(msg.Texts(), std::vector<std::string>{"Read Complete!"});
   EXPECT_EQ(msg.shown[0].title, "VQ_471SetBand");  // the application's title
 

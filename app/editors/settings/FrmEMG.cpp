@@ -113,11 +113,14 @@ void FrmEMG::Build() {
   kit::Place(CommandHelp, 3600, 6960, 1215, 375);
   CommandHelp->setVisible(profile_.HelpShown);
 
-  // everything is display only
+  // everything is display only, yet the dialog is there to be read
+  QList<QWidget*> shown{Text1_4, Combo1[0], Combo1[1]};
   for (QLineEdit* t : Text1)
-    if (t) t->setEnabled(false);
-  Text1_4->setEnabled(false);
-  for (QComboBox* c : Combo1) c->setEnabled(false);
+    if (t) shown << t;
+  for (QWidget* w : shown) {
+    w->setEnabled(false);
+    kit::ReadableWhenDisabled(w);
+  }
 
   connect(CommandClose, &QPushButton::clicked, this, &FrmEMG::CommandClose_Click);
 }
