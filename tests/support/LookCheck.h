@@ -50,33 +50,20 @@ inline QString DrawnCaption(const QString& text) {
   return out;
 }
 
-// Option and check boxes of the window whose caption is wider than the room their style gives it.
+// Option and check boxes and push buttons of the window whose caption is wider than the room
+// their style gives it.
 inline QStringList CutCaptions(QWidget* window, Controls which = Controls::Visible) {
   QStringList out;
   for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
     if (!LookedAt(b, window, which) || b->text().isEmpty()) continue;
-    const bool radio = qobject_cast<QRadioButton*>(b) != nullptr;
-    if (!radio && !qobject_cast<QCheckBox*>(b)) continue;
+    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+    if (qobject_cast<QRadioButton*>(b)) contents = QStyle::SE_RadioButtonContents;
+    else if (qobject_cast<QCheckBox*>(b)) contents = QStyle::SE_CheckBoxContents;
+    else if (!qobject_cast<QPushButton*>(b)) continue;
     QStyleOptionButton opt;
     opt.initFrom(b);
     opt.text = b->text();
-    const QRect room = b->style()->subElementRect(
-        radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &opt, b);
-    if (b->fontMetrics().horizontalAdvance(DrawnCaption(b->text())) > room.width())
-      out << b->objectName() + ": " + b->text();
-  }
-  return out;
-}
-
-// Push buttons of the window whose caption is wider than the room inside their frame.
-inline QStringList CutButtons(QWidget* window, Controls which = Controls::Visible) {
-  QStringList out;
-  for (QPushButton* b : window->findChildren<QPushButton*>()) {
-    if (!LookedAt(b, window, which) || b->text().isEmpty()) continue;
-    QStyleOptionButton opt;
-    opt.initFrom(b);
-    opt.text = b->text();
-    const QRect room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
+    const QRect room = b->style()->subElementRect(contents, &opt, b);
     if (b->fontMetrics().horizontalAdvance(DrawnCaption(b->text())) > room.width())
       out << b->objectName() + ": " + b->text();
   }
@@ -143,8 +130,8 @@ inline QStringList NarrowLists(QWidget* window, Controls which = Controls::Visib
 // Every text of every control of the window that a person would see cut off, were the control
 // shown: captions, buttons, labels, frame titles and list items.
 inline QStringList CutTexts(QWidget* window) {
-  return CutCaptions(window, Controls::All) + CutButtons(window, Controls::All) +
-         CutLabels(window, Controls::All) + NarrowLists(window, Controls::All);
+  return CutCaptions(window, Controls::All) + CutLabels(window, Controls::All) +
+         NarrowLists(window, Controls::All);
 }
 
 // The texts cut off in a dialog as a person's opening shows it (opened runs once it is shown),
