@@ -22,7 +22,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -59,6 +58,10 @@ int SavedComPort() {
 
 }  // namespace
 
+bool FrmMain::PrepareProgram() {
+  return AppStart::Prepare("VQ_471SetBand", "VQ_471SetBand", "", /*seed=*/{});
+}
+
 FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -75,13 +78,7 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
   Text3 = new QPlainTextEdit(client);
   Text3->setReadOnly(true);
   Text3->setEnabled(false);
-  {
-    // the description is what the user reads here: disabled, yet in the darker grey of a classic
-    // disabled text box rather than the style's faint one
-    QPalette p = Text3->palette();
-    p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x6D, 0x6D, 0x6D));
-    Text3->setPalette(p);
-  }
+  kit::ReadableWhenDisabled(Text3);  // the description is what the user reads here
   Text3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Text3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Text3->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -179,6 +176,7 @@ void FrmMain::Form_Load() {
   }
   Combo1_Click(1);
   Combo1[0]->setEnabled(false);
+  kit::ReadableWhenDisabled(Combo1[0]);  // the model the last read found
   SetCaptions();
   ShowByData();
   if (!ModSYSType::FixedPortList) ReShowComPortTimer->start();

@@ -29,6 +29,11 @@ class FrmMain : public QMainWindow, public ModComm::Host {
   // The settings file of the tool, in its program folder.
   static constexpr char SetupFileName[] = "mysetup.ini";
 
+  // What the tool does before its window is made (AppStart::Prepare). Its program folder gets no
+  // built-in files: the tool reads nothing there but its settings file. False when the folder
+  // cannot be made.
+  static bool PrepareProgram();
+
   explicit FrmMain(QWidget* parent = nullptr);
   ~FrmMain() override;
 

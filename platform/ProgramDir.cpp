@@ -41,7 +41,8 @@ void SeedResourceFolder(const std::string& name, const std::string& resourceRoot
   }
 }
 
-bool InitProgramDir(const std::string& programName, const std::string& resourceRoot) {
+bool InitProgramDir(const std::string& programName, const std::string& resourceRoot,
+                    const std::vector<std::string>& seed) {
   QString dir = qEnvironmentVariable("VQ_PROGRAM_DIR");
   if (dir.isEmpty()) {
     QString base = qEnvironmentVariable("XDG_DATA_HOME");
@@ -50,8 +51,7 @@ bool InitProgramDir(const std::string& programName, const std::string& resourceR
   }
   if (!QDir().mkpath(dir)) return false;
   SetProgramDir(QDir(dir).absolutePath().toStdString());
-  SeedResourceFolder("language", resourceRoot);
-  SeedResourceFolder("Init", resourceRoot);
+  for (const std::string& name : seed) SeedResourceFolder(name, resourceRoot);
   return true;
 }
 

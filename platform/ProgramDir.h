@@ -2,14 +2,19 @@
 // The program folder: where the settings, language and band default files of a program live.
 // It is $VQ_PROGRAM_DIR when set, otherwise $XDG_DATA_HOME/<program> (~/.local/share/<program>).
 #include <string>
+#include <vector>
 
 namespace platform {
 
-// Chooses the folder for the named program, creates it and copies in the built-in "language" and
-// "Init" folders where their files are missing. A program whose built-in files lie under a folder
-// of their own in the resources names it in resourceRoot ("model2": ":/model2/language" and
-// ":/model2/Init"). Returns false when the folder cannot be made.
-bool InitProgramDir(const std::string& programName, const std::string& resourceRoot = "");
+// The built-in folders a programming program reads: its language files and band default files.
+inline const std::vector<std::string> ProgramResourceFolders = {"language", "Init"};
+
+// Chooses the folder for the named program, creates it and copies in the built-in folders named
+// in seed where their files are missing (nothing for an empty list). A program whose built-in files
+// lie under a folder of their own in the resources names it in resourceRoot ("model2":
+// ":/model2/language" and ":/model2/Init"). Returns false when the folder cannot be made.
+bool InitProgramDir(const std::string& programName, const std::string& resourceRoot = "",
+                    const std::vector<std::string>& seed = ProgramResourceFolders);
 
 // Uses exactly this folder (tests); nothing is seeded.
 void SetProgramDir(const std::string& dir);

@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
 #include <QStyleOptionHeader>
 #include <QStylePainter>
 
@@ -43,6 +45,9 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
   // The view draws its corner as an empty button; here it shows the text of cell (0, 0).
   corner_ = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
   if (corner_) corner_->installEventFilter(this);
+  // a scroll bar moved by the person (dragged, clicked, keys on it) ends keeping the cell in view
+  for (QScrollBar* bar : {verticalScrollBar(), horizontalScrollBar()})
+    connect(bar, &QAbstractSlider::actionTriggered, this, [this] { keepInView_ = false; });
 }
 
 bool FlexGrid::eventFilter(QObject* watched, QEvent* e) {
@@ -250,6 +255,43 @@ void FlexGrid::FitLastColumn() {
 void FlexGrid::resizeEvent(QResizeEvent* e) {
   QTableWidget::resizeEvent(e);
   FitLastColumn();
+  if (keepInView_) RevealCurrentCell();
+}
+
+void FlexGrid::showEvent(QShowEvent* e) {
+  QTableWidget::showEvent(e);
+  if (keepInView_) RevealCurrentCell();
+}
+
+bool FlexGrid::viewportEvent(QEvent* e) {
+  switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+      keepInView_ = false;
+      break;
+    default:
+      break;
+  }
+  return QTableWidget::viewportEvent(e);
+}
+
+void FlexGrid::keyPressEvent(QKeyEvent* e) {
+  keepInView_ = false;
+  QTableWidget::keyPressEvent(e);
+}
+
+void FlexGrid::KeepCurrentCellInView() {
+  keepInView_ = true;
+  RevealCurrentCell();
+}
+
+void FlexGrid::RevealCurrentCell() {
+  const QModelIndex cell = currentIndex();
+  if (!cell.isValid()) return;
+  // the scroll ranges follow the new size first
+  updateGeometries();
+  scrollTo(cell);
 }
 
 void FlexGrid::SetRedraw(bool on) {

@@ -51,6 +51,11 @@ class FlexGrid : public QTableWidget {
   int Row() const { return currentRow() + 1; }
   int Col() const { return currentColumn(); }
   void SetCurrentCell(int row, int col);
+  // Scrolls the current cell into view now, and again whenever the grid is shown or changes its
+  // size, until the person clicks, turns the wheel, types or scrolls in the grid: a grid filled
+  // before its window has its final size shows its current cell once the window is up, and a
+  // person's own scrolling is never undone.
+  void KeepCurrentCellInView();
 
   // Cell rectangle in the grid's viewport coordinates.
   QRect CellRect(int row, int col) const;
@@ -69,6 +74,9 @@ class FlexGrid : public QTableWidget {
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  bool viewportEvent(QEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
@@ -76,7 +84,9 @@ class FlexGrid : public QTableWidget {
   // then nullptr is returned (the caller's change is made already).
   QTableWidgetItem* Item(int row, int col, bool create,
                          const std::function<void(QTableWidgetItem*)>& init);
+  void RevealCurrentCell();
   bool fillLast_ = false;
+  bool keepInView_ = false;
   QColor evenRowBack_;
   QWidget* corner_ = nullptr;  // the cell of row 0, column 0, where both headers meet
 };

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QColor>
 #include <QDropEvent>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
@@ -16,8 +17,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPalette>
 #include <QPointer>
 #include <QTimer>
+
+#include <algorithm>
+#include <cmath>
 
 namespace kit {
 namespace {
@@ -326,6 +331,45 @@ void BlockClipboardKeys(QWidget* control) {
 }
 
 void NoContextMenu(QWidget* control) { ModRidTextMenu::HookTextMenu(control); }
+
+namespace {
+// Relative luminance of an sRGB colour.
+double Luminance(const QColor& c) {
+  auto lin = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+}
+}  // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+void ReadableWhenDisabled(QWidget* control) {
+  constexpr double kContrast = 7.0;
+  QPalette pal = control->palette();
+  const QColor ink = pal.color(QPalette::Active, QPalette::Text);
+  const QColor paper = pal.color(QPalette::Disabled, QPalette::Base);
+  const QColor backs[] = {paper, pal.color(QPalette::Disabled, QPalette::Button),
+                          pal.color(QPalette::Disabled, QPalette::Window)};
+  // from half way towards the background back to the enabled text colour itself
+  QColor grey = ink;
+  for (int step = 10; step >= 0; --step) {
+    const double t = step / 20.0;
+    const QColor c = QColor::fromRgbF(ink.redF() + (paper.redF() - ink.redF()) * t,
+                                      ink.greenF() + (paper.greenF() - ink.greenF()) * t,
+                                      ink.blueF() + (paper.blueF() - ink.blueF()) * t);
+    bool readable = true;
+    for (const QColor& back : backs) readable = readable && ContrastRatio(c, back) >= kContrast;
+    if (readable) {
+      grey = c;
+      break;
+    }
+  }
+  for (auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+    pal.setColor(QPalette::Disabled, role, grey);
+  control->setPalette(pal);
+}
 
 void SetCheck(QCheckBox* box, int value) {
   if (box) box->setChecked(value == 1);

@@ -9,6 +9,7 @@
 #include <functional>
 
 class QCheckBox;
+class QColor;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -71,6 +72,15 @@ void TabAfterTypedChar(QLineEdit* box, CharFilter chars);
 void BlockClipboardKeys(QWidget* control);
 // The right mouse button opens no context menu in the control.
 void NoContextMenu(QWidget* control);
+
+// Contrast ratio of two colours, 1 (the same) to 21 (black on white), from their relative
+// luminance.
+double ContrastRatio(const QColor& a, const QColor& b);
+// A control that is there only to be read (disabled, so that nothing can change it) keeps the
+// look of a disabled control but draws its text readable: its palette's disabled text colours
+// become the lightest grey between its enabled text colour and its disabled background whose
+// contrast against every disabled background is at least 7:1.
+void ReadableWhenDisabled(QWidget* control);
 
 // Check boxes have two states: ticked for 1, unticked for any other value.
 void SetCheck(QCheckBox* box, int value);

@@ -48,7 +48,7 @@ class QuickPictureStyle : public QProxyStyle {
 namespace AppStart {
 
 bool Prepare(const std::string& programName, const std::string& title,
-             const std::string& resourceRoot) {
+             const std::string& resourceRoot, const std::vector<std::string>& seed) {
   vqInitBuiltinResources();
   // The standard pictures (message boxes, file dialogs, the bars' extension buttons) are Qt's
   // own, which suit the programs' style: reading a desktop icon theme's index on the first
@@ -60,7 +60,7 @@ bool Prepare(const std::string& programName, const std::string& title,
   QCoreApplication::setApplicationName(QString::fromStdString(programName));
   platform::InstallQtServices();
   platform::SetAppTitle(title);
-  if (!platform::InitProgramDir(programName, resourceRoot)) {
+  if (!platform::InitProgramDir(programName, resourceRoot, seed)) {
     platform::MsgBox("The program folder cannot be created.", platform::vbCritical);
     return false;
   }

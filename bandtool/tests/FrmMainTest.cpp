@@ -9,15 +9,18 @@
 #include "common/link/ModSetComm2.h"
 #include "platform/Profile.h"
 #include "platform/ProgramDir.h"
+#include "tests/support/LookCheck.h"
 #include "tests/support/TestEnv.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -146,6 +149,9 @@ TEST_F(BandWindow, ReadShowsTheRadiosBand) {
   EXPECT_EQ(Text(w->Combo1[1]->currentText()), "Band 3");
   EXPECT_EQ(Description(), Lines(2));
   EXPECT_EQ(Text(w->Combo1[0]->currentText()), "VQ-471");
+  // the model and the band's description are shown disabled, yet readable
+  EXPECT_FALSE(w->Combo1[0]->isEnabled() || w->Text3->isEnabled());
+  EXPECT_EQ(Text(testenv::FaintTexts(w.get()).join("; ")), "");
   EXPECT_EQ(msg.Texts(), std::vector<std::string>{"Read Complete!"});
   EXPECT_EQ(msg.shown[0].title, "VQ_471SetBand");  // the application's title
 
@@ -511,6 +517,33 @@ TEST_F(BandWindow, ExitDuringASessionEndsItSilently) {
   QTest::qWait(700);
   EXPECT_TRUE(msg.shown.empty());
   EXPECT_EQ(ModData::OperationMode, ModData::ModeIdle);
+}
+
+// The tool's start-up fills its program folder with nothing but what it reads: after a start
+// that chose a port, the folder holds its settings file alone.
+TEST(BandToolStart, ProgramFolderHoldsOnlyTheSettingsFile) {
+  App();
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const std::string oldDir = platform::AppPath();
+  qputenv("VQ_PROGRAM_DIR", folder.path().toUtf8());
+  ASSERT_TRUE(FrmMain::PrepareProgram());
+  qunsetenv("VQ_PROGRAM_DIR");
+  RecordedMsgBox msg;
+  const auto oldSource =
+      ModSetComm2::SetSystemPortSource([] { return std::vector<std::string>{"/dev/ttyS0"}; });
+  {
+    FrmMain w;
+    w.show();
+    QTest::qWait(20);
+  }
+  ModSetComm2::SetSystemPortSource(oldSource);
+  LinkConstants::SetSetupFile("");
+  platform::SetProgramDir(oldDir);
+
+  EXPECT_EQ(Text(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(",")),
+            "mysetup.ini");
+  EXPECT_TRUE(msg.shown.empty());
 }
 
 }  // namespace

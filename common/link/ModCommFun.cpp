@@ -528,8 +528,11 @@ void OnCommEvent() {
     ResendCount = 0;
     CommStep(-1);
   } else if (Asked(b, Answer::WriteAck) && IsResendReply(b)) {
-    // only a write frame can be asked for again; anywhere else the byte answers nothing we sent
-    if (!strict && (CommMode != ModeWrite || CommState != StateBlocks)) return;
+    // only a write frame (an image block or a calibration block) can be asked for again; anywhere
+    // else the byte answers nothing we sent
+    const bool writeFrame =
+        CommMode == ModeWrite && (CommState == StateBlocks || CommState == StateCalWrite);
+    if (!strict && !writeFrame) return;
     StopTimer();
     if (CommCancel) {
       CommCancel = false;
@@ -540,10 +543,7 @@ void OnCommEvent() {
       OnWaitTimer();  // the frame counts as timed out
       return;
     }
-    if (strict)
-      SendCommand(Bytes(LastCommand), 1);  // that very frame again
-    else
-      ResendWriteBlock();
+    SendCommand(Bytes(LastCommand), 1);  // that very frame again
   } else if (Asked(b, Answer::Handshake) && IsHandshakeReply(b)) {
     CommStep(-1);
   } else if (Asked(b, Answer::Identify) && ParseIdentify(b)) {

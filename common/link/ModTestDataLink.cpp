@@ -5,6 +5,7 @@
 #include "common/model/ModTestData.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace ModTestData {
 
@@ -18,6 +19,11 @@ constexpr int BlockLen = 16;
 
 // A factory write session has begun and its calibration area is not written yet.
 bool g_calibrationPending = false;
+
+// The bytes of a factory read, held until the read session has ended successfully; complete once
+// the whole calibration area has been read in the running read.
+std::vector<Byte> g_readBytes;
+bool g_readComplete = false;
 
 const TransferProfile& FirstModel() {
   static const TransferProfile p = FirstModelTransfer();
@@ -35,7 +41,9 @@ void Store(const platform::Bytes& b, bool headerOnly) {
   if (b.size() < e + 4 + BlockLen) return;
   const TransferProfile& p = Profile();
   const int addr = b[e + 1] * 256 + b[e + 2];
-  const std::span<Byte> to = !headerOnly && !p.readData.empty() ? p.readData : p.data;
+  if (!headerOnly && g_readBytes.size() != p.data.size())
+    g_readBytes.assign(p.data.begin(), p.data.end());
+  const std::span<Byte> to = headerOnly ? p.data : std::span<Byte>(g_readBytes);
   for (int i = 0; i < BlockLen; ++i) {
     const int a = addr + i;
     // never outside the calibration bytes
@@ -65,9 +73,7 @@ class Transfer : public ModCommFun::CalibrationLink {
   void StartReadTestData() override { ModTestData::StartReadTestData(); }
   void StartWriteTestData() override { ModTestData::StartWriteTestData(); }
   void WriteNextTestBlock() override { ModTestData::WriteNextTestBlock(); }
-  void ReadSucceeded() override {
-    if (Profile().readSucceeded) Profile().readSucceeded();
-  }
+  void ReadSucceeded() override { ApplyReadBytes(); }
   bool RestartWithFactoryWord() const override {
     return ModTestData::FactoryMode && g_calibrationPending && !ModTestData::CalibrationWritten;
   }
@@ -110,6 +116,9 @@ void StartFactoryComm() {
 }
 
 void StartReadTestData() {
+  const std::span<Byte> data = Profile().data;
+  g_readBytes.assign(data.begin(), data.end());
+  g_readComplete = false;
   TestBlockAddr = -ModCommFun::ReadBlockLen;
   ReadNextTestBlock();
 }
@@ -117,7 +126,7 @@ void StartReadTestData() {
 void ReadNextTestBlock() {
   TestBlockAddr += BlockLen;
   if (TestBlockAddr >= AreaSize()) {
-    if (ModCommFun::CommMode == ModCommFun::ModeRead && Profile().bytesRead) Profile().bytesRead();
+    if (ModCommFun::CommMode == ModCommFun::ModeRead) g_readComplete = true;
     HandBack();
     return;
   }
@@ -132,6 +141,14 @@ bool IsTestDataReply(const platform::Bytes& b) {
 
 void StoreTestBlock(const platform::Bytes& b) { Store(b, false); }
 void StoreTestHeader(const platform::Bytes& b) { Store(b, true); }
+
+void ApplyReadBytes() {
+  if (!g_readComplete) return;
+  g_readComplete = false;
+  const TransferProfile& p = Profile();
+  std::copy_n(g_readBytes.begin(), std::min(g_readBytes.size(), p.data.size()), p.data.begin());
+  if (p.readApplied) p.readApplied();
+}
 
 void StartWriteTestData() {
   CalibrationWritten = false;

@@ -1,7 +1,8 @@
 #pragma once
 // The calibration transfer of factory mode. A read session reads the calibration area (radio
-// memory from 0000h, 16-byte blocks) into the model's calibration bytes before the ordinary
-// blocks. A write session opens the radio with the factory wake-up word, reads the calibration
+// memory from 0000h, 16-byte blocks) before the ordinary blocks and holds the bytes aside; they
+// become the model's calibration bytes only when the read session ends successfully, so a read
+// that fails leaves them as they were, like the rest of the data. A write session opens the radio with the factory wake-up word, reads the calibration
 // area (only the bytes that belong to the radio are kept), writes the calibration bytes back, and
 // then opens the radio again with the ordinary wake-up command for the ordinary write. The
 // calibration bytes never pass through the memory image. What differs between the radio models is
@@ -23,13 +24,8 @@ struct TransferProfile {
   // Whether a factory write may send the bytes; when not, the write runs as an ordinary one and
   // leaves the radio's calibration alone. Null: always.
   std::function<bool()> bytesSet;
-  // Where a factory read stores the bytes until its session has ended successfully (as many as
-  // data); empty: straight into data.
-  std::span<Byte> readData;
-  // A factory read has stored every calibration byte. Null: nothing more.
-  std::function<void()> bytesRead;
-  // The read session that stored them has ended successfully. Null: nothing more.
-  std::function<void()> readSucceeded;
+  // The bytes of a factory read have just become the working ones. Null: nothing more.
+  std::function<void()> readApplied;
 };
 // The first model's: ModTestData::TestData, bytes 0 and 1 the radio's, always sent.
 TransferProfile FirstModelTransfer();
@@ -48,8 +44,12 @@ void ReadNextTestBlock();
 // a block inside the calibration area (one reaching beyond it is refused), exact length, 06h at
 // the end, checksum right. Always false while factory mode is off.
 bool IsTestDataReply(const platform::Bytes& buffer);
-// Stores the frame's 16 data bytes at its address.
+// Stores the frame's 16 data bytes at its address, among the bytes held aside for the end of the
+// read.
 void StoreTestBlock(const platform::Bytes& buffer);
+// The read session has ended successfully: when it read the whole calibration area, the bytes
+// held aside become the working ones (and the profile hears of it).
+void ApplyReadBytes();
 // Stores only the bytes that belong to the radio.
 void StoreTestHeader(const platform::Bytes& buffer);
 void StartWriteTestData();

@@ -99,7 +99,7 @@ void FrmCHEdit::PlaceControls() {
   kit::Place(Text1[1], 3720, 5640, 1455, kTextH);
   kit::Place(Combo1[3], 2160, 6000, 1455, kListH);
   kit::Place(Combo1[6], 2160, 6360, 1455, kListH);
-  kit::Place(Combo1[11], 2160, 6720, 1455, kListH);
+  kit::Place(Combo1[11], 2160, 6720, 2895, kListH);  // the squelch texts, as wide as list 9
   kit::Place(Combo1[12], 2160, 7080, 1455, kListH);
   kit::Place(Text1[9], 3720, 6000, 255, kTextH);
   kit::Place(Text2, 3720, 6360, 800, kTextH);

@@ -66,6 +66,7 @@ int EmgBandItem(int band) {
   p.BandItem = EmgBandItem;
   p.AreaCodeFixed = false;
   p.HelpShown = false;
+  p.Wider = 1320;  // for "Rx(136 - 173.99750 MHz) Tx(144 - 145.99750 MHz)" and the like
   return p;
 }
 

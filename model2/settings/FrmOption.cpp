@@ -70,7 +70,13 @@ constexpr int kColumn[] = {0, 1, 2, 5, 9, 10, 11, 12, 15, 16, 17};
 constexpr double kLabelGap = 30;     // twips between a label and its control
 constexpr double kRowTop = 600;
 constexpr double kRow = 360;
-constexpr double kOutside = 11700;   // left edge of the controls kept outside the client area
+// List 18 beside list 0 is wide enough for "Number and Frequency"; the key lists and everything
+// right of them stand far enough right for it and their captions.
+constexpr double kSubDisplayW = 2340;
+constexpr double kKeysLeft = 7200;
+constexpr double kRightBlock = kKeysLeft + 1800;  // the password switch and the switches' frame
+constexpr double kWidth = kRightBlock + 3240;
+constexpr double kOutside = kWidth + 300;  // left edge of the controls kept outside the client area
 
 QString Text(int id) { return kit::LangText(id); }
 
@@ -94,7 +100,7 @@ FrmOption::FrmOption(QWidget* parent) : KitDialog(parent) {
   QFont f(QStringLiteral("Arial"));
   f.setPointSize(9);
   setFont(f);
-  setFixedSize(kit::Twips(11400), kit::Twips(5760));
+  setFixedSize(kit::Twips(kWidth), kit::Twips(5760));
 
   // Controls are made in tab order; hidden ones are passed over when the focus moves on.
   for (int i = 0; i < 32; ++i) {
@@ -128,38 +134,37 @@ FrmOption::FrmOption(QWidget* parent) : KitDialog(parent) {
   int row = 0;
   for (int i : kColumn) {
     makeList(i);
-    // wide enough for the longest item ("Frequency Mode", "Carrier Operated"), as list 18 is
-    // for "Number Only"
+    // wide enough for the longest item ("Frequency Mode", "Carrier Operated")
     kit::Place(Combo1[i], 2160, kRowTop + kRow * row++, 1740, 315);
     if (i == 0) {
       makeList(kSubDisplayList);
-      kit::Place(Combo1[kSubDisplayList], 3960, kRowTop, 1500, 315);
+      kit::Place(Combo1[kSubDisplayList], 3960, kRowTop, kSubDisplayW, 315);
     }
   }
   for (int k = 0; k < 12; ++k) {
     const int i = kFirstKey + k;
     makeList(i);
-    kit::Place(Combo1[i], 6360, kRowTop + kRow * k, 1560, 315);
+    kit::Place(Combo1[i], kKeysLeft, kRowTop + kRow * k, 1560, 315);
     Label1[i]->setText(QString("%1%2").arg(kKeyGroups[k / 4].caption).arg(k % 4 + 1));
   }
 
   Check2 = new QCheckBox(this);
   Check2->setObjectName("Check2");
-  kit::Place(Check2, 8160, kRowTop, 3000, 315);
+  kit::Place(Check2, kRightBlock, kRowTop, 3000, 315);
   ModOptionKeys::SetEnterMovesOn(Check2);
   connect(Check2, &QCheckBox::stateChanged, this, [this] { Check2_Click(); });
   Text2 = new QLineEdit(this);
   Text2->setObjectName("Text2");
   Text2->setEchoMode(QLineEdit::Password);
   Text2->setAlignment(Qt::AlignCenter);
-  kit::Place(Text2, 9480, kRowTop + kRow, 1680, 315);
+  kit::Place(Text2, kRightBlock + 1320, kRowTop + kRow, 1680, 315);
   ModOptionKeys::SetDigitBox(Text2, kPasswordLength);
   Label3 = new QLabel(this);
   Label3->setObjectName("Label3");
 
   Frame1 = new QGroupBox(this);
   Frame1->setObjectName("Frame1");
-  kit::Place(Frame1, 8160, kRowTop + 2 * kRow, 3000, 2340);
+  kit::Place(Frame1, kRightBlock, kRowTop + 2 * kRow, 3000, 2340);
   auto makeCheck = [this](int k, QWidget* owner) {
     Check1[k] = new QCheckBox(owner);
     Check1[k]->setObjectName(QString("Check1_%1").arg(k));
@@ -173,10 +178,10 @@ FrmOption::FrmOption(QWidget* parent) : KitDialog(parent) {
 
   CommandOK = new QPushButton(this);
   CommandOK->setObjectName("CommandOK");
-  kit::Place(CommandOK, 3720, 5160, 1335, 375);
+  kit::Place(CommandOK, 4140, 5160, 1335, 375);
   CommandCancel = new QPushButton(this);
   CommandCancel->setObjectName("CommandCancel");
-  kit::Place(CommandCancel, 5640, 5160, 1335, 375);
+  kit::Place(CommandCancel, 6060, 5160, 1335, 375);
   connect(CommandOK, &QPushButton::clicked, this, &FrmOption::CommandOK_Click);
   ModOptionKeys::SetCancel(this, CommandCancel);
 
@@ -189,7 +194,7 @@ FrmOption::FrmOption(QWidget* parent) : KitDialog(parent) {
     Label1[i]->hide();
   }
   makeCheck(0, this);
-  kit::Place(Check1[0], kOutside, kRowTop + kRow * row, 1680, 300);
+  kit::Place(Check1[0], kOutside, kRowTop + kRow * row, 2700, 300);  // as wide as the others
   Check1[0]->hide();
   Combo2 = new QComboBox(this);
   Combo2->setObjectName("Combo2");

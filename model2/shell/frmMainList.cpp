@@ -75,10 +75,11 @@ void frmMain::ShowListByData() {
     ShowChannelRow(ch.ChannelNo, ch);
   }
 
-  // The current cell ends on the VFO row, in the last column; the list shows it.
+  // The current cell ends on the VFO row, in the last column; the list shows it, also once the
+  // window that is still being built has its final size.
   g->SetCurrentCell(GridRows - 1, GridCols - 1);
   for (FlexGrid* grid : MSFlexGrid1) grid->SetRedraw(true);
-  g->scrollTo(g->model()->index(GridRows - 2, GridCols - 1));
+  g->KeepCurrentCellInView();
 }
 
 void frmMain::InitShowListContent() {

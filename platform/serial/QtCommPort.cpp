@@ -70,6 +70,10 @@ void QtCommPort::Apply() {
                         : handshaking_ == comRTS || handshaking_ == comRTSXOnXOff
                             ? QSerialPort::HardwareControl
                             : QSerialPort::NoFlowControl);
+  // DTR and RTS are raised while the port is open: the cable may draw its power from them. Under
+  // hardware handshaking the driver drives RTS itself. Pseudo-terminals have no modem lines.
+  port_->setDataTerminalReady(true);
+  if (port_->flowControl() != QSerialPort::HardwareControl) port_->setRequestToSend(true);
   port_->clearError();
 }
 
@@ -85,9 +89,6 @@ bool QtCommPort::Open() {
     return false;
   }
   Apply();
-  // the cable may draw its power from DTR; pseudo-terminals have no modem lines
-  port_->setDataTerminalReady(true);
-  port_->clearError();
   return true;
 }
 

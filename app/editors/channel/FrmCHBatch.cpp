@@ -97,6 +97,12 @@ QLabel* NewLabel(QWidget* parent, const QString& name, double left, double top) 
   return l;
 }
 
+// The right-hand column of lists is wide enough for the squelch list's "CTCSS/DCS and
+// Signalling" (as the channel editor's squelch list is); the dialog and its two faces are as much
+// wider.
+constexpr double kColumnW = 2640;
+constexpr double kWiderColumn = kColumnW - 2175;
+
 QComboBox* NewList(QWidget* parent, int index, double left, double top, double width) {
   auto* c = new QComboBox(parent);
   c->setObjectName(QString("Combo1_%1").arg(index));
@@ -118,7 +124,7 @@ void FrmCHBatch::Build() {
   QFont f(QStringLiteral("Arial"));
   f.setPointSize(9);
   setFont(f);
-  setFixedSize(kit::Twips(9735), kit::Twips(9780));
+  setFixedSize(kit::Twips(9735 + kWiderColumn), kit::Twips(9780));
 
   // range, in tab order
   Label1 = NewLabel(this, "Label1", 1080, 120);
@@ -140,10 +146,10 @@ void FrmCHBatch::Build() {
 
   Frame1 = new QFrame(this);
   Frame1->setObjectName("Frame1");
-  kit::Place(Frame1, 120, 840, 9375, 7935);
+  kit::Place(Frame1, 120, 840, 9375 + kWiderColumn, 7935);
   Frame2 = new QFrame(this);
   Frame2->setObjectName("Frame2");
-  kit::Place(Frame2, 120, 840, 9375, 7935);
+  kit::Place(Frame2, 120, 840, 9375 + kWiderColumn, 7935);
   BuildParameterInputs();
   BuildItemList();
 
@@ -326,20 +332,20 @@ void FrmCHBatch::BuildParameterInputs() {
                                           {7, 4320}, {8, 4920}, {9, 5520}, {10, 6120}};
   for (const auto& [i, labelTop] : lists) {
     if (i >= 11) {
-      Combo1[i] = NewList(p, i, 7080, 2640 + 360 * (i - 11), 2175);
+      Combo1[i] = NewList(p, i, 7080, 2640 + 360 * (i - 11), kColumnW);
       Combo1[i]->hide();
       continue;
     }
     const int label = i + 4;  // Label3(6) captions Combo1(2), ... Label3(14) Combo1(10)
     Label3[label] = NewLabel(p, QString("Label3_%1").arg(label), 7080, labelTop);
-    Combo1[i] = NewList(p, i, 7080, labelTop + 240, 2175);
+    Combo1[i] = NewList(p, i, 7080, labelTop + 240, kColumnW);
   }
   Label3[15] = NewLabel(p, "Label3_15", 7080, 6720);
-  Combo1[14] = NewList(p, 14, 7080, 6960, 2175);
+  Combo1[14] = NewList(p, 14, 7080, 6960, kColumnW);
   Label5 = NewLabel(p, "Label5", 7080, 7320);
   Text3 = new QLineEdit(p);
   Text3->setObjectName("Text3");
-  kit::Place(Text3, 7080, 7560, 2175, kBoxH);
+  kit::Place(Text3, 7080, 7560, kColumnW, kBoxH);
 }
 
 void FrmCHBatch::BuildItemList() {

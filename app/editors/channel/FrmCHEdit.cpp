@@ -123,7 +123,7 @@ void FrmCHEdit::PlaceControls() {
   kit::Place(Combo2, 2160, 6000, kInputW, kComboH);
   kit::Place(Text1[1], 3600, 6000, kInputW, kTextH);
   kit::Place(Combo1[3], 2160, 6360, kInputW, kComboH);
-  kit::Place(Combo1[11], 2160, 6720, kInputW, kComboH);
+  kit::Place(Combo1[11], 2160, 6720, 2640, kComboH);  // the squelch texts, as wide as list 9
   kit::Place(Combo1[12], 2160, 7080, kInputW, kComboH);
   kit::Place(Combo1[14], 2160, 7440, kInputW, kComboH);
   kit::Place(Label2[11], 600, 6720, 1440, 240);

@@ -403,7 +403,8 @@ void Frm5Tone::InitComboLists() {
 void Frm5Tone::InitCodeGrid() {
   FlexGrid* g = MSHFlexGrid1;
   g->SetRowHeight(0, 500);
-  const double widths[GridCols] = {400, 1200, 4300, 1600, 1800, 1050};
+  // the standard's column is wide enough for its list editor to show "EURO SIGNAL" whole
+  const double widths[GridCols] = {400, 1200, 4300, 1700, 1800, 1050};
   for (int c = 0; c < GridCols; ++c) g->SetColWidth(c, widths[c]);
   // a fresh list: numbers in column 0, every other cell empty (every text is centred)
   for (int r = 1; r < GridRows; ++r) {

@@ -65,13 +65,14 @@ void FrmEMG::Build() {
   QFont f(QStringLiteral("Arial"));
   f.setPointSize(9);
   setFont(f);
-  setFixedSize(kit::Twips(5760), kit::Twips(7800));
+  const double wider = profile_.Wider;
+  setFixedSize(kit::Twips(5760 + wider), kit::Twips(7800));
 
   // the left column: boxes and lists at left 2040, by their tops
-  auto box = [this](int i, double top) {
+  auto box = [this, wider](int i, double top) {
     Text1[i] = new QLineEdit(this);
     Text1[i]->setObjectName(QString("Text1_%1").arg(i));
-    kit::Place(Text1[i], 2040, top, 3360, 315);
+    kit::Place(Text1[i], 2040, top, 3360 + wider, 315);
   };
   box(0, 240);
   box(6, 600);
@@ -79,7 +80,7 @@ void FrmEMG::Build() {
   for (int i = 0; i < 2; ++i) {
     Combo1[i] = new QComboBox(this);
     Combo1[i]->setObjectName(QString("Combo1_%1").arg(i));
-    kit::Place(Combo1[i], 2040, i == 0 ? 1320 : 1680, 3360, 315);
+    kit::Place(Combo1[i], 2040, i == 0 ? 1320 : 1680, 3360 + wider, 315);
   }
   box(1, 2040);
   box(2, 2400);
@@ -87,15 +88,15 @@ void FrmEMG::Build() {
   box(5, 3120);
   Text1_4 = new QPlainTextEdit(this);
   Text1_4->setObjectName("Text1_4");
-  kit::Place(Text1_4, 2040, 3600, 3360, 1005);
+  kit::Place(Text1_4, 2040, 3600, 3360 + wider, 1005);
 
   Frame1 = new QGroupBox(this);
   Frame1->setObjectName("Frame1");
-  kit::Place(Frame1, 360, 4680, 5040, 1920);
+  kit::Place(Frame1, 360, 4680, 5040 + wider, 1920);
   for (int i = 8; i < 12; ++i) {
     Text1[i] = new QLineEdit(Frame1);
     Text1[i]->setObjectName(QString("Text1_%1").arg(i));
-    kit::Place(Text1[i], 1680, 360 * (i - 7), 3120, 315);
+    kit::Place(Text1[i], 1680, 360 * (i - 7), 3120 + wider, 315);
   }
 
   Label2 = new QLabel(this);
@@ -107,17 +108,20 @@ void FrmEMG::Build() {
 
   CommandClose = new QPushButton(this);
   CommandClose->setObjectName("CommandClose");
-  kit::Place(CommandClose, 2280, 6960, 1215, 375);
+  kit::Place(CommandClose, 2280 + wider / 2, 6960, 1215, 375);
   CommandHelp = new QPushButton(this);
   CommandHelp->setObjectName("CommandHelp");
-  kit::Place(CommandHelp, 3600, 6960, 1215, 375);
+  kit::Place(CommandHelp, 3600 + wider / 2, 6960, 1215, 375);
   CommandHelp->setVisible(profile_.HelpShown);
 
-  // everything is display only
+  // everything is display only, yet the dialog is there to be read
+  QList<QWidget*> shown{Text1_4, Combo1[0], Combo1[1]};
   for (QLineEdit* t : Text1)
-    if (t) t->setEnabled(false);
-  Text1_4->setEnabled(false);
-  for (QComboBox* c : Combo1) c->setEnabled(false);
+    if (t) shown << t;
+  for (QWidget* w : shown) {
+    w->setEnabled(false);
+    kit::ReadableWhenDisabled(w);
+  }
 
   connect(CommandClose, &QPushButton::clicked, this, &FrmEMG::CommandClose_Click);
 }

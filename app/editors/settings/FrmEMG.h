@@ -37,6 +37,9 @@ class FrmEMG : public KitDialog {
     // The area code shown as a fixed text (cut at a NUL, trailing blanks removed) or unchanged.
     bool AreaCodeFixed = true;
     bool HelpShown = true;
+    // Twips the dialog, its boxes and lists and the dealer frame are wider by, so that the
+    // longest band text shows whole.
+    double Wider = 0;
   };
   // The first model: ModGlobeV::RadioInfo, the program's model name, "Band 1" to "Band 4".
   static Profile FirstModel();

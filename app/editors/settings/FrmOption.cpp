@@ -120,8 +120,9 @@ FrmOption::FrmOption(QWidget* parent) : KitDialog(parent) {
     makeList(i);
     kit::Place(Combo1[i], 1920, 600 + 360 * row, 2055, 315);
     if (i == 0) {
+      // wide enough for "Number and Name", and still clear of the beep value's caption
       makeList(18);
-      kit::Place(Combo1[18], 3960, 600, 1215, 315);
+      kit::Place(Combo1[18], 3960, 600, 1995, 315);
     }
     ++row;
   }

@@ -107,9 +107,10 @@ void FrmScan::Build() {
   connect(CommandOK, &QPushButton::clicked, this, &FrmScan::CommandOK_Click);
   ModOptionKeys::SetCancel(this, CommandCancel);
 
+  // the revert texts, as wide as the revert list that shows them
   Combo2 = new QComboBox(this);
   Combo2->setObjectName("Combo2");
-  kit::Place(Combo2, kOutside, 960, 1800, 315);
+  kit::Place(Combo2, kOutside, 960, 3855, 315);
   Combo2->hide();
 }
 

@@ -523,7 +523,8 @@ class ShellTest : public QObject {
     QVERIFY(w->Frame1->isHidden());
 
     // the broadcast grid's editor opens no context menu on the right button
-    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(2, 2));
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(2, 2),
+                           w->Text2->mapToGlobal(QPoint(2, 2)));
     QVERIFY(QCoreApplication::sendEvent(w->Text2, &menu));
     QMouseEvent right(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::RightButton,
                       Qt::RightButton, Qt::NoModifier);

@@ -236,6 +236,48 @@ TEST_F(RadioChecks, RetryAfterACalibrationTimeOutRepeatsTheCalibrationTransfer) 
   EXPECT_EQ(Texts(), (std::vector<std::string>{"retry?", "write done"}));
 }
 
+// A factory read that fails after the calibration area was read (Cancel after a block that never
+// came) leaves the calibration bytes as they were; the next read that succeeds takes the radio's.
+TEST_F(RadioChecks, FailedFactoryReadLeavesTheCalibrationBytesAsTheyWere) {
+  ModTestData::FactoryMode = true;
+  ModTestData::TestData.fill(0x11);
+  link.radio.MarkAllUnused();
+  link.radio.faults.dropReadAddr = 0x0020;
+  link.radio.faults.dropReadTimes = -1;
+  msg.answer(platform::vbCancel);
+  ASSERT_TRUE(Run(ModeRead));
+  EXPECT_EQ(OnWire(), (Wire{"wake", "identify", "read 0060", "read 0000", "read 0010", "read 0020",
+                            "read 0020", "read 0020"}));
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"retry?", "read failed"}));
+  for (int i = 0; i < 32; ++i) EXPECT_EQ(ModTestData::TestData[i], 0x11) << i;
+
+  link.radio.faults.dropReadTimes = 0;
+  msg.shown.clear();
+  ASSERT_TRUE(Run(ModeRead));
+  EXPECT_EQ(Texts().back(), "read done");
+  for (int i = 0; i < 32; ++i) EXPECT_EQ(ModTestData::TestData[i], link.radio.calibration[i]) << i;
+}
+
+// A resend request (0Ah) answering a calibration frame of a factory write gets that very frame
+// again, as an image block's does.
+TEST_F(RadioChecks, ResendRequestToACalibrationFrameSendsTheSameFrameAgain) {
+  ModTestData::FactoryMode = true;
+  for (int i = 0; i < 32; ++i) ModTestData::TestData[i] = static_cast<std::uint8_t>(0x40 + i);
+  link.radio.faults.resendAt = {{0x0000, 2}, {0x0010, 1}};
+  ASSERT_TRUE(RunWrite());
+  const Wire w = OnWire();
+  ASSERT_GE(w.size(), 11u);
+  EXPECT_EQ(Wire(w.begin(), w.begin() + 11),
+            (Wire{"factory-wake", "identify", "read 0060", "read 0000", "read 0010", "write 0000",
+                  "write 0000", "write 0000", "write 0010", "write 0010", "wake"}));
+  const auto& sent = link.radio.commands;
+  EXPECT_EQ(sent[6].bytes, sent[5].bytes);
+  EXPECT_EQ(sent[7].bytes, sent[5].bytes);
+  EXPECT_EQ(sent[9].bytes, sent[8].bytes);
+  for (int i = 2; i < 32; ++i) EXPECT_EQ(link.radio.calibration[i], 0x40 + i) << i;
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"write done"}));
+}
+
 TEST_F(RadioChecks, CalibrationRepliesOutsideTheAreaAreRefused) {
   ModTestData::FactoryMode = true;
   ModCommFun::CommMode = ModeRead;

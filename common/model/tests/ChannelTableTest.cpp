@@ -261,8 +261,10 @@ TEST_F(ModelData, TypedReceiveFrequencyCreatesAChannel) {
   EXPECT_EQ(WorkingRadioData.LimitChannels[9].RxFreq.text(), "044000000");
   EXPECT_EQ(WorkingRadioData.LimitChannels[9].Valid, 1);
   const RadioDataRecord withTen = WorkingRadioData;
-  SetChannelRxFreq(11, "440");  // no such limit channel: nothing changes
-  SetChannelRxFreq(0, "440");
+  // no such limit channel: nothing changes (values of their own, so that a number moved onto
+  // channel 10 or 1 would show)
+  SetChannelRxFreq(11, "435");
+  SetChannelRxFreq(0, "436");
   EXPECT_EQ(WorkingRadioData, withTen);
 
   ModGlobeV::ChannelListKind = 3;

@@ -4,6 +4,7 @@
 #include "common/model/ModFunLang.h"
 #include "model2/data/ModGlobeV.h"
 #include "model2/settings/FrmEMG.h"
+#include "tests/support/LookCheck.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -38,6 +39,18 @@ class FrmEMGTest : public QObject {
     ModGlobeV::LangIndex = 1;
   }
   void cleanup() { ModGlobeV::LangIndex = 1; }
+
+  // Shown through the first model's display: every box and list stays disabled, yet draws its
+  // value readable.
+  void valuesAreReadable() {
+    ModGlobeV::RadioInfo = Sample();
+    ::FrmEMG d(EmgProfile());
+    d.Load();
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    QVERIFY(!d.Text1[1]->isEnabled() && !d.Combo1[1]->isEnabled());
+    QCOMPARE(testenv::FaintTexts(&d).join("; "), QString());
+  }
 
   // The list has 32 texts; a band code shows entry 8 x (code div 16) + (code mod 16) when the list
   // has a text for it, entry 0 otherwise.

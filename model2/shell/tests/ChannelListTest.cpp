@@ -2,6 +2,7 @@
 // channel editor command on the current cell, and the channel clipboard commands driven by real
 // keys, menus and tool-bar buttons.
 #include "app/kit/FlexGrid.h"
+#include "app/kit/Module1.h"
 #include "model2/chedit/FrmCHEdit.h"
 #include "model2/data/ModDataDefine.h"
 #include "model2/data/ModGlobeV.h"
@@ -9,16 +10,20 @@
 #include "model2/data/ModPreFile.h"
 #include "model2/data/ModShowFreFun.h"
 #include "model2/shell/tests/Model2ShellFixture.h"
+#include "platform/System.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <cmath>
 #include <functional>
+#include <string>
 
 // A change of a channel record, as a column of a data-driven test.
 using Model2ChannelEdit = std::function<void(Model2::ChannelRecord&)>;
@@ -323,6 +328,48 @@ class ChannelListTest : public QObject {
     ModShowFreFun::FixSignalRefs();
     QCOMPARE(g_->TextMatrix(5, 10), QString("2tone %1").arg(Channel(5)->TwoToneNo));
     QVERIFY(Channel(5)->TwoToneNo != 9);
+  }
+
+  // Once the window is up, at any size, the list shows its current cell (the VFO row after the
+  // start), also when the window manager takes room from the window right after showing it; once
+  // the person has scrolled the list, a resize leaves the list where the person put it.
+  void currentCellInViewOnceShown() {
+    const QSize startSize = w_->size();
+    auto rowInView = [this](int row) {
+      const QRect cell = g_->CellRect(row, 1);
+      return cell.top() >= 0 && cell.bottom() < g_->viewport()->height();
+    };
+    for (const QSize screen : {QSize(1280, 800), QSize(1600, 1000)}) {
+      f_.CloseMain();
+      const std::pair<const char*, int> outer[] = {
+          {"MainLeft", 0}, {"MainTop", 0}, {"MainWidth", screen.width()},
+          {"MainHeight", screen.height()}};
+      for (const auto& [key, px] : outer)
+        platform::SaveSetting("VQ_MB72", "Settings", key,
+                              std::to_string(std::lround(Module1::PixelsToTwips(px))));
+      w_ = f_.Start();
+      QVERIFY(w_);
+      g_ = w_->MSFlexGrid1[0];
+      QVERIFY(QTest::qWaitForWindowExposed(w_));
+      QVERIFY2(rowInView(204), qPrintable(QString("%1x%2").arg(screen.width()).arg(screen.height())));
+      // a title bar and frame taken from the window after it was shown
+      w_->resize(w_->width() - 8, w_->height() - 30);
+      QApplication::processEvents();
+      QCOMPARE(g_->Row(), 204);
+      QVERIFY2(rowInView(204), qPrintable(QString("%1x%2").arg(screen.width()).arg(screen.height())));
+    }
+
+    // the person pages the list up in its scroll bar: a later resize keeps that view
+    QScrollBar* bar = g_->verticalScrollBar();
+    const int atEnd = bar->value();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(bar->width() / 2, bar->height() / 3));
+    const int paged = bar->value();
+    QVERIFY(paged < atEnd);
+    w_->resize(w_->width(), w_->height() - 60);
+    QApplication::processEvents();
+    QCOMPARE(bar->value(), paged);
+    QVERIFY(!rowInView(204));
+    w_->resize(startSize);  // what the next start finds stored
   }
 
   // ---------------------------------------------------------------- channel editor command

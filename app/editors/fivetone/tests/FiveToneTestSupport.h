@@ -60,6 +60,18 @@ inline void Step(QComboBox* list, int index) {
 }
 
 // Replaces the text of a box by typing, the box taking the focus as a click gives it.
+// Opens the code list's list editors, of the standard and of the tone length, on the first row
+// with a code in it (given an own ID first, so that the focus may leave the own-ID box).
+inline void OpenListEditors(Frm5Tone& d) {
+  d.Text2->setText("12345");
+  d.MSHFlexGrid1->setFocus();
+  d.MSHFlexGrid1->SetTextMatrix(1, 2, "12345");
+  for (int col : {3, 4}) {
+    d.MSHFlexGrid1->SetCurrentCell(1, col);
+    d.MSHFlexGrid1_EnterCell();
+  }
+}
+
 inline void TypeInto(QLineEdit* box, const QString& text) {
   box->setFocus(Qt::MouseFocusReason);
   box->selectAll();

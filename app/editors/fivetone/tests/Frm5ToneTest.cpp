@@ -209,7 +209,8 @@ class Frm5ToneTest : public QObject {
     for (int c = 0; c < 6; ++c) heads << g->TextMatrix(0, c);
     QCOMPARE(heads, (QStringList{"No.", "Special Call", "Code", "Standard", "Tone Length (ms)",
                                  "Name"}));
-    const double widths[] = {400, 1200, 4300, 1600, 1800, 1050};
+    // (the standard's column is wide enough for its list editor's "EURO SIGNAL")
+    const double widths[] = {400, 1200, 4300, 1700, 1800, 1050};
     for (int c = 0; c < 6; ++c)
       QCOMPARE(g->ColWidth(c), Module1::PixelsToTwips(Module1::TwipsToPixels(widths[c])));
     QCOMPARE(g->CellForeColor(0, 4), QColor(0, 0, 155));

@@ -5,6 +5,7 @@
 #include "common/model/ModFunLang.h"
 #include "common/model/ModGlobeV.h"
 #include "common/model/ModMain.h"
+#include "tests/support/LookCheck.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -80,6 +81,18 @@ class FrmEMGTest : public QObject {
       if (t) QVERIFY(!t->isEnabled());
     QVERIFY(!d.Text1_4->isEnabled() && !d.Combo1[0]->isEnabled() && !d.Combo1[1]->isEnabled());
     QVERIFY(ModGlobeV::RadioInfo == r);
+  }
+
+  // The dialog is there to be read: every box and list stays disabled, yet draws its value at a
+  // contrast of at least 4.5:1 against its background.
+  void valuesAreReadable() {
+    ModGlobeV::LangIndex = 1;
+    ModGlobeV::RadioInfo = Sample(2);
+    FrmEMG d;
+    d.Load();
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    QCOMPARE(testenv::FaintTexts(&d).join("; "), QString());
   }
 
   void closeChangesNothing() {

@@ -4,6 +4,7 @@
 #include "app/editors/settings/FrmOption.h"
 #include "app/editors/settings/tests/SettingsTestData.h"
 #include "app/kit/Kit.h"
+#include "tests/support/LookCheck.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -148,6 +149,9 @@ class FrmOptionTest : public QObject {
     QVERIFY(!d->Combo1[18]->isVisible());
     d->Combo1[0]->setCurrentIndex(1);
     QVERIFY(d->Combo1[18]->isVisible());
+    // beside list 0, wide enough for "Number and Name" and clear of the beep value's caption
+    QCOMPARE(testenv::NarrowLists(d.get()).join("; "), QString());
+    QVERIFY(d->Combo1[18]->geometry().right() < d->Label1[28]->geometry().left());
     d->Combo1[0]->setCurrentIndex(0);
     QVERIFY(!d->Combo1[18]->isVisible());
     QCOMPARE(ModGlobeV::OptionEditCopy.Settings[15], Integer(0));
