@@ -12,7 +12,7 @@
 #include "platform/ProgramDir.h"
 #include "platform/Profile.h"
 #include "tests/support/GuiTestMain.h"
-#include "tests/support/SaveFaults.h"
+#include "tests/support/SaveFaultChecks.h"
 #include "tests/support/TestEnv.h"
 
 #include <QAction>
@@ -56,12 +56,6 @@ class FirstProgramSaves : public testing::TestWithParam<Fault> {
     msg_.reset();
     dir_.reset();
   }
-  std::vector<std::string> Shown() const {
-    std::vector<std::string> v;
-    for (const auto& m : msg_->shown) v.push_back(m.text);
-    return v;
-  }
-
   QTemporaryDir settings_;
   std::unique_ptr<FaultyFolder> folder_;
   std::unique_ptr<testenv::TempProgramDir> dir_;
@@ -74,60 +68,34 @@ class FirstProgramSaves : public testing::TestWithParam<Fault> {
 // caption of the data in force unchanged, the data still modified, and the exit still asks.
 TEST_P(FirstProgramSaves, DataFileWithItsChannelFile) {
   ModGlobeV::WorkingRadioData.BeepTone ^= 1;
-  ASSERT_TRUE(ModPreFile::IsDataModified());
-  folder_->Seed({"x.dat", "x.fre"});
-  const QString caption = w_->windowTitle();
-  const std::string name = ModGlobeV::DataFileName;
-  files_->answer(folder_->file("x.dat"));
-  folder_->Arm();
-  w_->mnuFileSaveAs->trigger();
-  folder_->Disarm();
-  EXPECT_EQ(Shown(), std::vector<std::string>{"file error."});
-  EXPECT_TRUE(folder_->Unchanged());
-  EXPECT_TRUE(ModPreFile::IsDataModified());
-  EXPECT_EQ(ModGlobeV::DataFileName, name);
-  EXPECT_EQ(w_->windowTitle(), caption);
-
-  msg_->shown.clear();
-  msg_->answer(platform::vbCancel);
-  w_->mnuFileExit->trigger();
-  ASSERT_EQ(msg_->shown.size(), 1u);
-  EXPECT_EQ(msg_->shown[0].style & 7, platform::vbYesNoCancel);
-  EXPECT_EQ(frmMain::Instance(), w_);
+  testenv::ExpectSaveAsFails(*w_, *folder_, {"x.dat", "x.fre"}, *msg_, *files_,
+                             ModPreFile::IsDataModified, [] { return ModGlobeV::DataFileName; });
 }
 
 TEST_P(FirstProgramSaves, SettingsFile) {
   folder_->Seed({"mysetup.ini"});
-  folder_->Arm();
-  EXPECT_FALSE(platform::WritePrivateProfileString("language", "comPort", "2",
-                                                   folder_->file("mysetup.ini")));
-  folder_->Disarm();
+  bool saved = true;
+  testenv::RunArmed(*folder_, *msg_, [&] {
+    saved = platform::WritePrivateProfileString("language", "comPort", "2",
+                                                folder_->file("mysetup.ini"));
+  });
+  EXPECT_FALSE(saved);
   EXPECT_TRUE(folder_->Unchanged());
 }
 
 TEST_P(FirstProgramSaves, BatchItemFile) {
   folder_->Seed({"BatchFun.ini"});
   platform::SetProgramDir(folder_->path());
-  folder_->Arm();
-  const bool saved = ModBatch::SaveBatchItems();
-  folder_->Disarm();
+  bool saved = true;
+  testenv::RunArmed(*folder_, *msg_, [&] { saved = ModBatch::SaveBatchItems(); });
   platform::SetProgramDir(dir_->path());
   EXPECT_FALSE(saved);
   EXPECT_TRUE(folder_->Unchanged());
 }
 
-// The book dialog's export: "file error." and the old book file as it was.
 TEST_P(FirstProgramSaves, BookExport) {
   FrmCommuBook d;
-  d.Load();
-  d.show();
-  folder_->Seed({"radio.cb"});
-  files_->answer(folder_->file("radio.cb"));
-  folder_->Arm();
-  QTest::mouseClick(d.CommandOutput, Qt::LeftButton);
-  folder_->Disarm();
-  EXPECT_EQ(Shown(), std::vector<std::string>{"file error."});
-  EXPECT_TRUE(folder_->Unchanged());
+  testenv::ExpectBookExportFails(d, *folder_, *msg_, *files_);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, FirstProgramSaves, testing::ValuesIn(testenv::AllFaults()),

@@ -12,7 +12,7 @@
 #include "model2/settings/FrmCommuBook.h"
 #include "model2/shell/tests/Model2ShellFixture.h"
 #include "tests/support/GuiTestMain.h"
-#include "tests/support/SaveFaults.h"
+#include "tests/support/SaveFaultChecks.h"
 #include "tests/support/ScriptedPrintDialog.h"
 
 #include <QAction>
@@ -49,12 +49,6 @@ class SecondProgramSaves : public testing::TestWithParam<Fault> {
     if (w_) f_.Cleanup();
     files_.reset();
   }
-  std::vector<std::string> Shown() const {
-    std::vector<std::string> v;
-    for (const auto& m : f_.msg->shown) v.push_back(m.text);
-    return v;
-  }
-
   ShellFixture f_;
   std::unique_ptr<FaultyFolder> folder_;
   std::unique_ptr<testenv::ScriptedFileDialog> files_;
@@ -65,39 +59,14 @@ class SecondProgramSaves : public testing::TestWithParam<Fault> {
 // modified, and the exit still asks.
 TEST_P(SecondProgramSaves, DataFileWithChannelAndCalibrationFiles) {
   ModGlobeV::WorkingRadioData.KeyLock ^= 1;
-  ASSERT_TRUE(ModPreFile::IsDataModified());
-  folder_->Seed({"x.dat", "x.fre", "x.ted"});
-  const QString caption = w_->windowTitle();
-  const std::string name = ModGlobeV::DataFileName;
-  files_->answer(folder_->file("x.dat"));
-  folder_->Arm();
-  w_->mnuFileSaveAs->trigger();
-  folder_->Disarm();
-  EXPECT_EQ(Shown(), std::vector<std::string>{"file error."});
-  EXPECT_TRUE(folder_->Unchanged());
-  EXPECT_TRUE(ModPreFile::IsDataModified());
-  EXPECT_EQ(ModGlobeV::DataFileName, name);
-  EXPECT_EQ(w_->windowTitle(), caption);
-
-  f_.msg->shown.clear();
-  f_.msg->answer(platform::vbCancel);
-  w_->mnuFileExit->trigger();
-  ASSERT_EQ(f_.msg->shown.size(), 1u);
-  EXPECT_EQ(f_.msg->shown[0].style & 7, platform::vbYesNoCancel);
-  EXPECT_EQ(frmMain::Instance(), w_);
+  testenv::ExpectSaveAsFails(*w_, *folder_, {"x.dat", "x.fre", "x.ted"}, *f_.msg, *files_,
+                             ModPreFile::IsDataModified, [] { return ModGlobeV::DataFileName; });
 }
 
+// The export keeps a longer file's tail: the old file is longer than the book record.
 TEST_P(SecondProgramSaves, BookExportKeepingALongerFilesTail) {
   ::FrmCommuBook d(CommBookProfile());
-  d.Load();
-  d.show();
-  folder_->Seed({"radio.cb"});  // longer than the book record: its tail would be kept
-  files_->answer(folder_->file("radio.cb"));
-  folder_->Arm();
-  QTest::mouseClick(d.CommandOutput, Qt::LeftButton);
-  folder_->Disarm();
-  EXPECT_EQ(Shown(), std::vector<std::string>{"file error."});
-  EXPECT_TRUE(folder_->Unchanged());
+  testenv::ExpectBookExportFails(d, *folder_, *f_.msg, *files_);
 }
 
 TEST_P(SecondProgramSaves, ProductionExport) {
@@ -106,10 +75,9 @@ TEST_P(SecondProgramSaves, ProductionExport) {
   d.show();
   folder_->Seed({"bench.EPM"});
   files_->answer(folder_->file("bench.EPM"));
-  folder_->Arm();
-  QTest::mouseClick(d.Command1, Qt::LeftButton);
-  folder_->Disarm();
-  EXPECT_EQ(Shown(), std::vector<std::string>{"错误！文件无法操作！"});
+  EXPECT_EQ(testenv::RunArmed(*folder_, *f_.msg,
+                              [&d] { QTest::mouseClick(d.Command1, Qt::LeftButton); }),
+            std::vector<std::string>{"错误！文件无法操作！"});
   EXPECT_TRUE(folder_->Unchanged());
 }
 
@@ -120,6 +88,7 @@ TEST_P(SecondProgramSaves, ReportPrintedIntoAPdfFile) {
   folder_->Seed({"report.pdf"});
   dialogs.answerPdf(QString::fromStdString(folder_->file("report.pdf")));
   bool printed = false, stayedOpen = false;
+  std::vector<std::string> shown;
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, [&] {
     FrmPrintList* d = nullptr;
@@ -129,9 +98,7 @@ TEST_P(SecondProgramSaves, ReportPrintedIntoAPdfFile) {
     printed = true;
     d->Check1[0]->setChecked(true);  // the channels: several pages
     d->Check1[7]->setChecked(true);
-    folder_->Arm();
-    d->Command1->click();
-    folder_->Disarm();
+    shown = testenv::RunArmed(*folder_, *f_.msg, [d] { d->Command1->click(); });
     stayedOpen = d->isVisible();  // a failed print leaves the items to print again
     d->reject();
   });
@@ -139,7 +106,7 @@ TEST_P(SecondProgramSaves, ReportPrintedIntoAPdfFile) {
   w_->mnuFilePrint->trigger();
   ASSERT_TRUE(printed);
   EXPECT_TRUE(stayedOpen);
-  EXPECT_EQ(Shown(), std::vector<std::string>{"file error."});
+  EXPECT_EQ(shown, std::vector<std::string>{"file error."});
   EXPECT_TRUE(folder_->Unchanged());
 }
 
