@@ -435,10 +435,7 @@ bool WriteFilesAtomic(const std::vector<FileWrite>& files) {
 }
 
 bool WriteFileAtomic(const std::string& path, const unsigned char* data, std::size_t size) {
-  StagedFile f(path);
-  if (!f.Open() || !f.Write(data, size) || !f.Finish()) return false;
-  StagedFile* group[] = {&f};
-  return CommitStaged(group);
+  return WriteFilesAtomic({{path, std::vector<std::uint8_t>(data, data + size)}});
 }
 
 bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& data) {
