@@ -11,7 +11,8 @@ function(vq_gtest name)
   else()
     target_link_libraries(${name} PRIVATE ${A_LIBS} vq_test_support GTest::gtest GTest::gtest_main)
   endif()
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+  # parametrised tests are named by their parameter names alone, without gtest's byte dump
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VQ_LANG=1" TIMEOUT 300)
 endfunction()
 

@@ -17,7 +17,9 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <set>
 
 namespace platform {
@@ -26,10 +28,15 @@ namespace platform {
 
 namespace filefaults {
 namespace {
-constexpr int OpCount = 5;
+constexpr int OpCount = 7;
 std::atomic<int> g_countdown[OpCount];
 std::atomic<int> g_error[OpCount];
 std::atomic<bool> g_any{false};
+std::mutex g_mutex;  // guards what follows
+int g_actionCountdown[OpCount];
+std::function<void()> g_action[OpCount];
+bool g_recording = false;
+std::vector<Op> g_recorded;
 }  // namespace
 
 void FailNth(Op op, int n, int err) {
@@ -39,14 +46,48 @@ void FailNth(Op op, int n, int err) {
   if (n > 0) g_any = true;
 }
 
+void RunBefore(Op op, int n, std::function<void()> action) {
+  const std::lock_guard lock(g_mutex);
+  const int i = static_cast<int>(op);
+  g_actionCountdown[i] = n;
+  g_action[i] = std::move(action);
+  if (n > 0) g_any = true;
+}
+
 void Reset() {
-  for (int i = 0; i < OpCount; ++i) g_countdown[i] = 0;
+  const std::lock_guard lock(g_mutex);
+  for (int i = 0; i < OpCount; ++i) {
+    g_countdown[i] = 0;
+    g_actionCountdown[i] = 0;
+    g_action[i] = nullptr;
+  }
+  g_recording = false;
+  g_recorded.clear();
   g_any = false;
+}
+
+void StartRecording() {
+  const std::lock_guard lock(g_mutex);
+  g_recorded.clear();
+  g_recording = true;
+  g_any = true;
+}
+
+std::vector<Op> Recorded() {
+  const std::lock_guard lock(g_mutex);
+  return g_recorded;
 }
 
 int Hit(Op op) {
   if (!g_any.load(std::memory_order_relaxed)) return 0;
   const int i = static_cast<int>(op);
+  std::function<void()> action;
+  {
+    const std::lock_guard lock(g_mutex);
+    if (g_recording) g_recorded.push_back(op);
+    if (g_actionCountdown[i] > 0 && --g_actionCountdown[i] == 0) action = std::move(g_action[i]);
+  }
+  if (action) action();  // it may save files itself, and so come back here
   int n = g_countdown[i].load();
   while (n > 0 && !g_countdown[i].compare_exchange_weak(n, n - 1)) {
   }
@@ -62,7 +103,9 @@ using filefaults::Op;
 namespace {
 
 constexpr char TempMark[] = ".vqsave.";
+constexpr std::size_t MarkLength = sizeof TempMark - 1;
 constexpr std::size_t RandomChars = 6;
+constexpr std::size_t HashChars = 8;
 
 bool Faulted(Op op) {
   if (const int e = Hit(op)) {
@@ -96,6 +139,16 @@ bool SyncFile(int fd) {
   return ::fsync(fd) == 0;
 }
 
+// Closes fd; false when the system reports an error (some file systems report lost writes only
+// here). The descriptor is gone either way.
+bool CloseFile(int fd) {
+  const bool faulted = Faulted(Op::Close);
+  const int e = errno;
+  const bool ok = ::close(fd) == 0;
+  if (faulted) errno = e;
+  return ok && !faulted;
+}
+
 bool RenameFile(const std::string& from, const std::string& to) {
   if (Faulted(Op::Rename)) return false;
   return ::rename(from.c_str(), to.c_str()) == 0;
@@ -122,65 +175,121 @@ bool SyncFolder(const std::string& folder) {
   return ok;
 }
 
-bool IsTempName(const std::string& entry, const std::string& targetName) {
-  const std::string prefix = targetName + TempMark;
-  if (entry.size() != prefix.size() + RandomChars || entry.compare(0, prefix.size(), prefix) != 0)
+bool SameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// True while name is a name of the file open as fd.
+bool StillNamed(int fd, const std::string& name) {
+  struct stat a {}, b {};
+  return fd >= 0 && ::fstat(fd, &a) == 0 && ::lstat(name.c_str(), &b) == 0 && SameFile(a, b);
+}
+
+// A running save marks each of its temporaries and second names as in use with a shared lock,
+// which it holds from the moment the name exists until the save ends; a cleanup takes a name
+// away only when it gets an exclusive lock on it, which it cannot while any save holds one.
+enum class Mark {
+  Held,     // marked
+  Taken,    // a cleanup holds the file this moment: the name is about to go
+  NoLocks,  // the file system has no locks; no cleanup there removes anything either
+};
+
+Mark MarkInUse(int fd) {
+  while (::flock(fd, LOCK_SH | LOCK_NB) != 0) {
+    if (errno == EINTR) continue;
+    return errno == EWOULDBLOCK ? Mark::Taken : Mark::NoLocks;
+  }
+  return Mark::Held;
+}
+
+// The start of the temporary names of a target named name in folder: the name and the mark, or,
+// where that would make names longer than the folder takes, the name's first whole characters,
+// "~" and a hash of all of it, so that every target still has its own.
+std::string TempStem(const std::string& folder, const std::string& name) {
+  long longest = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+  if (longest <= 0) longest = NAME_MAX;
+  const std::size_t room = static_cast<std::size_t>(longest);
+  if (name.size() + MarkLength + RandomChars <= room) return name + TempMark;
+  std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+  for (unsigned char c : name) hash = (hash ^ c) * 1099511628211ull;
+  static constexpr char Hex[] = "0123456789abcdef";
+  std::string tag(HashChars, '0');
+  for (std::size_t i = 0; i < HashChars; ++i) tag[i] = Hex[(hash >> (4 * i)) & 0xF];
+  const std::size_t fixed = 1 + HashChars + MarkLength + RandomChars;
+  std::size_t cut = room > fixed ? std::min(name.size(), room - fixed) : 0;
+  while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+  return name.substr(0, cut) + "~" + tag + TempMark;
+}
+
+bool IsTempName(const std::string& entry, const std::string& stem) {
+  if (entry.size() != stem.size() + RandomChars || entry.compare(0, stem.size(), stem) != 0)
     return false;
-  return std::all_of(entry.begin() + static_cast<std::ptrdiff_t>(prefix.size()), entry.end(),
+  return std::all_of(entry.begin() + static_cast<std::ptrdiff_t>(stem.size()), entry.end(),
                      [](char c) {
                        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') ||
                               (c >= 'A' && c <= 'Z');
                      });
 }
 
-// Removes the temporaries of target that a killed save left behind. A temporary of a save still
-// running holds a lock on it and stays.
-void RemoveLeftTemporaries(const std::string& target) {
-  const std::string folder = FolderOf(target);
-  const std::string name = NameOf(target);
+int OpenToMark(int dfd, const char* name) {
+  const int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+  int fd = ::openat(dfd, name, O_RDONLY | flags);
+  if (fd < 0 && errno == EACCES) fd = ::openat(dfd, name, O_WRONLY | flags);
+  return fd;
+}
+
+// Removes the temporaries whose names start with stem in folder: those a killed save left
+// behind. Those of a save still running are marked as in use and stay.
+void RemoveLeftTemporaries(const std::string& folder, const std::string& stem) {
   DIR* dir = ::opendir(folder.c_str());
   if (!dir) return;
   const int dfd = ::dirfd(dir);
   while (const dirent* e = ::readdir(dir)) {
     const std::string entry = e->d_name;
-    if (!IsTempName(entry, name)) continue;
-    const int fd = ::openat(dfd, entry.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (!IsTempName(entry, stem)) continue;
+    const int fd = OpenToMark(dfd, entry.c_str());
     if (fd < 0) continue;
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+    struct stat st {}, now {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        ::fstatat(dfd, entry.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(st, now))
       ::unlinkat(dfd, entry.c_str(), 0);
     ::close(fd);
   }
   ::closedir(dir);
 }
 
-// A name beside target: its name, the mark and random characters.
-std::string TemporaryName(const std::string& target) {
+// A name beside the target: the stem and random characters.
+std::string TemporaryName(const std::string& stemPath) {
   static constexpr char Alphabet[] =
       "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
   unsigned char random[RandomChars];
   if (::getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) {
     for (auto& r : random) r = static_cast<unsigned char>(std::rand());
   }
-  std::string name = target + TempMark;
+  std::string name = stemPath;
   for (unsigned char r : random) name += Alphabet[r % (sizeof Alphabet - 1)];
   return name;
 }
 
-// Makes a new file named after target with a random suffix and locks it as in use; -1 when none
+// Makes a new file named after the stem with random characters, marked as in use; -1 when none
 // can be made.
-int CreateTemporary(const std::string& target, mode_t mode, std::string& name) {
+int CreateTemporary(const std::string& stemPath, mode_t mode, std::string& name) {
   for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string candidate = TemporaryName(target);
+    std::string candidate = TemporaryName(stemPath);
     if (Faulted(Op::Create)) return -1;
     const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (fd >= 0) {
-      ::flock(fd, LOCK_EX | LOCK_NB);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      return -1;
+    }
+    // another save's cleanup may have seen the name before it was marked, and taken it
+    if (MarkInUse(fd) != Mark::Taken && StillNamed(fd, candidate)) {
       name = std::move(candidate);
       return fd;
     }
-    if (errno != EEXIST) return -1;
+    ::close(fd);
   }
+  errno = EEXIST;
   return -1;
 }
 
@@ -223,12 +332,23 @@ bool CopyData(int in, int out, off_t from) {
   return ::lseek(out, size, SEEK_SET) >= 0;
 }
 
-// Gives fd the owner and permission bits of st (ownership only where the system allows it).
+// Gives fd the owner and permission bits of st where the file system allows it: ownership only
+// where the user may give the file away, the bits unless the file system refuses to change them
+// (some network and user-space file systems do); any other failure fails.
 bool TakeOwnerAndMode(int fd, const struct stat& st) {
   if (::fchown(fd, st.st_uid, st.st_gid) != 0) {
     // not allowed to give the file away: it stays the user's own
   }
-  return ::fchmod(fd, st.st_mode & 07777) == 0;
+  if (!Faulted(Op::Chmod) && ::fchmod(fd, st.st_mode & 07777) == 0) return true;
+  return errno == EPERM || errno == ENOTSUP || errno == EOPNOTSUPP;
+}
+
+// In a folder with the sticky bit only the owner of a file (or of the folder) may replace it.
+bool MayReplace(const std::string& folder, const struct stat& target) {
+  struct stat dir {};
+  if (::stat(folder.c_str(), &dir) != 0) return false;
+  const uid_t me = ::geteuid();
+  return !(dir.st_mode & S_ISVTX) || me == 0 || target.st_uid == me || dir.st_uid == me;
 }
 
 }  // namespace
@@ -242,10 +362,15 @@ StagedFile::~StagedFile() { Drop(); }
 void StagedFile::Drop() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
+  // the names go before their marks, so that no cleanup sees them unmarked
   if (!temp_.empty()) ::unlink(temp_.c_str());
   temp_.clear();
   if (!backup_.empty()) ::unlink(backup_.c_str());
   backup_.clear();
+  if (mark_ >= 0) ::close(mark_);
+  mark_ = -1;
+  if (backupMark_ >= 0) ::close(backupMark_);
+  backupMark_ = -1;
 }
 
 bool StagedFile::Open() {
@@ -263,12 +388,14 @@ bool StagedFile::Open() {
     }
     target_ = resolved;
   }
+  const std::string folder = FolderOf(target_);
   if (::stat(target_.c_str(), &st) == 0) {
-    // a folder or a device is never replaced; nor is a file nobody may write, even for root
+    // a folder or a device is never replaced; nor is a file nobody may write, even for root, nor
+    // one the user may not replace in its folder
     const bool writable = (st.st_mode & 0222) != 0 &&
                           ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) == 0;
-    if (!S_ISREG(st.st_mode) || !writable) {
-      errno = S_ISREG(st.st_mode) ? EACCES : EISDIR;
+    if (!S_ISREG(st.st_mode) || !writable || !MayReplace(folder, st)) {
+      errno = !S_ISREG(st.st_mode) ? EISDIR : writable ? EPERM : EACCES;
       failed_ = true;
       return false;
     }
@@ -277,10 +404,13 @@ bool StagedFile::Open() {
     failed_ = true;
     return false;
   }
-  RemoveLeftTemporaries(target_);
+  const std::string stem = TempStem(folder, NameOf(target_));
+  stem_ = folder + "/" + stem;
+  RemoveLeftTemporaries(folder, stem);
   // a new file gets the permissions any new file of the user gets
-  fd_ = CreateTemporary(target_, hadTarget_ ? 0600 : 0666, temp_);
-  if (fd_ < 0 || (hadTarget_ && !TakeOwnerAndMode(fd_, st))) {
+  fd_ = CreateTemporary(stem_, hadTarget_ ? 0600 : 0666, temp_);
+  if (fd_ >= 0) mark_ = ::dup(fd_);  // holds the mark once the temporary is closed
+  if (fd_ < 0 || mark_ < 0 || (hadTarget_ && !TakeOwnerAndMode(fd_, st))) {
     failed_ = true;
     return false;
   }
@@ -327,7 +457,6 @@ bool StagedFile::Finish() {
     failed_ = true;
     return false;
   }
-  // the temporary stays open, and so marked as in use, until it is put in place
   if (!SyncFile(fd_)) {
     failed_ = true;
     return false;
@@ -338,32 +467,47 @@ bool StagedFile::Finish() {
 
 bool StagedFile::Close() {
   if (fd_ < 0) return false;
-  const bool ok = ::close(fd_) == 0;  // some file systems report lost writes only here
+  const bool ok = CloseFile(fd_);
   fd_ = -1;
   if (!ok) failed_ = true;
   return ok;
 }
 
 bool StagedFile::MakeBackup() {
-  // a second name of the old file: a hard link where the file system has them, else a copy
+  // A second name of the old file: a hard link where the file system has them and the file can
+  // be marked as in use, else a copy.
   for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string name = TemporaryName(target_);
-    if (::link(target_.c_str(), name.c_str()) == 0) {
+    std::string name = TemporaryName(stem_);
+    if (::link(target_.c_str(), name.c_str()) != 0) {
+      if (errno == EEXIST) continue;
+      break;
+    }
+    const int fd = OpenToMark(AT_FDCWD, name.c_str());
+    const Mark mark = fd >= 0 ? MarkInUse(fd) : Mark::Taken;
+    if (fd >= 0 && mark != Mark::Taken && StillNamed(fd, name)) {
       backup_ = std::move(name);
+      backupMark_ = fd;
       return true;
     }
-    if (errno != EEXIST) break;
+    if (fd >= 0) ::close(fd);
+    if (mark == Mark::Taken) {
+      // a cleanup holds it (and takes the name away), or another program locked the old file
+      // for itself: a copy can always be marked
+      ::unlink(name.c_str());
+      break;
+    }
   }
   std::string name;
-  const int out = CreateTemporary(target_, 0600, name);
+  const int out = CreateTemporary(stem_, 0600, name);
   if (out < 0) return false;
   backup_ = name;  // removed again by Drop when the copy fails
+  backupMark_ = ::dup(out);
   const int in = ::open(target_.c_str(), O_RDONLY | O_CLOEXEC);
   struct stat st {};
-  bool ok = in >= 0 && ::fstat(in, &st) == 0 && CopyData(in, out, 0) &&
+  bool ok = backupMark_ >= 0 && in >= 0 && ::fstat(in, &st) == 0 && CopyData(in, out, 0) &&
             TakeOwnerAndMode(out, st) && SyncFile(out);
   if (in >= 0) ::close(in);
-  ok = ::close(out) == 0 && ok;
+  ok = CloseFile(out) && ok;
   return ok;
 }
 
@@ -371,6 +515,8 @@ bool CommitStaged(std::span<StagedFile* const> files) {
   auto dropAll = [&files] {
     for (StagedFile* f : files) f->Drop();
   };
+  // Every temporary is synced (Finish) and closed before the first target is replaced; its mark
+  // stays held through its second descriptor.
   for (StagedFile* f : files) {
     if (!f->finished_ || f->failed_ || f->temp_.empty() || !f->Close()) {
       dropAll();
@@ -403,6 +549,9 @@ bool CommitStaged(std::span<StagedFile* const> files) {
   if (!ok) {
     for (std::size_t i = renamed; i-- > 0;) {
       StagedFile* f = files[i];
+      // only a target that is still the file this save put there is undone; one that another
+      // save or program has put there since stays
+      if (!StillNamed(f->mark_, f->target_)) continue;
       if (!f->backup_.empty()) {
         // the old file is back; where even that fails, its second name stays on disk
         ::rename(f->backup_.c_str(), f->target_.c_str());

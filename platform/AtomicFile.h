@@ -6,8 +6,10 @@
 // replaced when a later one fails gets its old file back. A replaced file keeps its permission
 // bits, and a target without any write permission is refused, whoever runs the program.
 //
-// Temporaries are named after their target plus ".vqsave." and six random characters; those a
-// killed save left behind are removed by the next save of the same target.
+// Temporaries are named after their target plus ".vqsave." and six random characters (a name too
+// long for that is shortened and given a hash of the whole name); those a killed save left behind
+// are removed by the next save of the same target. A save marks its temporaries as in use for as
+// long as it runs, so two saves of one file at the same time never remove each other's.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -65,8 +67,11 @@ class StagedFile {
 
   std::string target_;
   std::string temp_;
+  std::string stem_;    // where the names of its temporaries start, folder included
   std::string backup_;  // a second name of the old target while a group is put in place
   int fd_ = -1;
+  int mark_ = -1;        // holds the in-use mark of the temporary (and of the target it becomes)
+  int backupMark_ = -1;  // holds the in-use mark of the second name
   bool failed_ = false;
   bool finished_ = false;
   bool hadTarget_ = false;
@@ -75,7 +80,8 @@ class StagedFile {
 
 // Puts finished staged files in place of their targets, one right after the other, and syncs
 // their folders. When a rename or a sync fails, every target already replaced gets its old file
-// back (a target that did not exist is removed again) and the result is false.
+// back (a target that did not exist is removed again) and the result is false; a target that
+// another save or program has replaced in the meantime keeps what that put there.
 bool CommitStaged(std::span<StagedFile* const> files);
 
 // Reads a whole file; false when it cannot be opened or read.

@@ -1,13 +1,20 @@
 #pragma once
 // Faults injected into the file write layer, for tests: the n-th call of one of its system calls
 // from now fails with a chosen error number, as a full disk, a failing medium or a file system
-// gone read-only would make it fail. Nothing is injected unless a test asks for it.
+// gone read-only would make it fail. A test can also run something of its own just before a call
+// (another program saving the same file, say), and record the order of the calls of a save.
+// Nothing is injected or recorded unless a test asks for it.
+#include <functional>
+#include <vector>
+
 namespace platform::filefaults {
 
 enum class Op {
   Create,   // making a temporary file
   Write,    // one write of bytes into it
   Sync,     // syncing a temporary file
+  Chmod,    // giving a temporary the permission bits of the file it replaces
+  Close,    // closing a temporary once it is synced, before it is put in place
   Rename,   // putting a temporary in place of its target
   DirSync,  // syncing the folder after the renames
 };
@@ -15,9 +22,18 @@ enum class Op {
 // The n-th call of op from now (1 = the next one) fails with error err (an errno value); n = 0
 // clears op's fault.
 void FailNth(Op op, int n, int err);
-// Clears every fault.
+// Runs action just before the n-th call of op from now (the call itself then goes on, or fails
+// when a fault is set for it too).
+void RunBefore(Op op, int n, std::function<void()> action);
+// Clears every fault and action, and stops recording.
 void Reset();
-// For the write layer: the error the coming call of op is to fail with, or 0.
+
+// Records every call of the layer's system calls from now on, in order.
+void StartRecording();
+std::vector<Op> Recorded();
+
+// For the write layer: runs the action due before this call of op, records it, and gives the
+// error it is to fail with, or 0.
 int Hit(Op op);
 
 // Clears every fault when it goes out of scope.

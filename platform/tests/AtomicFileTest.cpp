@@ -1,5 +1,6 @@
 // The write layer against real faults: a full disk, a fault at any step of a save, a read-only
-// target, temporaries a killed save left behind, and a huge target.
+// target, a file system that refuses a mode change, temporaries a killed save left behind, two
+// saves of one file at the same time, a name as long as the file system takes, and a huge target.
 #include "platform/AtomicFile.h"
 #include "platform/FileFaults.h"
 #include "tests/support/SmallDisk.h"
@@ -10,8 +11,10 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -69,8 +72,9 @@ TEST(AtomicFile, AFaultAtAnyStepLeavesEveryOldFile) {
   const Case cases[] = {
       {Op::Create, 1, ENOSPC}, {Op::Create, 3, EDQUOT}, {Op::Write, 1, ENOSPC},
       {Op::Write, 2, EIO},     {Op::Write, 3, ENOSPC},  {Op::Sync, 1, EIO},
-      {Op::Sync, 3, EIO},      {Op::Rename, 1, EIO},    {Op::Rename, 2, EROFS},
-      {Op::Rename, 3, EIO},    {Op::DirSync, 1, EIO},
+      {Op::Sync, 3, EIO},      {Op::Chmod, 1, EIO},     {Op::Chmod, 2, EROFS},
+      {Op::Close, 1, EIO},     {Op::Close, 3, EDQUOT},  {Op::Rename, 1, EIO},
+      {Op::Rename, 2, EROFS},  {Op::Rename, 3, EIO},    {Op::DirSync, 1, EIO},
   };
   testenv::TempProgramDir d;
   const std::string dir = d.path() + "/save";
@@ -96,6 +100,39 @@ TEST(AtomicFile, AFaultAtAnyStepLeavesEveryOldFile) {
   EXPECT_EQ(testenv::ReadBytes(b), B("new"));
   EXPECT_EQ(testenv::ReadBytes(c), B("calibration"));
   EXPECT_EQ(Names(dir), (std::set<std::string>{"x.dat", "x.fre", "x.ted"}));
+}
+
+// A killed save must find every file of its group whole on disk, or the old file: so each
+// temporary is synced and closed before the first target is replaced, and the folder synced after
+// the last.
+TEST(AtomicFile, EveryTemporaryIsSyncedAndClosedBeforeTheFirstTargetIsReplaced) {
+  testenv::TempProgramDir d;
+  Put(d.file("x.dat"), B("old"));
+  const platform::filefaults::Scope reset;
+  platform::filefaults::StartRecording();
+  ASSERT_TRUE(platform::WriteFilesAtomic(
+      {{d.file("x.dat"), B("a")}, {d.file("x.fre"), B("b")}, {d.file("x.ted"), B("c")}}));
+  std::vector<Op> order = platform::filefaults::Recorded();
+  std::erase_if(order, [](Op op) { return op == Op::Create || op == Op::Write || op == Op::Chmod; });
+  EXPECT_EQ(order, (std::vector<Op>{Op::Sync, Op::Sync, Op::Sync, Op::Close, Op::Close, Op::Close,
+                                    Op::Rename, Op::Rename, Op::Rename, Op::DirSync}));
+}
+
+// Some network and user-space file systems refuse to change a file's mode. A save over an existing
+// file goes on there, with the bits the file system gives; any other error of the change fails it.
+TEST(AtomicFile, AFileSystemThatRefusesAModeChangeStillSaves) {
+  testenv::TempProgramDir d;
+  const std::string dir = d.path() + "/save";
+  fs::create_directory(dir);
+  const std::string path = dir + "/x.dat";
+  for (int err : {EPERM, ENOTSUP, EOPNOTSUPP}) {
+    SCOPED_TRACE(err);
+    Put(path, B("old"));
+    const platform::filefaults::Scope fault(Op::Chmod, 1, err);
+    EXPECT_TRUE(platform::WriteFileAtomic(path, B("new")));
+    EXPECT_EQ(testenv::ReadBytes(path), B("new"));
+  }
+  EXPECT_EQ(Names(dir), (std::set<std::string>{"x.dat"}));
 }
 
 // On a disk without a free byte the save fails and the old files stay whole; once there is room
@@ -174,6 +211,197 @@ TEST(AtomicFile, TheNextSaveRemovesTemporariesAKilledSaveLeft) {
   EXPECT_EQ(Names(dir), (std::set<std::string>{"x.dat", "x.dat.vqsave.InUse1",
                                                 "x.dat.vqsave.toolong1", "x.dat.backup",
                                                 "y.dat.vqsave.AbC123"}));
+}
+
+// Another save of the same files runs while a save is at one of its steps (another window, or
+// another program on a shared folder): its cleanup must not take the first save's temporaries or
+// second names away. Both go through, and nothing is left beside the files.
+TEST(AtomicFile, ASaveRunningMeanwhileLeavesTheFirstSavesFilesAlone) {
+  testenv::TempProgramDir d;
+  const std::string dir = d.path() + "/save";
+  fs::create_directory(dir);
+  const std::string a = dir + "/x.dat", b = dir + "/x.fre";
+  struct Case {
+    Op op;  // the other save runs just before the n-th call of op
+    int n;
+    const char* data;  // what the files hold in the end: the later rename wins
+    const char* channels;
+  };
+  const Case cases[] = {
+      {Op::Close, 1, "new data", "new channels"},
+      {Op::Rename, 1, "new data", "new channels"},
+      {Op::Rename, 2, "other data", "new channels"},
+      {Op::DirSync, 1, "other data", "other channels"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << "op " << static_cast<int>(k.op) << " call " << k.n);
+    Put(a, B("old data"));
+    Put(b, B("old channels"));
+    const platform::filefaults::Scope reset;
+    bool other = false;
+    platform::filefaults::RunBefore(k.op, k.n, [&] {
+      other = platform::WriteFilesAtomic({{a, B("other data")}, {b, B("other channels")}});
+    });
+    EXPECT_TRUE(platform::WriteFilesAtomic({{a, B("new data")}, {b, B("new channels")}}));
+    EXPECT_TRUE(other);
+    EXPECT_EQ(Names(dir), (std::set<std::string>{"x.dat", "x.fre"}));
+    EXPECT_EQ(testenv::ReadBytes(a), B(k.data));
+    EXPECT_EQ(testenv::ReadBytes(b), B(k.channels));
+  }
+}
+
+// A save that fails after replacing a target undoes only what is still its own: a file another
+// program has put there since stays, and the old files go back where nobody has.
+TEST(AtomicFile, ARollbackKeepsAFileAnotherProgramPutThereMeanwhile) {
+  testenv::TempProgramDir d;
+  const std::string dir = d.path() + "/save";
+  fs::create_directory(dir);
+  const std::string a = dir + "/x.dat", b = dir + "/x.fre";
+  for (bool existed : {false, true}) {
+    SCOPED_TRACE(existed ? "over old files" : "new files");
+    fs::remove(a);
+    fs::remove(b);
+    if (existed) {
+      Put(a, B("old data"));
+      Put(b, B("old channels"));
+    }
+    const platform::filefaults::Scope fault(Op::Rename, 2, EIO);
+    platform::filefaults::RunBefore(Op::Rename, 2, [&] {
+      Put(d.file("theirs"), B("their data"));
+      fs::rename(d.file("theirs"), a);  // as a program replaces a file
+    });
+    EXPECT_FALSE(platform::WriteFilesAtomic({{a, B("new data")}, {b, B("new channels")}}));
+    EXPECT_EQ(testenv::ReadBytes(a), B("their data"));
+    if (existed) {
+      EXPECT_EQ(testenv::ReadBytes(b), B("old channels"));
+      EXPECT_EQ(Names(dir), (std::set<std::string>{"x.dat", "x.fre"}));
+    } else {
+      EXPECT_EQ(Names(dir), (std::set<std::string>{"x.dat"}));
+    }
+  }
+  // where nobody came between, the new files go again
+  fs::remove(a);
+  {
+    const platform::filefaults::Scope fault(Op::Rename, 2, EIO);
+    EXPECT_FALSE(platform::WriteFilesAtomic({{a, B("new data")}, {b, B("new channels")}}));
+  }
+  EXPECT_EQ(testenv::ReadBytes(b), B("old channels"));
+  EXPECT_EQ(Names(dir), (std::set<std::string>{"x.fre"}));
+}
+
+// Two programs saving one group over and over at the same time: no save fails, every file is
+// whole (one program's or the other's), and nothing is left beside them.
+TEST(AtomicFile, TwoProcessesSavingOneGroupInALoop) {
+  testenv::TempProgramDir d;
+  const std::string dir = d.path() + "/save";
+  fs::create_directory(dir);
+  const std::string a = dir + "/x.dat", b = dir + "/x.fre";
+  Put(a, B("old data"));
+  Put(b, B("old channels"));
+  constexpr int Saves = 400;
+  std::vector<pid_t> children;
+  for (int who = 0; who < 2; ++who) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      const Bytes data(8631, static_cast<std::uint8_t>('A' + who));
+      const Bytes channels(758 * 88, static_cast<std::uint8_t>('a' + who));
+      int failed = 0;
+      for (int i = 0; i < Saves; ++i)
+        if (!platform::WriteFilesAtomic({{a, data}, {b, channels, true}})) ++failed;
+      ::_exit(std::min(failed, 100));
+    }
+    children.push_back(pid);
+  }
+  for (pid_t pid : children) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "saves that failed in one process";
+  }
+  EXPECT_EQ(Names(dir), (std::set<std::string>{"x.dat", "x.fre"}));
+  const Bytes gotA = testenv::ReadBytes(a), gotB = testenv::ReadBytes(b);
+  ASSERT_EQ(gotA.size(), 8631u);
+  ASSERT_EQ(gotB.size(), 758u * 88);
+  EXPECT_TRUE(gotA[0] == 'A' || gotA[0] == 'B');
+  EXPECT_EQ(std::count(gotA.begin(), gotA.end(), gotA[0]), static_cast<long>(gotA.size()));
+  EXPECT_EQ(std::count(gotB.begin(), gotB.end(), gotB[0]), static_cast<long>(gotB.size()));
+}
+
+// In a folder with the sticky bit (such as /tmp) only a file's owner may replace it. A save of
+// somebody else's file there is refused before it makes anything, so it leaves no second name
+// behind that it could not remove again.
+TEST(AtomicFile, ASaveRefusedInAStickyFolderLeavesNothingBehind) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to make files of two users";
+  testenv::TempProgramDir d;
+  const std::string dir = d.path() + "/shared";
+  fs::create_directory(dir);
+  ::chmod(d.path().c_str(), 0755);
+  ASSERT_EQ(::chmod(dir.c_str(), 01777), 0);
+  const std::string target = dir + "/x.dat";
+  Put(target, B("someone else's"));
+  ASSERT_EQ(::chown(target.c_str(), 40001, 40001), 0);
+  ASSERT_EQ(::chmod(target.c_str(), 0666), 0);
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    if (::setgid(40002) != 0 || ::setuid(40002) != 0) ::_exit(2);
+    ::_exit(platform::WriteFileAtomic(target, B("mine")) ? 1 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: saved, 2: could not change user";
+  EXPECT_EQ(testenv::ReadBytes(target), B("someone else's"));
+  EXPECT_EQ(Names(dir), (std::set<std::string>{"x.dat"}));
+}
+
+// A name as long as the file system takes (81 Chinese characters and ".dat" are 247 bytes, and
+// 255 is the most) saves: its temporaries get a shorter name of their own, which the next save
+// still cleans up and which a long name that differs only at its end does not share.
+TEST(AtomicFile, ANameAsLongAsTheFileSystemTakesSaves) {
+  testenv::TempProgramDir d;
+  const std::string dir = d.path() + "/long";
+  fs::create_directory(dir);
+  std::string chinese;
+  for (int i = 0; i < 80; ++i) chinese += "\xe9\xa2\x91";  // 频
+  struct Case {
+    std::string name, twin;
+  };
+  const Case cases[] = {
+      {chinese + "\xe9\xa2\x91.dat", chinese + "\xe7\x8e\x87.dat"},  // ...频, ...率
+      {std::string(251, 'n') + ".dat", std::string(250, 'n') + "m.dat"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name.size());
+    const std::string path = dir + "/" + k.name;
+    Put(path, B("old"));
+    ASSERT_TRUE(platform::WriteFileAtomic(path, B("new")));
+    EXPECT_EQ(testenv::ReadBytes(path), B("new"));
+    EXPECT_EQ(Names(dir), (std::set<std::string>{k.name}));
+
+    // a temporary as a killed save leaves it: a copy of one taken while a save runs
+    std::string left;
+    {
+      const platform::filefaults::Scope reset;
+      platform::filefaults::RunBefore(Op::Rename, 1, [&] {
+        for (const std::string& n : Names(dir))
+          if (n != k.name) left = n;
+        fs::copy_file(dir + "/" + left, dir + "/kept");
+      });
+      ASSERT_TRUE(platform::WriteFileAtomic(path, B("newer")));
+    }
+    ASSERT_FALSE(left.empty());
+    fs::rename(dir + "/kept", dir + "/" + left);
+
+    ASSERT_TRUE(platform::WriteFileAtomic(dir + "/" + k.twin, B("twin")));
+    EXPECT_EQ(Names(dir), (std::set<std::string>{k.name, k.twin, left}));
+    ASSERT_TRUE(platform::WriteFileAtomic(path, B("newest")));
+    EXPECT_EQ(Names(dir), (std::set<std::string>{k.name, k.twin}));
+    EXPECT_EQ(testenv::ReadBytes(path), B("newest"));
+    fs::remove(dir + "/" + k.twin);
+    fs::remove(path);
+  }
 }
 
 // Saving over a file of gigabytes reads none of it into memory: replaced whole, or with its
