@@ -289,6 +289,29 @@ TEST(AtomicFile, ARollbackKeepsAFileAnotherProgramPutThereMeanwhile) {
   EXPECT_EQ(Names(dir), (std::set<std::string>{"x.fre"}));
 }
 
+// Another save of the same files that starts while a save puts its files in place (and cleans up
+// beside them before it fails on its own) leaves the second names that save needs to put the old
+// files back.
+TEST(AtomicFile, ASaveStartedMeanwhileLeavesTheSecondNamesOfTheOldFiles) {
+  testenv::TempProgramDir d;
+  const std::string dir = d.path() + "/save";
+  fs::create_directory(dir);
+  const std::string a = dir + "/x.dat", b = dir + "/x.fre";
+  Put(a, B("old data"));
+  Put(b, B("old channels"));
+  {
+    const platform::filefaults::Scope fault(Op::Rename, 2, EIO);
+    platform::filefaults::RunBefore(Op::Rename, 2, [&] {
+      platform::filefaults::FailNth(Op::Write, 1, ENOSPC);
+      EXPECT_FALSE(platform::WriteFilesAtomic({{a, B("other data")}, {b, B("other")}}));
+    });
+    EXPECT_FALSE(platform::WriteFilesAtomic({{a, B("new data")}, {b, B("new channels")}}));
+  }
+  EXPECT_EQ(testenv::ReadBytes(a), B("old data"));
+  EXPECT_EQ(testenv::ReadBytes(b), B("old channels"));
+  EXPECT_EQ(Names(dir), (std::set<std::string>{"x.dat", "x.fre"}));
+}
+
 // Two programs saving one group over and over at the same time: no save fails, every file is
 // whole (one program's or the other's), and nothing is left beside them.
 TEST(AtomicFile, TwoProcessesSavingOneGroupInALoop) {
