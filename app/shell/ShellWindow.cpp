@@ -108,12 +108,7 @@ QAction* ShellWindow::AddMenuItem(QMenu* m, const char* name, int id,
   Module1::SetTag(a, id);
   m->addAction(a);
   connect(a, &QAction::triggered, this, [this, a, handler] {
-    RunCommand(
-        [this, &handler] {
-          BeforeCommand();
-          handler();
-        },
-        CommandName(a));
+    RunCommand(handler, CommandName(a), [this] { BeforeCommand(); });
   });
   return a;
 }
@@ -323,17 +318,18 @@ void ShellWindow::tbToolBar_ButtonClick(QAction* button) {
   if (!button) return;
   const QString key = button->data().toString();
   const QString name = button->toolTip();
-  RunCommand([this, key] {
-    BeforeCommand();
-    if (key == "TNewFile") mnuFileNew_Click();
-    else if (key == "TOpenFile") mnuFileOpen_Click();
-    else if (key == "TSaveFile") mnuFileSave_Click();
-    else if (key == "TCommRead") mnuProRead_Click();
-    else if (key == "TCommPort") MnuSetCom_Click();
-    else if (key == "TCommWrite") MnuProWrite_Click();
-    else if (key == "TAbout") MnuHelpAbout_Click();
-    else OtherToolButton(key);
-  }, name);
+  RunCommand(
+      [this, key] {
+        if (key == "TNewFile") mnuFileNew_Click();
+        else if (key == "TOpenFile") mnuFileOpen_Click();
+        else if (key == "TSaveFile") mnuFileSave_Click();
+        else if (key == "TCommRead") mnuProRead_Click();
+        else if (key == "TCommPort") MnuSetCom_Click();
+        else if (key == "TCommWrite") MnuProWrite_Click();
+        else if (key == "TAbout") MnuHelpAbout_Click();
+        else OtherToolButton(key);
+      },
+      name, [this] { BeforeCommand(); });
 }
 
 void ShellWindow::OtherToolButton(const QString&) {}
@@ -352,9 +348,16 @@ bool ShellWindow::RunSharedNodeCommand(const QString& key) {
   return true;
 }
 
-void ShellWindow::RunCommand(const std::function<void()>& command, const QString& name) {
-  const std::function<void()> restore = KeepData();
+void ShellWindow::RunCommand(const std::function<void()>& command, const QString& name,
+                             const std::function<void()>& prepare) {
+  std::function<void()> restore;
   try {
+    restore = KeepData();
+    if (prepare) {
+      prepare();
+      // what prepare wrote belongs to the data as they were before the command
+      restore = KeepData();
+    }
     command();
     return;
   } catch (...) {

@@ -48,10 +48,12 @@ class ShellWindow : public QMainWindow {
   QAction* ToolButton(const QString& key) const;
 
   // Runs a command named name (a menu item's caption, a tool-bar button's tip, a tree node's
-  // text; empty for a command of the grids). A failure inside it ends the command, never the
-  // program: the data are put back as they were before it and a message says which command
-  // failed.
-  void RunCommand(const std::function<void()>& command, const QString& name = {});
+  // text; empty for a command of the grids). prepare, when given, runs first and writes a value
+  // still open in a grid into the data, so that the copy taken before the command holds it. A
+  // failure inside either ends the command, never the program: the data are put back as they
+  // were before it and a message says which command failed.
+  void RunCommand(const std::function<void()>& command, const QString& name = {},
+                  const std::function<void()>& prepare = {});
 
   // Geometry in twips as the layout set it (tests and the next layout read these).
   double SplitterLeft() const { return splitterLeft_; }
@@ -131,7 +133,7 @@ class ShellWindow : public QMainWindow {
   virtual std::function<void()> KeepData() { return {}; }
   // A menu item's caption as a command's name: no access key, no shortcut.
   static QString CommandName(const QAction* item);
-  // Runs before every command of a menu item or a tool-bar button.
+  // Runs before every command of a menu item or a tool-bar button, as its prepare step.
   virtual void BeforeCommand() {}
   // The buttons of the file and radio commands: "TNewFile", "TOpenFile", "TSaveFile", a
   // separator, "TCommRead", "TCommPort", "TCommWrite" and a separator.

@@ -179,10 +179,11 @@ void frmMain::BuildToolBar() {
 }
 
 void frmMain::BuildClient() {
-  connect(tvTreeView, &QTreeWidget::itemClicked, this,
-          [this](QTreeWidgetItem* node) {
-            RunCommand([this, node] { tvTreeView_NodeClick(node); }, node->text(0));
-          });
+  connect(tvTreeView, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) {
+    RunCommand([this, node] { tvTreeView_NodeClick(node); }, node->text(0), [this, node] {
+      if (NodeRunsCommand(node)) SaveOldData();
+    });
+  });
 
   for (int i = 0; i < 3; ++i) {
     auto* g = new FlexGrid(client_);
@@ -347,13 +348,19 @@ bool frmMain::eventFilter(QObject* watched, QEvent* e) {
 
 // ---------------------------------------------------------------- commands
 
+bool frmMain::NodeRunsCommand(const QTreeWidgetItem* node) {
+  if (!node) return false;
+  const QString key = node->data(0, Qt::UserRole).toString();
+  return key != "N0" && key != "N1";
+}
+
 void frmMain::tvTreeView_NodeClick(QTreeWidgetItem* node) {
   Text2->hide();
   Combo1->hide();
   if (!node) return;
   const QString key = node->data(0, Qt::UserRole).toString();
   // a node that runs a command writes a value still open in the channel grid first
-  if (key != "N0" && key != "N1") SaveOldData();
+  if (NodeRunsCommand(node)) SaveOldData();
   if (key == "N1") {
     // back to the channel grid; the list kind and the hyper panel stay as they are
     MSFlexGrid1[0]->show();

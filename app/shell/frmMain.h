@@ -182,6 +182,8 @@ class frmMain : public ShellWindow {
   void OpenListEditor(QComboBox* list, int row, int col, int value);
   void CloseCellEditors();  // hides every cell editor without writing
   void CommitPendingEdits();  // commits both grids' editors before data are replaced
+  // Every node but the model ("N0") and the channel node ("N1") runs a command.
+  static bool NodeRunsCommand(const QTreeWidgetItem* node);
   void BroadcastEnterCell();
   void OpenFile();
   bool ListEventFilter(QObject* watched, QEvent* e);

@@ -35,6 +35,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <QWheelEvent>
 
@@ -741,40 +742,71 @@ class ChannelListTest : public QObject {
   }
 
   // A command that fails part-way ends with a message that names it; the data are put back and
-  // shown as they were before it, and the program goes on.
-  void aFailingCommandSaysWhichAndPutsTheDataBack() {
-    TypeRx(12, "145.5");
-    const RadioDataRecord data = ModGlobeV::WorkingRadioData;
-    const ChannelTable channels = ModDataDefine::WorkingChannels;
-    const QStringList row = RowTexts(g_, 12);
-    msg_->shown.clear();
-    w_->RunCommand(
-        [this] {
-          TypeRx(12, "146.5");
-          ModGlobeV::WorkingRadioData.BeepTone ^= 1;
-          throw std::bad_alloc();
-        },
-        "Batch");
-    QCOMPARE(msg_->shown.size(), size_t(1));
-    QCOMPARE(QString::fromStdString(msg_->shown[0].text),
-             QString("\"Batch\" could not be completed. The data are as they were before it."));
-    QVERIFY(ModGlobeV::WorkingRadioData == data);
-    QVERIFY(ModDataDefine::WorkingChannels == channels);
-    QCOMPARE(RowTexts(g_, 12), row);
+  // shown as they were before it, and the program goes on. A value typed into a cell and still
+  // open there when a menu, tool-bar or tree command starts belongs to the data before it.
+  void aFailingCommandSaysWhichAndPutsTheDataBack_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("rx");  // row 12's receive frequency afterwards
+    QTest::newRow("a command that types") << "own" << "Batch" << "145.50000";
+    QTest::newRow("menu shortcut, cell open") << "menu" << "New" << "146.50000";
+    QTest::newRow("tool button, cell open") << "tool" << "New" << "146.50000";
+    QTest::newRow("tree node, cell open") << "tree" << "Radio Information" << "146.50000";
+  }
 
-    // a menu command: its caption names it (the save prompt of New fails here)
+  void aFailingCommandSaysWhichAndPutsTheDataBack() {
+    QFETCH(QString, how);
+    QFETCH(QString, name);
+    QFETCH(QString, rx);
+    TypeRx(12, "145.5");
+    ModGlobeV::ComPortNo = 0;  // the tree's information read stops at its port message
+    const RadioDataRecord data = ModGlobeV::WorkingRadioData;
     msg_->shown.clear();
+    // the command's first message box fails, as anything inside a command may
     const auto old = platform::SetMsgBoxHandler([this](const platform::MsgBoxRequest& r) {
       msg_->shown.push_back(r);
-      if (msg_->shown.size() == 1) throw std::runtime_error("no prompt");
+      if (msg_->shown.size() == 1) throw std::runtime_error("no message box");
       return int(platform::vbOK);
     });
-    w_->mnuFileNew->trigger();
+    if (how == "own") {
+      w_->RunCommand(
+          [this] {
+            TypeRx(12, "146.5");
+            ModGlobeV::WorkingRadioData.BeepTone ^= 1;
+            platform::MsgBox("half-way");
+          },
+          name);
+    } else {
+      Activate(12, 1);
+      QVERIFY(w_->TextFreRx->isVisible());
+      w_->TextFreRx->selectAll();
+      QTest::keyClick(w_->TextFreRx, Qt::Key_Backspace);
+      QTest::keyClicks(w_->TextFreRx, "146.5");
+      if (how == "menu") {
+        QTest::keyClick(w_->TextFreRx, Qt::Key_N, Qt::ControlModifier);
+      } else if (how == "tool") {
+        QWidget* button = w_->tbToolBar->widgetForAction(w_->ToolButton("TNewFile"));
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+      } else {
+        QTreeWidgetItem* node = w_->NodeByKey("N9");
+        QVERIFY(node);
+        w_->tvTreeView->scrollToItem(node);
+        QTest::mouseClick(w_->tvTreeView->viewport(), Qt::LeftButton, {},
+                          w_->tvTreeView->visualItemRect(node).center());
+      }
+    }
     platform::SetMsgBoxHandler(old);
     QCOMPARE(msg_->shown.size(), size_t(2));
     QCOMPARE(QString::fromStdString(msg_->shown[1].text),
-             QString("\"New\" could not be completed. The data are as they were before it."));
-    QCOMPARE(RowTexts(g_, 12), row);
+             QString("\"%1\" could not be completed. The data are as they were before it.")
+                 .arg(name));
+    QVERIFY(ModGlobeV::WorkingRadioData == data);
+    QVERIFY(Normal(12));
+    QCOMPARE(QString::fromStdString(ModShowFreFun::DigitsToFreqText(Normal(12)->RxFreq.text())),
+             rx);
+    QCOMPARE(g_->TextMatrix(12, 1), rx);
+    QVERIFY(!w_->TextFreRx->isVisible());
     QVERIFY(frmMain::Instance() == w_);
   }
 
