@@ -363,9 +363,16 @@ void ShellWindow::RunCommand(const std::function<void()>& command, const QString
   } catch (...) {
     // the command stops where it failed; the program goes on
   }
-  try {
-    if (restore) restore();
-  } catch (...) {
+  if (restore) {
+    try {
+      restore();
+    } catch (...) {
+    }
+    // the list, and the caption, since the file name may have come back too
+    try {
+      ShowDataAgain();
+    } catch (...) {
+    }
   }
   const bool chinese = ModGlobeV::LangIndex == 2;
   QString text;

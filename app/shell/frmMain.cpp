@@ -13,15 +13,17 @@
 #include "app/link/FrmTestData.h"
 #include "app/kit/FlexGrid.h"
 #include "app/print/FrmPrintList.h"
-#include "app/print/ModPrint.h"
 #include "app/shell/FrmLanguage.h"
 #include "app/shell/FrmModel.h"
 #include "app/kit/ModRidTextMenu.h"
 #include "app/kit/Module1.h"
 #include "app/shell/frmAbout.h"
+#include "common/model/KeepVariables.h"
+#include "common/model/ModDataDefine.h"
 #include "common/model/ModFunEnable.h"
 #include "common/model/ModFunLang.h"
 #include "common/model/ModGlobeV.h"
+#include "common/model/ModHyper.h"
 #include "common/model/ModMain.h"
 #include "common/model/ModMainStart.h"
 #include "common/model/ModMainText.h"
@@ -274,11 +276,20 @@ void frmMain::Form_Load() {
 // ---------------------------------------------------------------- public operations
 
 std::function<void()> frmMain::KeepData() {
-  // the data a print keeps, shown again once they are back
-  return [this, keep = ModPrint::FirstModel().KeepData()] {
-    keep();
-    ReShowListByData();
-  };
+  return datakeep::KeepVariables(
+      // the data and the dialogs' working records
+      ModGlobeV::WorkingRadioData, ModDataDefine::WorkingChannels, ModGlobeV::RadioInfo,
+      ModGlobeV::EditChannel, ModGlobeV::EditChannelNo,
+      // the saved copy and its files
+      ModGlobeV::SavedRadioData, ModDataDefine::SavedChannels, ModGlobeV::DataFileName,
+      ModGlobeV::FileUntitled, ModGlobeV::BookFileName, ModTestData::TestDataFileName,
+      // the band type with its texts and limits
+      ModMain::BandType, ModMain::BandText, ModMain::BandRxText, ModMain::BandTxText,
+      ModGlobeV::RxLowLimit, ModGlobeV::RxHighLimit, ModGlobeV::TxLowLimit,
+      ModGlobeV::TxHighLimit, ModHyper::HyperBandText, ModHyper::HyperLowText,
+      ModHyper::HyperHighText,
+      // the calibration bytes
+      ModTestData::TestData, ModTestData::SavedTestData);
 }
 
 void frmMain::Form_ReLoad() {

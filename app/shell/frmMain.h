@@ -151,6 +151,7 @@ class frmMain : public ShellWindow {
   // A value still open in a grid is written before any command runs or any dialog opens.
   void BeforeCommand() override { CommitPendingEdits(); }
   std::function<void()> KeepData() override;
+  void ShowDataAgain() override { ReShowListByData(); }
   void PlaceGrids(double left, double top, double height) override;
   bool Form_Unload() override;  // false when the person chose to stay
 

@@ -9,11 +9,14 @@
 #include "common/model/ModDataDefine.h"
 #include "common/model/ModFreDataFun.h"
 #include "common/model/ModGlobeV.h"
+#include "common/model/ModHyper.h"
 #include "common/model/ModHyperChannel.h"
 #include "common/model/ModMain.h"
 #include "common/model/ModPreFile.h"
 #include "common/model/ModShowFreFun.h"
+#include "common/model/ModTestData.h"
 #include "platform/Profile.h"
+#include "tests/support/FailedCommand.h"
 #include "tests/support/TestEnv.h"
 
 #include <QAbstractButton>
@@ -41,6 +44,7 @@
 
 #include <fstream>
 #include <memory>
+#include <tuple>
 
 using testenv::ScriptedFileDialog;
 using testenv::ScriptedMsgBox;
@@ -799,8 +803,7 @@ class ChannelListTest : public QObject {
     platform::SetMsgBoxHandler(old);
     QCOMPARE(msg_->shown.size(), size_t(2));
     QCOMPARE(QString::fromStdString(msg_->shown[1].text),
-             QString("\"%1\" could not be completed. The data are as they were before it.")
-                 .arg(name));
+             testenv::FailedCommandText(name));
     QVERIFY(ModGlobeV::WorkingRadioData == data);
     QVERIFY(Normal(12));
     QCOMPARE(QString::fromStdString(ModShowFreFun::DigitsToFreqText(Normal(12)->RxFreq.text())),
@@ -808,6 +811,65 @@ class ChannelListTest : public QObject {
     QCOMPARE(g_->TextMatrix(12, 1), rx);
     QVERIFY(!w_->TextFreRx->isVisible());
     QVERIFY(frmMain::Instance() == w_);
+  }
+
+  // A command that fails half-way through Open or New, once the file's name, its saved copy, the
+  // band type and the calibration bytes have changed and the list shows the new data, leaves all
+  // of them and the window as they were before it.
+  void aCommandFailingHalfWayLeavesTheFileInForce_data() {
+    QTest::addColumn<QString>("command");  // its menu item's caption
+    QTest::newRow("Open over new data of another band type") << "Open...";
+    QTest::newRow("New over an opened file") << "New";
+  }
+
+  void aCommandFailingHalfWayLeavesTheFileInForce() {
+    QFETCH(QString, command);
+    const bool open = command == "Open...";
+    const testenv::FactoryModeOn factory;
+    // a file of band type 1 with a channel 12 and calibration bytes of its own
+    ModMain::BandType = 1;
+    ModPreFile::ApplyBandType(1);
+    TypeRx(12, "145.5");
+    ModTestData::TestData.fill(0x5A);
+    const std::string path = dir_->file("other.dat");
+    files_->answer(path);
+    w_->mnuFileSaveAs->trigger();
+    QCOMPARE(ModGlobeV::DataFileName, path);
+    if (open) {
+      ModMain::BandType = 0;
+      ModPreFile::ApplyBandType(0);
+      ModPreFile::NewDataFile();
+      ModTestData::TestData.fill(0);
+      ModTestData::SavedTestData = ModTestData::TestData;
+      files_->answer(path);
+    } else {
+      msg_->answer(platform::vbOK);  // clear all
+    }
+    QVERIFY(!ModPreFile::IsDataModified());
+    const auto state = [] {
+      return std::make_tuple(
+          ModGlobeV::WorkingRadioData, ModDataDefine::WorkingChannels, ModGlobeV::SavedRadioData,
+          ModDataDefine::SavedChannels, ModGlobeV::DataFileName, ModGlobeV::FileUntitled,
+          ModMain::BandType, ModMain::BandText, ModMain::BandRxText, ModGlobeV::RxHighLimit,
+          ModGlobeV::TxLowLimit, ModHyper::HyperBandText, ModHyper::HyperHighText,
+          ModTestData::TestData, ModTestData::SavedTestData);
+    };
+    const auto before = state();
+    const QString caption = w_->windowTitle();
+    const QStringList row = RowTexts(g_, 12);
+
+    // the list is drawn from the new data, then the command fails
+    msg_->shown.clear();
+    {
+      const testenv::FailingRedraw failing(ModShowFreFun::ReShowListByData);
+      (open ? w_->mnuFileOpen : w_->mnuFileNew)->trigger();
+    }
+    QVERIFY(!msg_->shown.empty());
+    QCOMPARE(QString::fromStdString(msg_->shown.back().text),
+             testenv::FailedCommandText(command));
+    QCOMPARE(testenv::Differing(state(), before), QString());
+    QCOMPARE(w_->windowTitle(), caption);
+    QCOMPARE(RowTexts(g_, 12), row);
   }
 
   void openOfABadFileKeepsEverything() {
