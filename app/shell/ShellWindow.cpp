@@ -1,7 +1,7 @@
 #include "app/shell/ShellWindow.h"
 
 #include "app/kit/Module1.h"
-#include "common/model/ModGlobeV.h"
+#include "common/model/ModFunLang.h"
 #include "platform/MsgBox.h"
 #include "platform/System.h"
 
@@ -374,18 +374,14 @@ void ShellWindow::RunCommand(const std::function<void()>& command, const QString
     } catch (...) {
     }
   }
-  const bool chinese = ModGlobeV::LangIndex == 2;
-  QString text;
-  if (name.isEmpty())
-    text = chinese ? QString::fromUtf8("命令未能完成，数据保持执行前的状态。")
-                   : QStringLiteral("The command could not be completed. The data are as they "
-                                    "were before it.");
-  else
-    text = chinese ? QString::fromUtf8("“%1”未能完成，数据保持执行前的状态。").arg(name)
-                   : QStringLiteral("\"%1\" could not be completed. The data are as they were "
-                                    "before it.")
-                         .arg(name);
-  platform::MsgBox(text.toStdString(), platform::vbOKOnly | platform::vbExclamation);
+  // the language file's text, read afresh each time into a buffer of 512 characters
+  const std::string text =
+      name.isEmpty()
+          ? ModFunLang::GetSectionText("MSG", "9003", 512)
+          : QString::fromStdString(ModFunLang::GetSectionText("MSG", "9002", 512))
+                .arg(name)
+                .toStdString();
+  platform::MsgBox(text, platform::vbOKOnly | platform::vbExclamation);
 }
 
 QString ShellWindow::CommandName(const QAction* a) {

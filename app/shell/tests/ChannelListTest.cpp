@@ -8,6 +8,7 @@
 #include "app/shell/frmMain.h"
 #include "common/model/ModDataDefine.h"
 #include "common/model/ModFreDataFun.h"
+#include "common/model/ModFunLang.h"
 #include "common/model/ModGlobeV.h"
 #include "common/model/ModHyper.h"
 #include "common/model/ModHyperChannel.h"
@@ -811,6 +812,45 @@ class ChannelListTest : public QObject {
     QCOMPARE(g_->TextMatrix(12, 1), rx);
     QVERIFY(!w_->TextFreRx->isVisible());
     QVERIFY(frmMain::Instance() == w_);
+  }
+
+  // The message of a failed command is the language file's text of the language in force, read
+  // when the command fails, with the command's name put in.
+  void theFailureMessageIsTheLanguageFilesText_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("fileText");  // written into the language file; "" as built
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("English, named") << 1 << "Batch" << ""
+        << "\"Batch\" could not be completed. The data are as they were before it.";
+    QTest::newRow("English, without a name") << 1 << "" << ""
+        << "The command could not be completed. The data are as they were before it.";
+    QTest::newRow("Chinese, named") << 2 << "批量" << ""
+        << "“批量”未能完成，数据保持执行前的状态。";
+    QTest::newRow("Chinese, without a name") << 2 << "" << ""
+        << "命令未能完成，数据保持执行前的状态。";
+    QTest::newRow("a text of the file's own") << 1 << "Batch" << "%1 stopped; nothing changed."
+        << "Batch stopped; nothing changed.";
+  }
+
+  void theFailureMessageIsTheLanguageFilesText() {
+    QFETCH(int, language);
+    QFETCH(QString, name);
+    QFETCH(QString, fileText);
+    QFETCH(QString, shown);
+    struct Language {
+      explicit Language(int index) { ModMain::SetLanguage(index); }
+      ~Language() { ModMain::SetLanguage(1); }
+    } inForce(language);
+    if (!fileText.isEmpty())
+      QVERIFY(platform::WritePrivateProfileString(
+          "MSG", name.isEmpty() ? "9003" : "9002", fileText.toStdString(),
+          dir_->file("language/" + ModMain::LangFileName)));
+    msg_->shown.clear();
+    w_->RunCommand([] { throw std::runtime_error("half-way"); }, name);
+    QCOMPARE(msg_->shown.size(), size_t(1));
+    QCOMPARE(QString::fromStdString(msg_->shown[0].text), shown);
+    QCOMPARE(msg_->shown[0].style, int(platform::vbOKOnly | platform::vbExclamation));
   }
 
   // A command that fails half-way through Open or New, once the file's name, its saved copy, the
