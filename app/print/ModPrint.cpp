@@ -3,6 +3,7 @@
 #include "app/print/ModPrintEnglish.h"
 #include "app/print/PrintCommonDialog.h"
 #include "app/print/QtReportPrinter.h"
+#include "common/model/KeepVariables.h"
 #include "common/model/ModDataDefine.h"
 #include "common/model/ModGlobeV.h"
 #include "common/model/ModMain.h"
@@ -41,8 +42,9 @@ Clock& clock() {
 // load, which may correct values into the working data (or move the edited channel number); all
 // of it is put back when the run ends, however it ends.
 std::function<void()> KeepFirstModelData() {
-  return KeepVariables(ModGlobeV::WorkingRadioData, ModDataDefine::WorkingChannels,
-                       ModGlobeV::RadioInfo, ModGlobeV::EditChannel, ModGlobeV::EditChannelNo);
+  return datakeep::KeepVariables(ModGlobeV::WorkingRadioData, ModDataDefine::WorkingChannels,
+                                 ModGlobeV::RadioInfo, ModGlobeV::EditChannel,
+                                 ModGlobeV::EditChannelNo);
 }
 
 // Puts the data back when it goes, however the run ends.

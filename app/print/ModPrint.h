@@ -33,7 +33,6 @@
 #include <initializer_list>
 #include <memory>
 #include <span>
-#include <tuple>
 #include <vector>
 
 class QCheckBox;
@@ -95,13 +94,6 @@ struct PrintProfile {
   // Takes the configuration a run must leave as it was and returns what puts it back.
   std::function<std::function<void()>()> KeepData;
 };
-
-// Copies of the variables given, and what puts those copies back into them: a profile's KeepData.
-template <class... T>
-std::function<void()> KeepVariables(T&... vars) {
-  auto kept = std::make_shared<const std::tuple<T...>>(vars...);
-  return [kept, &vars...] { std::tie(vars...) = *kept; };
-}
 
 // The first program's report: title "VQ_471 Radio Programming Information", model and file rows.
 const PrintProfile& FirstModel();

@@ -1,7 +1,7 @@
 #include "app/shell/ShellWindow.h"
 
 #include "app/kit/Module1.h"
-#include "common/model/ModGlobeV.h"
+#include "common/model/ModFunLang.h"
 #include "platform/MsgBox.h"
 #include "platform/System.h"
 
@@ -108,12 +108,7 @@ QAction* ShellWindow::AddMenuItem(QMenu* m, const char* name, int id,
   Module1::SetTag(a, id);
   m->addAction(a);
   connect(a, &QAction::triggered, this, [this, a, handler] {
-    RunCommand(
-        [this, &handler] {
-          BeforeCommand();
-          handler();
-        },
-        CommandName(a));
+    RunCommand(handler, CommandName(a), [this] { BeforeCommand(); });
   });
   return a;
 }
@@ -323,17 +318,18 @@ void ShellWindow::tbToolBar_ButtonClick(QAction* button) {
   if (!button) return;
   const QString key = button->data().toString();
   const QString name = button->toolTip();
-  RunCommand([this, key] {
-    BeforeCommand();
-    if (key == "TNewFile") mnuFileNew_Click();
-    else if (key == "TOpenFile") mnuFileOpen_Click();
-    else if (key == "TSaveFile") mnuFileSave_Click();
-    else if (key == "TCommRead") mnuProRead_Click();
-    else if (key == "TCommPort") MnuSetCom_Click();
-    else if (key == "TCommWrite") MnuProWrite_Click();
-    else if (key == "TAbout") MnuHelpAbout_Click();
-    else OtherToolButton(key);
-  }, name);
+  RunCommand(
+      [this, key] {
+        if (key == "TNewFile") mnuFileNew_Click();
+        else if (key == "TOpenFile") mnuFileOpen_Click();
+        else if (key == "TSaveFile") mnuFileSave_Click();
+        else if (key == "TCommRead") mnuProRead_Click();
+        else if (key == "TCommPort") MnuSetCom_Click();
+        else if (key == "TCommWrite") MnuProWrite_Click();
+        else if (key == "TAbout") MnuHelpAbout_Click();
+        else OtherToolButton(key);
+      },
+      name, [this] { BeforeCommand(); });
 }
 
 void ShellWindow::OtherToolButton(const QString&) {}
@@ -352,30 +348,40 @@ bool ShellWindow::RunSharedNodeCommand(const QString& key) {
   return true;
 }
 
-void ShellWindow::RunCommand(const std::function<void()>& command, const QString& name) {
-  const std::function<void()> restore = KeepData();
+void ShellWindow::RunCommand(const std::function<void()>& command, const QString& name,
+                             const std::function<void()>& prepare) {
+  std::function<void()> restore;
   try {
+    restore = KeepData();
+    if (prepare) {
+      prepare();
+      // what prepare wrote belongs to the data as they were before the command
+      restore = KeepData();
+    }
     command();
     return;
   } catch (...) {
     // the command stops where it failed; the program goes on
   }
-  try {
-    if (restore) restore();
-  } catch (...) {
+  if (restore) {
+    try {
+      restore();
+    } catch (...) {
+    }
+    // the list, and the caption, since the file name may have come back too
+    try {
+      ShowDataAgain();
+    } catch (...) {
+    }
   }
-  const bool chinese = ModGlobeV::LangIndex == 2;
-  QString text;
-  if (name.isEmpty())
-    text = chinese ? QString::fromUtf8("命令未能完成，数据保持执行前的状态。")
-                   : QStringLiteral("The command could not be completed. The data are as they "
-                                    "were before it.");
-  else
-    text = chinese ? QString::fromUtf8("“%1”未能完成，数据保持执行前的状态。").arg(name)
-                   : QStringLiteral("\"%1\" could not be completed. The data are as they were "
-                                    "before it.")
-                         .arg(name);
-  platform::MsgBox(text.toStdString(), platform::vbOKOnly | platform::vbExclamation);
+  // the language file's text, read afresh each time into a buffer of 512 characters
+  const std::string text =
+      name.isEmpty()
+          ? ModFunLang::GetSectionText("MSG", "9003", 512)
+          : QString::fromStdString(ModFunLang::GetSectionText("MSG", "9002", 512))
+                .arg(name)
+                .toStdString();
+  platform::MsgBox(text, platform::vbOKOnly | platform::vbExclamation);
 }
 
 QString ShellWindow::CommandName(const QAction* a) {

@@ -48,10 +48,12 @@ class ShellWindow : public QMainWindow {
   QAction* ToolButton(const QString& key) const;
 
   // Runs a command named name (a menu item's caption, a tool-bar button's tip, a tree node's
-  // text; empty for a command of the grids). A failure inside it ends the command, never the
-  // program: the data are put back as they were before it and a message says which command
-  // failed.
-  void RunCommand(const std::function<void()>& command, const QString& name = {});
+  // text; empty for a command of the grids). prepare, when given, runs first and writes a value
+  // still open in a grid into the data, so that the copy taken before the command holds it. A
+  // failure inside either ends the command, never the program: the data are put back as they
+  // were before it and shown again, and a message says which command failed.
+  void RunCommand(const std::function<void()>& command, const QString& name = {},
+                  const std::function<void()>& prepare = {});
 
   // Geometry in twips as the layout set it (tests and the next layout read these).
   double SplitterLeft() const { return splitterLeft_; }
@@ -126,12 +128,15 @@ class ShellWindow : public QMainWindow {
   // The tool-bar pictures, drawn: "TNewFile", "TOpenFile", "TSaveFile", "TCommRead", "TCommPort",
   // "TCommWrite" and "TAbout" (an empty picture for any other key).
   static QIcon ToolPicture(const QString& key);
-  // Takes the data a failed command must leave as they were and returns what puts them back and
-  // shows them again; none by default.
+  // Takes a copy of everything a failed command must leave as it was (each program names its
+  // variables: the data, their saved copy and file, the band in force, the calibration bytes) and
+  // returns what puts the copy back; nothing by default.
   virtual std::function<void()> KeepData() { return {}; }
+  // Shows the data again once a failed command has put them back: the list and the caption.
+  virtual void ShowDataAgain() {}
   // A menu item's caption as a command's name: no access key, no shortcut.
   static QString CommandName(const QAction* item);
-  // Runs before every command of a menu item or a tool-bar button.
+  // Runs before every command of a menu item or a tool-bar button, as its prepare step.
   virtual void BeforeCommand() {}
   // The buttons of the file and radio commands: "TNewFile", "TOpenFile", "TSaveFile", a
   // separator, "TCommRead", "TCommPort", "TCommWrite" and a separator.

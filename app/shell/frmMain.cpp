@@ -13,15 +13,17 @@
 #include "app/link/FrmTestData.h"
 #include "app/kit/FlexGrid.h"
 #include "app/print/FrmPrintList.h"
-#include "app/print/ModPrint.h"
 #include "app/shell/FrmLanguage.h"
 #include "app/shell/FrmModel.h"
 #include "app/kit/ModRidTextMenu.h"
 #include "app/kit/Module1.h"
 #include "app/shell/frmAbout.h"
+#include "common/model/KeepVariables.h"
+#include "common/model/ModDataDefine.h"
 #include "common/model/ModFunEnable.h"
 #include "common/model/ModFunLang.h"
 #include "common/model/ModGlobeV.h"
+#include "common/model/ModHyper.h"
 #include "common/model/ModMain.h"
 #include "common/model/ModMainStart.h"
 #include "common/model/ModMainText.h"
@@ -179,10 +181,11 @@ void frmMain::BuildToolBar() {
 }
 
 void frmMain::BuildClient() {
-  connect(tvTreeView, &QTreeWidget::itemClicked, this,
-          [this](QTreeWidgetItem* node) {
-            RunCommand([this, node] { tvTreeView_NodeClick(node); }, node->text(0));
-          });
+  connect(tvTreeView, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) {
+    RunCommand([this, node] { tvTreeView_NodeClick(node); }, node->text(0), [this, node] {
+      if (NodeRunsCommand(node)) SaveOldData();
+    });
+  });
 
   for (int i = 0; i < 3; ++i) {
     auto* g = new FlexGrid(client_);
@@ -273,11 +276,20 @@ void frmMain::Form_Load() {
 // ---------------------------------------------------------------- public operations
 
 std::function<void()> frmMain::KeepData() {
-  // the data a print keeps, shown again once they are back
-  return [this, keep = ModPrint::FirstModel().KeepData()] {
-    keep();
-    ReShowListByData();
-  };
+  return datakeep::KeepVariables(
+      // the data and the dialogs' working records
+      ModGlobeV::WorkingRadioData, ModDataDefine::WorkingChannels, ModGlobeV::RadioInfo,
+      ModGlobeV::EditChannel, ModGlobeV::EditChannelNo,
+      // the saved copy and its files
+      ModGlobeV::SavedRadioData, ModDataDefine::SavedChannels, ModGlobeV::DataFileName,
+      ModGlobeV::FileUntitled, ModGlobeV::BookFileName, ModTestData::TestDataFileName,
+      // the band type with its texts and limits
+      ModMain::BandType, ModMain::BandText, ModMain::BandRxText, ModMain::BandTxText,
+      ModGlobeV::RxLowLimit, ModGlobeV::RxHighLimit, ModGlobeV::TxLowLimit,
+      ModGlobeV::TxHighLimit, ModHyper::HyperBandText, ModHyper::HyperLowText,
+      ModHyper::HyperHighText,
+      // the calibration bytes
+      ModTestData::TestData, ModTestData::SavedTestData);
 }
 
 void frmMain::Form_ReLoad() {
@@ -347,13 +359,19 @@ bool frmMain::eventFilter(QObject* watched, QEvent* e) {
 
 // ---------------------------------------------------------------- commands
 
+bool frmMain::NodeRunsCommand(const QTreeWidgetItem* node) {
+  if (!node) return false;
+  const QString key = node->data(0, Qt::UserRole).toString();
+  return key != "N0" && key != "N1";
+}
+
 void frmMain::tvTreeView_NodeClick(QTreeWidgetItem* node) {
   Text2->hide();
   Combo1->hide();
   if (!node) return;
   const QString key = node->data(0, Qt::UserRole).toString();
   // a node that runs a command writes a value still open in the channel grid first
-  if (key != "N0" && key != "N1") SaveOldData();
+  if (NodeRunsCommand(node)) SaveOldData();
   if (key == "N1") {
     // back to the channel grid; the list kind and the hyper panel stay as they are
     MSFlexGrid1[0]->show();

@@ -151,6 +151,7 @@ class frmMain : public ShellWindow {
   // A value still open in a grid is written before any command runs or any dialog opens.
   void BeforeCommand() override { CommitPendingEdits(); }
   std::function<void()> KeepData() override;
+  void ShowDataAgain() override { ReShowListByData(); }
   void PlaceGrids(double left, double top, double height) override;
   bool Form_Unload() override;  // false when the person chose to stay
 
@@ -182,6 +183,8 @@ class frmMain : public ShellWindow {
   void OpenListEditor(QComboBox* list, int row, int col, int value);
   void CloseCellEditors();  // hides every cell editor without writing
   void CommitPendingEdits();  // commits both grids' editors before data are replaced
+  // Every node but the model ("N0") and the channel node ("N1") runs a command.
+  static bool NodeRunsCommand(const QTreeWidgetItem* node);
   void BroadcastEnterCell();
   void OpenFile();
   bool ListEventFilter(QObject* watched, QEvent* e);

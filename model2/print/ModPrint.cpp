@@ -1,6 +1,7 @@
 #include "model2/print/ModPrint.h"
 
 #include "app/kit/Kit.h"
+#include "common/model/KeepVariables.h"
 #include "model2/data/ModDataDefine.h"
 #include "model2/data/ModGlobeV.h"
 #include "model2/data/ModMain.h"
@@ -27,9 +28,9 @@ constexpr int kOptionRows[] = {1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 14, 15, 16, 17, 
 
 // What a run gives back: loading a dialog hidden may correct values into the working data.
 std::function<void()> KeepData() {
-  return ::ModPrint::KeepVariables(ModGlobeV::WorkingRadioData, ModDataDefine::WorkingChannels,
-                                   ModGlobeV::RadioInfo, ModGlobeV::EditChannel,
-                                   ModGlobeV::EditChannelNo);
+  return datakeep::KeepVariables(ModGlobeV::WorkingRadioData, ModDataDefine::WorkingChannels,
+                                 ModGlobeV::RadioInfo, ModGlobeV::EditChannel,
+                                 ModGlobeV::EditChannelNo);
 }
 
 }  // namespace

@@ -7,18 +7,21 @@
 #include "app/link/FrmPassWord.h"
 #include "app/print/FrmPrintList.h"
 #include "app/shell/frmAbout.h"
+#include "common/model/KeepVariables.h"
 #include "common/model/ModFunLang.h"
 #include "common/model/ModMainStart.h"
 #include "common/model/ModTestData.h"
 #include "common/model/ModToneTable.h"
 #include "model2/codec/Mod_AutoTest.h"
 #include "model2/codec/Mod_CommSpeed.h"
+#include "model2/data/ModDataDefine.h"
 #include "model2/data/ModGlobeV.h"
 #include "model2/data/ModMain.h"
 #include "model2/data/ModModel.h"
 #include "model2/data/ModPreFile.h"
 #include "model2/data/Mod_Matrix.h"
 #include "model2/data/ModShowFreFun.h"
+#include "model2/data/ModTestData.h"
 #include "model2/print/ModPrint.h"
 #include "model2/settings/Frm2Tone.h"
 #include "model2/settings/Frm5Tone.h"
@@ -197,11 +200,20 @@ void frmMain::BuildToolBar() {
 }
 
 std::function<void()> frmMain::KeepData() {
-  // the data a print keeps, shown again once they are back
-  return [this, keep = ModPrint::SecondModel().KeepData()] {
-    keep();
-    ShowListByData();
-  };
+  return datakeep::KeepVariables(
+      // the data and the dialogs' working records
+      ModGlobeV::WorkingRadioData, ModDataDefine::WorkingChannels, ModGlobeV::RadioInfo,
+      ModGlobeV::EditChannel, ModGlobeV::EditChannelNo,
+      // the saved copy and its files, with the file's password header
+      ModGlobeV::SavedRadioData, ModDataDefine::SavedChannels, ModGlobeV::DataFileName,
+      ModGlobeV::FileUntitled, ModGlobeV::BookFileName, ModTestData::TestDataFileName,
+      Mod_Matrix::FilePassword, Mod_Matrix::HeaderBuffer,
+      // the band with its texts and limits
+      ModMain::BandType, ModMain::BandText, ModMain::BandRxText, ModMain::BandTxText,
+      ModGlobeV::RxLowLimit, ModGlobeV::RxHighLimit, ModGlobeV::TxLowLimit,
+      ModGlobeV::TxHighLimit,
+      // the calibration bytes and whether they were set
+      ModTestData::TestData, ModTestData::SavedTestData, ModTestData::TestDataSet);
 }
 
 void frmMain::BuildClient() {

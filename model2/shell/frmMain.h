@@ -127,6 +127,7 @@ class frmMain : public ShellWindow {
   void PlaceGrids(double left, double top, double height) override;
   void OtherToolButton(const QString& key) override;
   std::function<void()> KeepData() override;
+  void ShowDataAgain() override { ShowListByData(); }
   bool Form_Unload() override;
   bool eventFilter(QObject* watched, QEvent* e) override;
 

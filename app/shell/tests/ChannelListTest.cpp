@@ -8,12 +8,16 @@
 #include "app/shell/frmMain.h"
 #include "common/model/ModDataDefine.h"
 #include "common/model/ModFreDataFun.h"
+#include "common/model/ModFunLang.h"
 #include "common/model/ModGlobeV.h"
+#include "common/model/ModHyper.h"
 #include "common/model/ModHyperChannel.h"
 #include "common/model/ModMain.h"
 #include "common/model/ModPreFile.h"
 #include "common/model/ModShowFreFun.h"
+#include "common/model/ModTestData.h"
 #include "platform/Profile.h"
+#include "tests/support/FailedCommand.h"
 #include "tests/support/TestEnv.h"
 
 #include <QAbstractButton>
@@ -35,11 +39,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <QWheelEvent>
 
 #include <fstream>
 #include <memory>
+#include <tuple>
 
 using testenv::ScriptedFileDialog;
 using testenv::ScriptedMsgBox;
@@ -741,41 +747,169 @@ class ChannelListTest : public QObject {
   }
 
   // A command that fails part-way ends with a message that names it; the data are put back and
-  // shown as they were before it, and the program goes on.
-  void aFailingCommandSaysWhichAndPutsTheDataBack() {
-    TypeRx(12, "145.5");
-    const RadioDataRecord data = ModGlobeV::WorkingRadioData;
-    const ChannelTable channels = ModDataDefine::WorkingChannels;
-    const QStringList row = RowTexts(g_, 12);
-    msg_->shown.clear();
-    w_->RunCommand(
-        [this] {
-          TypeRx(12, "146.5");
-          ModGlobeV::WorkingRadioData.BeepTone ^= 1;
-          throw std::bad_alloc();
-        },
-        "Batch");
-    QCOMPARE(msg_->shown.size(), size_t(1));
-    QCOMPARE(QString::fromStdString(msg_->shown[0].text),
-             QString("\"Batch\" could not be completed. The data are as they were before it."));
-    QVERIFY(ModGlobeV::WorkingRadioData == data);
-    QVERIFY(ModDataDefine::WorkingChannels == channels);
-    QCOMPARE(RowTexts(g_, 12), row);
+  // shown as they were before it, and the program goes on. A value typed into a cell and still
+  // open there when a menu, tool-bar or tree command starts belongs to the data before it.
+  void aFailingCommandSaysWhichAndPutsTheDataBack_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("rx");  // row 12's receive frequency afterwards
+    QTest::newRow("a command that types") << "own" << "Batch" << "145.50000";
+    QTest::newRow("menu shortcut, cell open") << "menu" << "New" << "146.50000";
+    QTest::newRow("tool button, cell open") << "tool" << "New" << "146.50000";
+    QTest::newRow("tree node, cell open") << "tree" << "Radio Information" << "146.50000";
+  }
 
-    // a menu command: its caption names it (the save prompt of New fails here)
+  void aFailingCommandSaysWhichAndPutsTheDataBack() {
+    QFETCH(QString, how);
+    QFETCH(QString, name);
+    QFETCH(QString, rx);
+    TypeRx(12, "145.5");
+    ModGlobeV::ComPortNo = 0;  // the tree's information read stops at its port message
+    const RadioDataRecord data = ModGlobeV::WorkingRadioData;
     msg_->shown.clear();
+    // the command's first message box fails, as anything inside a command may
     const auto old = platform::SetMsgBoxHandler([this](const platform::MsgBoxRequest& r) {
       msg_->shown.push_back(r);
-      if (msg_->shown.size() == 1) throw std::runtime_error("no prompt");
+      if (msg_->shown.size() == 1) throw std::runtime_error("no message box");
       return int(platform::vbOK);
     });
-    w_->mnuFileNew->trigger();
+    if (how == "own") {
+      w_->RunCommand(
+          [this] {
+            TypeRx(12, "146.5");
+            ModGlobeV::WorkingRadioData.BeepTone ^= 1;
+            platform::MsgBox("half-way");
+          },
+          name);
+    } else {
+      Activate(12, 1);
+      QVERIFY(w_->TextFreRx->isVisible());
+      w_->TextFreRx->selectAll();
+      QTest::keyClick(w_->TextFreRx, Qt::Key_Backspace);
+      QTest::keyClicks(w_->TextFreRx, "146.5");
+      if (how == "menu") {
+        QTest::keyClick(w_->TextFreRx, Qt::Key_N, Qt::ControlModifier);
+      } else if (how == "tool") {
+        QWidget* button = w_->tbToolBar->widgetForAction(w_->ToolButton("TNewFile"));
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+      } else {
+        QTreeWidgetItem* node = w_->NodeByKey("N9");
+        QVERIFY(node);
+        w_->tvTreeView->scrollToItem(node);
+        QTest::mouseClick(w_->tvTreeView->viewport(), Qt::LeftButton, {},
+                          w_->tvTreeView->visualItemRect(node).center());
+      }
+    }
     platform::SetMsgBoxHandler(old);
     QCOMPARE(msg_->shown.size(), size_t(2));
     QCOMPARE(QString::fromStdString(msg_->shown[1].text),
-             QString("\"New\" could not be completed. The data are as they were before it."));
-    QCOMPARE(RowTexts(g_, 12), row);
+             testenv::FailedCommandText(name));
+    QVERIFY(ModGlobeV::WorkingRadioData == data);
+    QVERIFY(Normal(12));
+    QCOMPARE(QString::fromStdString(ModShowFreFun::DigitsToFreqText(Normal(12)->RxFreq.text())),
+             rx);
+    QCOMPARE(g_->TextMatrix(12, 1), rx);
+    QVERIFY(!w_->TextFreRx->isVisible());
     QVERIFY(frmMain::Instance() == w_);
+  }
+
+  // The message of a failed command is the language file's text of the language in force, read
+  // when the command fails, with the command's name put in.
+  void theFailureMessageIsTheLanguageFilesText_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("fileText");  // written into the language file; "" as built
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("English, named") << 1 << "Batch" << ""
+        << "\"Batch\" could not be completed. The data are as they were before it.";
+    QTest::newRow("English, without a name") << 1 << "" << ""
+        << "The command could not be completed. The data are as they were before it.";
+    QTest::newRow("Chinese, named") << 2 << "批量" << ""
+        << "“批量”未能完成，数据保持执行前的状态。";
+    QTest::newRow("Chinese, without a name") << 2 << "" << ""
+        << "命令未能完成，数据保持执行前的状态。";
+    QTest::newRow("a text of the file's own") << 1 << "Batch" << "%1 stopped; nothing changed."
+        << "Batch stopped; nothing changed.";
+  }
+
+  void theFailureMessageIsTheLanguageFilesText() {
+    QFETCH(int, language);
+    QFETCH(QString, name);
+    QFETCH(QString, fileText);
+    QFETCH(QString, shown);
+    struct Language {
+      explicit Language(int index) { ModMain::SetLanguage(index); }
+      ~Language() { ModMain::SetLanguage(1); }
+    } inForce(language);
+    if (!fileText.isEmpty())
+      QVERIFY(platform::WritePrivateProfileString(
+          "MSG", name.isEmpty() ? "9003" : "9002", fileText.toStdString(),
+          dir_->file("language/" + ModMain::LangFileName)));
+    msg_->shown.clear();
+    w_->RunCommand([] { throw std::runtime_error("half-way"); }, name);
+    QCOMPARE(msg_->shown.size(), size_t(1));
+    QCOMPARE(QString::fromStdString(msg_->shown[0].text), shown);
+    QCOMPARE(msg_->shown[0].style, int(platform::vbOKOnly | platform::vbExclamation));
+  }
+
+  // A command that fails half-way through Open or New, once the file's name, its saved copy, the
+  // band type and the calibration bytes have changed and the list shows the new data, leaves all
+  // of them and the window as they were before it.
+  void aCommandFailingHalfWayLeavesTheFileInForce_data() {
+    QTest::addColumn<QString>("command");  // its menu item's caption
+    QTest::newRow("Open over new data of another band type") << "Open...";
+    QTest::newRow("New over an opened file") << "New";
+  }
+
+  void aCommandFailingHalfWayLeavesTheFileInForce() {
+    QFETCH(QString, command);
+    const bool open = command == "Open...";
+    const testenv::FactoryModeOn factory;
+    // a file of band type 1 with a channel 12 and calibration bytes of its own
+    ModMain::BandType = 1;
+    ModPreFile::ApplyBandType(1);
+    TypeRx(12, "145.5");
+    ModTestData::TestData.fill(0x5A);
+    const std::string path = dir_->file("other.dat");
+    files_->answer(path);
+    w_->mnuFileSaveAs->trigger();
+    QCOMPARE(ModGlobeV::DataFileName, path);
+    if (open) {
+      ModMain::BandType = 0;
+      ModPreFile::ApplyBandType(0);
+      ModPreFile::NewDataFile();
+      ModTestData::TestData.fill(0);
+      ModTestData::SavedTestData = ModTestData::TestData;
+      files_->answer(path);
+    } else {
+      msg_->answer(platform::vbOK);  // clear all
+    }
+    QVERIFY(!ModPreFile::IsDataModified());
+    const auto state = [] {
+      return std::make_tuple(
+          ModGlobeV::WorkingRadioData, ModDataDefine::WorkingChannels, ModGlobeV::SavedRadioData,
+          ModDataDefine::SavedChannels, ModGlobeV::DataFileName, ModGlobeV::FileUntitled,
+          ModMain::BandType, ModMain::BandText, ModMain::BandRxText, ModGlobeV::RxHighLimit,
+          ModGlobeV::TxLowLimit, ModHyper::HyperBandText, ModHyper::HyperHighText,
+          ModTestData::TestData, ModTestData::SavedTestData);
+    };
+    const auto before = state();
+    const QString caption = w_->windowTitle();
+    const QStringList row = RowTexts(g_, 12);
+
+    // the list is drawn from the new data, then the command fails
+    msg_->shown.clear();
+    {
+      const testenv::FailingRedraw failing(ModShowFreFun::ReShowListByData);
+      (open ? w_->mnuFileOpen : w_->mnuFileNew)->trigger();
+    }
+    QVERIFY(!msg_->shown.empty());
+    QCOMPARE(QString::fromStdString(msg_->shown.back().text),
+             testenv::FailedCommandText(command));
+    QCOMPARE(testenv::Differing(state(), before), QString());
+    QCOMPARE(w_->windowTitle(), caption);
+    QCOMPARE(RowTexts(g_, 12), row);
   }
 
   void openOfABadFileKeepsEverything() {

@@ -1,14 +1,18 @@
 // The second program's file commands, offscreen: New, Open, Save, Save As, Set > Initialise and
 // the question at the end, with scripted file dialogs and message boxes and the file-password
 // dialog answered by typing into it.
+#include "app/kit/FlexGrid.h"
 #include "common/model/ModPreFile.h"
 #include "model2/data/ModDataDefine.h"
 #include "model2/data/ModGlobeV.h"
 #include "model2/data/ModMain.h"
 #include "model2/data/ModPreFile.h"
+#include "model2/data/ModShowFreFun.h"
+#include "model2/data/ModTestData.h"
 #include "model2/data/Mod_Matrix.h"
 #include "model2/shell/Frm_File_Password.h"
 #include "model2/shell/tests/Model2ShellFixture.h"
+#include "tests/support/FailedCommand.h"
 #include "platform/AtomicFile.h"
 #include "platform/Profile.h"
 
@@ -18,10 +22,12 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidgetItem>
 
 #include <deque>
 #include <filesystem>
 #include <optional>
+#include <tuple>
 
 namespace Model2 {
 
@@ -90,6 +96,14 @@ class FileCommandsTest : public QObject {
     QCOMPARE(ModGlobeV::DataFileName, ::ModPreFile::WithDataExtension(Path(rel)));
   }
   static void Modify() { ModGlobeV::WorkingRadioData.KeyLock ^= 1; }
+  // Every cell of the channel list.
+  QStringList ListTexts() const {
+    QStringList texts;
+    const FlexGrid* g = w_->MSFlexGrid1[0];
+    for (int r = 0; r < g->Rows(); ++r)
+      for (int c = 0; c < g->Cols(); ++c) texts << g->TextMatrix(r, c);
+    return texts;
+  }
 
  private slots:
   void initTestCase() { f_.InitTestCase(); }
@@ -306,6 +320,74 @@ class FileCommandsTest : public QObject {
     QCOMPARE(Shown(), std::vector<std::string>{"file error."});
     QCOMPARE(ModGlobeV::DataFileName, Path("radio.dat"));
     QVERIFY(w_->windowTitle().contains(QString::fromStdString(Path("radio.dat"))));
+  }
+
+  // A command that fails half-way through Open or New, once the file's name, its saved copy and
+  // password, the band and the calibration bytes have changed and the list shows the new data,
+  // leaves all of them and the window as they were before it.
+  void aCommandFailingHalfWayLeavesTheFileInForce_data() {
+    QTest::addColumn<QString>("command");  // its menu item's caption
+    QTest::newRow("Open over new data of another band") << "Open...";
+    QTest::newRow("New over an opened file") << "New";
+  }
+
+  void aCommandFailingHalfWayLeavesTheFileInForce() {
+    QFETCH(QString, command);
+    const bool open = command == "Open...";
+    const testenv::FactoryModeOn factory;
+    auto setBand = [](int code) {
+      ModMain::BandType = code;
+      ModMain::BandText = ModPreFile::GetBandText(code);
+      ModMain::ParseBandLimits();
+    };
+    // a file of band 48 with a password and calibration bytes of its own
+    setBand(48);
+    ModTestData::TestData.fill(0x5A);
+    ModTestData::TestDataSet = true;
+    files_->answer(Path("other.dat"));
+    pw_->Type("ab12");
+    w_->mnuFileSaveAs->trigger();
+    QCOMPARE(Mod_Matrix::FilePassword, std::string("AB12"));
+    if (open) {
+      setBand(3);
+      ModPreFile::NewDataFile();
+      Mod_Matrix::EncodePassword("", Mod_Matrix::HeaderBuffer);
+      ModTestData::TestData.fill(0);
+      ModTestData::SavedTestData = ModTestData::TestData;
+      ModTestData::TestDataSet = false;
+      files_->answer(Path("other.dat"));
+      pw_->Type("ab12");
+    } else {
+      f_.msg->answer(platform::vbOK);  // clear all
+    }
+    QVERIFY(!ModPreFile::IsDataModified());
+    const auto state = [] {
+      return std::make_tuple(
+          ModGlobeV::WorkingRadioData, ModDataDefine::WorkingChannels, ModGlobeV::SavedRadioData,
+          ModDataDefine::SavedChannels, ModGlobeV::DataFileName, ModGlobeV::FileUntitled,
+          Mod_Matrix::FilePassword, Mod_Matrix::HeaderBuffer, ModMain::BandType,
+          ModMain::BandText, ModMain::BandRxText, ModGlobeV::RxHighLimit, ModGlobeV::TxLowLimit,
+          ModTestData::TestData, ModTestData::SavedTestData, ModTestData::TestDataSet);
+    };
+    const auto before = state();
+    const QString caption = w_->windowTitle();
+    const QString root = w_->NodeByKey("N0")->text(0);
+    const QStringList list = ListTexts();
+
+    // the list is drawn from the new data, then the command fails
+    Clear();
+    {
+      const testenv::FailingRedraw failing(ModShowFreFun::ReShowListByData);
+      (open ? w_->mnuFileOpen : w_->mnuFileNew)->trigger();
+    }
+    QCOMPARE(pw_->offered.size(), std::size_t(open ? 1 : 0));
+    QVERIFY(!f_.msg->shown.empty());
+    QCOMPARE(QString::fromStdString(f_.msg->shown.back().text),
+             testenv::FailedCommandText(command));
+    QCOMPARE(testenv::Differing(state(), before), QString());
+    QCOMPARE(w_->windowTitle(), caption);
+    QCOMPARE(w_->NodeByKey("N0")->text(0), root);
+    QCOMPARE(ListTexts(), list);
   }
 
   // Ending the program with unsaved changes: Cancel stays, a Yes whose save is cancelled stays,

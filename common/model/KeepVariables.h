@@ -1,0 +1,17 @@
+#pragma once
+// Copies of process-wide variables taken before something that may fail half-way, and what puts
+// those copies back.
+#include <functional>
+#include <memory>
+#include <tuple>
+
+namespace datakeep {
+
+// Copies of the variables given, and what puts those copies back into them.
+template <class... T>
+std::function<void()> KeepVariables(T&... vars) {
+  auto kept = std::make_shared<const std::tuple<T...>>(vars...);
+  return [kept, &vars...] { std::tie(vars...) = *kept; };
+}
+
+}  // namespace datakeep
