@@ -286,6 +286,19 @@ void FlexGrid::KeepCurrentCellInView() {
   RevealCurrentCell();
 }
 
+void FlexGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
+  if (fillLast_ && index.isValid() && index.column() == columnCount() - 1) {
+    // The filler column holds nothing to see, and in a grid narrower than its columns it has no
+    // width at all: only the row comes into view, the grid keeps its sideways position.
+    QScrollBar* sideways = horizontalScrollBar();
+    const int x = sideways->value();
+    QTableWidget::scrollTo(index, hint);
+    sideways->setValue(x);
+    return;
+  }
+  QTableWidget::scrollTo(index, hint);
+}
+
 void FlexGrid::RevealCurrentCell() {
   const QModelIndex cell = currentIndex();
   if (!cell.isValid()) return;

@@ -69,6 +69,10 @@ class FlexGrid : public QTableWidget {
   void SetFillLastColumn(bool on);
   void FitLastColumn();
 
+  // Scrolls a cell into view (a new current cell, KeepCurrentCellInView); of a cell in the filler
+  // column only its row: the grid never scrolls sideways for the filler, which holds nothing.
+  void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
   // The grid has no search by typed characters: a typed key never moves the current cell.
   void keyboardSearch(const QString&) override {}
 

@@ -535,7 +535,6 @@ TEST(BandToolStart, ProgramFolderHoldsOnlyTheSettingsFile) {
   {
     FrmMain w;
     w.show();
-    QTest::qWait(20);
   }
   ModSetComm2::SetSystemPortSource(oldSource);
   LinkConstants::SetSetupFile("");

@@ -2,12 +2,12 @@
 // The calibration transfer of factory mode. A read session reads the calibration area (radio
 // memory from 0000h, 16-byte blocks) before the ordinary blocks and holds the bytes aside; they
 // become the model's calibration bytes only when the read session ends successfully, so a read
-// that fails leaves them as they were, like the rest of the data. A write session opens the radio with the factory wake-up word, reads the calibration
-// area (only the bytes that belong to the radio are kept), writes the calibration bytes back, and
-// then opens the radio again with the ordinary wake-up command for the ordinary write. The
-// calibration bytes never pass through the memory image. What differs between the radio models is
-// the transfer profile; the first model's (32 bytes, bytes 0 and 1 the radio's) is in force until a
-// program chooses another.
+// that fails leaves them as they were, like the rest of the data. A write session opens the radio
+// with the factory wake-up word, reads the calibration area (only the bytes that belong to the
+// radio are kept), writes the calibration bytes back, and then opens the radio again with the
+// ordinary wake-up command for the ordinary write. The calibration bytes never pass through the
+// memory image. What differs between the radio models is the transfer profile; the first model's
+// (32 bytes, bytes 0 and 1 the radio's) is in force until a program chooses another.
 #include "common/link/SessionHost.h"
 #include "common/model/Records.h"
 

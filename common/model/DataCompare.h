@@ -3,9 +3,9 @@
 // equal, and then compared as a whole. Texts are compared as text (trailing blanks and everything
 // from the first NUL do not count), codes up to their length (the characters after it do not
 // count), and the two DCS high bits, which the image packer rewrites in the working channels on
-// every write, not at all. Every other field counts as stored. Channel tables are compared as sets
-// of channels, so the order of the table does not count; where a table may hold a channel number
-// twice, its entries are also paired one by one (SamePairedChannels).
+// every write, not at all. Every other field counts as stored. Channel tables are compared channel
+// number by channel number (SamePairedChannels): the order of different numbers does not count, the
+// order of the entries of one number does.
 #include "common/model/Pack.h"
 #include "common/model/Records.h"
 
@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace datacompare {
@@ -95,43 +96,30 @@ void CanonicalChannel(Channel& c) {
   c.RxDCSHigh = 0;
 }
 
-// The first count channels of a table as a sorted list of comparable records: equal lists mean
-// the two tables hold the same channels, whatever their order.
+// The first count entries of the working and the saved table compared channel number by channel
+// number: the entries of each number, in table order, are paired one by one, so both tables must
+// hold every number as often and the k-th entry of a number must equal the other table's k-th
+// entry of it. Channels with different numbers may stand in any order; a swap or reorder of the
+// entries of a number held twice (a damaged file) counts, since the first of them is that channel
+// everywhere, and so does a number that one table holds and the other does not.
 template <class Channel>
-std::vector<std::vector<std::uint8_t>> ChannelSet(std::span<const Channel> table, int count) {
-  const int n = std::clamp<int>(count, 0, static_cast<int>(table.size()));
-  std::vector<std::vector<std::uint8_t>> out;
-  out.reserve(static_cast<std::size_t>(n));
-  for (int i = 0; i < n; ++i) {
-    Channel c = table[static_cast<std::size_t>(i)];
-    CanonicalChannel(c);
-    out.push_back(pack::Pack(c));
-  }
-  std::sort(out.begin(), out.end());
-  return out;
-}
-
-// The first count channels of the working and the saved table, paired entry by entry: a saved
-// entry goes with the working entry at its place when that one has its number, else with the
-// working entry find(saved entry) names (-1: none, a difference). Equal when every pair is equal
-// and both tables hold the same set of channels, so a working channel that no saved entry pairs
-// with counts as well. With a number held twice the pairing sees a swap of the two entries, which
-// the set does not.
-template <class Channel, class Find>
-bool SamePairedChannels(std::span<const Channel> working, std::span<const Channel> saved, int count,
-                        Find find) {
+bool SamePairedChannels(std::span<const Channel> working, std::span<const Channel> saved,
+                        int count) {
   const int n = std::clamp<int>(count, 0, static_cast<int>(std::min(working.size(), saved.size())));
-  auto canonical = [](Channel c) {
-    CanonicalChannel(c);
-    return pack::Pack(c);
+  auto byNumber = [n](std::span<const Channel> table) {
+    std::vector<std::pair<int, std::vector<std::uint8_t>>> out;
+    out.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+      Channel c = table[static_cast<std::size_t>(i)];
+      CanonicalChannel(c);
+      out.emplace_back(c.ChannelNo, pack::Pack(c));
+    }
+    // by number; the entries of one number keep their table order
+    std::stable_sort(out.begin(), out.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    return out;
   };
-  for (int i = 0; i < n; ++i) {
-    const Channel& s = saved[static_cast<std::size_t>(i)];
-    const int w = working[static_cast<std::size_t>(i)].ChannelNo == s.ChannelNo ? i : find(s);
-    if (w < 0 || w >= static_cast<int>(working.size())) return false;
-    if (canonical(working[static_cast<std::size_t>(w)]) != canonical(s)) return false;
-  }
-  return ChannelSet(working, n) == ChannelSet(saved, n);
+  return byNumber(working) == byNumber(saved);
 }
 
 }  // namespace datacompare

@@ -75,10 +75,6 @@ void Canonical(RadioDataRecord& r) {
   for (auto& n : r.NoteList.Notes) AsText(n);
 }
 
-std::vector<std::vector<std::uint8_t>> ChannelSet(const ChannelTable& table, int count) {
-  return datacompare::ChannelSet(std::span<const ChannelRecord>(table), count);
-}
-
 }  // namespace
 
 // ---- names --------------------------------------------------------------------------------
@@ -165,8 +161,10 @@ bool IsSameAsFile() {
   Canonical(cs);
   if (!(cw == cs)) return false;
 
-  const int n = ModDataDefine::UsedChannelCount(s.ChannelCount);
-  if (ChannelSet(ModDataDefine::WorkingChannels, n) != ChannelSet(ModDataDefine::SavedChannels, n))
+  using Table = std::span<const ChannelRecord>;
+  if (!datacompare::SamePairedChannels(Table(ModDataDefine::WorkingChannels),
+                                       Table(ModDataDefine::SavedChannels),
+                                       ModDataDefine::UsedChannelCount(s.ChannelCount)))
     return false;
 
   if (ModTestData::FactoryMode && ModTestData::TestData != ModTestData::SavedTestData) return false;

@@ -23,8 +23,9 @@ constexpr std::size_t ChannelFileRecordSize = 88;
 void ApplyBandType(int bandType);
 
 // Change detection: IsSameAsFile is true when the working data equal the saved copy in every field
-// a data file stores (channels paired by channel number, so the order of the channel table does
-// not count); IsDataModified is its negation.
+// a data file stores (the channel tables compared number by number, each number's entries in table
+// order, so channels with different numbers may stand in any order but a swap of two entries of
+// one number counts); IsDataModified is its negation.
 bool IsDataModified();
 bool IsSameAsFile();
 

@@ -137,8 +137,7 @@ bool IsSameAsFile() {
 
   using Table = std::span<const ChannelRecord>;
   if (!datacompare::SamePairedChannels(Table(ModDataDefine::WorkingChannels),
-                                       Table(ModDataDefine::SavedChannels), Used(s.ChannelCount),
-                                       [](const ChannelRecord& c) { return FindFileChannel(c); }))
+                                       Table(ModDataDefine::SavedChannels), Used(s.ChannelCount)))
     return false;
 
   if (ModTestData::FactoryMode && ModTestData::TestData != ModTestData::SavedTestData) return false;

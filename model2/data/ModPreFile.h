@@ -46,11 +46,11 @@ constexpr std::size_t DataFileSize = Mod_Matrix::HeaderSize + RecordSize;  // 8,
 constexpr std::size_t ChannelFileRecordSize = 108;
 
 // Change detection: IsSameAsFile is true when the working data (with the band code in force) equal
-// the saved copy in every field a data file stores, channels paired entry by entry (a saved entry
-// with the working entry at its place when that has its number, else with FindFileChannel's), so
-// the order of channels with different numbers does not count but a swap of two entries of one
-// number does; texts compared as text and codes up to their length; the DCS high bits and the
-// book's entry numbers do not count. IsDataModified is its negation.
+// the saved copy in every field a data file stores, the channel tables compared number by number
+// (each number's entries in table order), so the order of channels with different numbers does not
+// count but a swap of two entries of one number does; texts compared as text and codes up to their
+// length; the DCS high bits and the book's entry numbers do not count. IsDataModified is its
+// negation.
 bool IsSameAsFile();
 bool IsDataModified();
 // The first index among the used working channels whose ChannelNo equals ch.ChannelNo, or -1.

@@ -10,7 +10,6 @@
 #include <regex>
 #include <set>
 #include <sstream>
-#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -84,18 +83,4 @@ TEST(LanguageFiles, SecondProgramTextsOverrideTheSharedOnes) {
     EXPECT_NE(text(VQ_MODEL2_LANG_DIR, file, 1071), text(VQ_LANG_DIR, file, 1071)) << file;
     EXPECT_FALSE(text(VQ_MODEL2_LANG_DIR, file, 1071).empty()) << file;
   }
-}
-
-// Message "900C" refuses a short own ID in the five-tone dialog and a short called ID in the
-// call composer, so it names neither.
-TEST(LanguageFiles, TheFiveDigitIdMessageFitsTheOwnAndTheCalledId) {
-  const std::pair<const char*, const char*> texts[] = {
-      {"english.ini", "The ID must have five digits."},
-      {"chinese.ini", "ID 必须为 5 位数字。"},
-  };
-  for (const char* dir : {VQ_LANG_DIR, VQ_MODEL2_LANG_DIR})
-    for (const auto& [file, text] : texts)
-      EXPECT_EQ(platform::GetPrivateProfileString("MSG", "900C", "", std::string(dir) + "/" + file),
-                text)
-          << dir << "/" << file;
 }

@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cmath>
+
 namespace {
 
 // A small form: three boxes, a list and two buttons, in that tab order.
@@ -264,6 +266,24 @@ class KitTest : public QObject {
       QCOMPARE(box.isChecked(), ticked[i]);
       QCOMPARE(kit::CheckValue(&box), ticked[i] ? 1 : 0);
     }
+  }
+
+  // The ratio the readability checks judge by, whichever colour is the text.
+  void contrastRatio_data() {
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("back");
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+    QTest::newRow("white on black") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
+    QTest::newRow("equal colours") << QColor("#808080") << QColor("#808080") << 1.0;
+    QTest::newRow("#767676 on white") << QColor("#767676") << QColor(Qt::white) << 4.54;
+  }
+  void contrastRatio() {
+    QFETCH(QColor, text);
+    QFETCH(QColor, back);
+    QFETCH(double, ratio);
+    const double r = kit::ContrastRatio(text, back);
+    QVERIFY2(std::abs(r - ratio) < 0.01, qPrintable(QString::number(r)));
   }
 };
 

@@ -9,6 +9,7 @@
 #include "common/model/ModShowFreFun.h"
 #include "common/model/ModTestData.h"
 #include "common/model/Pack.h"
+#include "common/model/tests/ChannelOrderCases.h"
 #include "platform/AtomicFile.h"
 #include "tests/support/TestEnv.h"
 
@@ -198,9 +199,10 @@ TEST_F(DataFiles, ChannelOrderDoesNotCountAsAChange) {
   EXPECT_TRUE(ModPreFile::IsDataModified());
 }
 
+// Every stored field counts; of the channel table's order only what changes a channel does.
 TEST_F(DataFiles, EveryStoredFieldCountsAsAChange) {
-  struct Row { const char* what; std::function<void()> change; };
-  const Row rows[] = {
+  struct Row { const char* what; std::function<void()> change; bool modified = true; };
+  std::vector<Row> rows = {
       {"channel count", [] { WorkingRadioData.ChannelCount = 2; }},
       {"decode time", [] { WorkingRadioData.FiveToneDecodeTime = 1; }},
       {"channel name", [] { WorkingChannels[1].Name = "TW0"; }},
@@ -244,11 +246,20 @@ TEST_F(DataFiles, EveryStoredFieldCountsAsAChange) {
       {"alert", [] { WorkingRadioData.Signal.Alert.LoneWorkerTime = 1; }},
       {"band type in force", [] { ModMain::BandType = 2; }},
   };
+  for (const auto& c : channelorder::Cases)
+    rows.push_back({c.what,
+                    [&c] {
+                      channelorder::Lay<ChannelRecord>(c, WorkingChannels[0], SavedChannels,
+                                                       SavedRadioData.ChannelCount,
+                                                       WorkingChannels,
+                                                       WorkingRadioData.ChannelCount);
+                    },
+                    c.modified});
   for (const auto& r : rows) {
     SetUp();
     ASSERT_FALSE(ModPreFile::IsDataModified()) << r.what;
     r.change();
-    EXPECT_TRUE(ModPreFile::IsDataModified()) << r.what;
+    EXPECT_EQ(ModPreFile::IsDataModified(), r.modified) << r.what;
   }
 }
 

@@ -2,6 +2,7 @@
 // the checks of what is opened, change detection and the band default files.
 #include "common/model/DataFileIO.h"
 #include "common/model/Pack.h"
+#include "common/model/tests/ChannelOrderCases.h"
 #include "model2/data/ModDataDefine.h"
 #include "model2/data/ModGlobeV.h"
 #include "model2/data/ModMain.h"
@@ -454,7 +455,7 @@ TEST_F(DataFiles, FactoryModeCarriesTheSixteenCalibrationBytes) {
 TEST_F(DataFiles, ChangeDetectionNormalisesButSeesEveryStoredField) {
   using Edit = std::function<void(RadioDataRecord&, ChannelTable&)>;
   struct Row { const char* what; Edit edit; bool modified; };
-  const Row rows[] = {
+  std::vector<Row> rows = {
       {"channels reordered", [](auto&, auto& ch) { std::swap(ch[0], ch[2]); }, false},
       {"name followed by blanks", [](auto&, auto& ch) { ch[0].Name = "ALPHA  "; }, false},
       {"name followed by NUL and more",
@@ -490,13 +491,23 @@ TEST_F(DataFiles, ChangeDetectionNormalisesButSeesEveryStoredField) {
        [](auto& d, auto&) { d.BandType = 9; }, false},
       {"channel count", [](auto& d, auto&) { d.ChannelCount = 2; }, true},
   };
+  for (const auto& c : channelorder::Cases)
+    rows.push_back({c.what,
+                    [&c](auto& d, auto& ch) {
+                      channelorder::Lay<ChannelRecord>(c, ch[0], ModDataDefine::SavedChannels,
+                                                       ModGlobeV::SavedRadioData.ChannelCount, ch,
+                                                       d.ChannelCount);
+                    },
+                    c.modified});
   const auto work = ModGlobeV::WorkingRadioData;
   const auto saved = ModGlobeV::SavedRadioData;
   const auto channels = ModDataDefine::WorkingChannels;
+  const auto savedChannels = ModDataDefine::SavedChannels;
   for (const auto& r : rows) {
     ModGlobeV::WorkingRadioData = work;
     ModGlobeV::SavedRadioData = saved;
     ModDataDefine::WorkingChannels = channels;
+    ModDataDefine::SavedChannels = savedChannels;
     ModMain::BandType = 3;
     ASSERT_FALSE(ModPreFile::IsDataModified()) << r.what;
     r.edit(ModGlobeV::WorkingRadioData, ModDataDefine::WorkingChannels);

@@ -761,7 +761,7 @@ class Frm5ToneTest : public QObject {
     ModalDriver<::FrmSpecial> refused([this](::FrmSpecial* s) {
       TypeInto(s->Text1[0], "1234");
       QTest::mouseClick(s->CommandOK, Qt::LeftButton);
-      QCOMPARE(Shown(), QStringList{Msg900C()});
+      QCOMPARE(Shown(), QStringList{"The ID must have five digits."});
       QVERIFY(s->isVisible());
       QTest::mouseClick(s->CommandCancel, Qt::LeftButton);
     });

@@ -122,14 +122,14 @@ class ChannelListTest : public QObject {
     QCOMPARE(g_->CellBackColor(18, 11), QColor(250, 250, 240));
     QVERIFY(!g_->CellBackColor(17, 5).isValid());
     QCOMPARE(w_->MSFlexGrid1[2]->TextMatrix(0, 0), QString("ID"));
-    // VFO and CALL of new data; the current cell sits on VFO, in the list's view
+    // VFO and CALL of new data; the current cell sits on VFO, whose row is in the list's view
     QCOMPARE(g_->TextMatrix(204, 1), QString("155.00000"));
     QCOMPARE(g_->TextMatrix(203, 1), QString("155.00000"));
     QCOMPARE(g_->TextMatrix(201, 1), QString());
     QCOMPARE(g_->Row(), 204);
     QCOMPARE(g_->Col(), 11);
     QApplication::processEvents();
-    QVERIFY(g_->viewport()->rect().intersects(g_->CellRect(204, 11)));
+    QVERIFY(g_->viewport()->rect().intersects(g_->CellRect(204, 1)));
 
     // new data (File > New, a band change) redraw the whole list
     SetChannels({1, 2});
@@ -330,16 +330,22 @@ class ChannelListTest : public QObject {
     QVERIFY(Channel(5)->TwoToneNo != 9);
   }
 
-  // Once the window is up, at any size, the list shows its current cell (the VFO row after the
-  // start), also when the window manager takes room from the window right after showing it; once
-  // the person has scrolled the list, a resize leaves the list where the person put it.
+  // Once the window is up, at any size, the list shows its current cell's row (the VFO row after
+  // the start) from the first column on, also when the window is narrower than the columns and
+  // when the window manager takes room from the window right after showing it; once the person
+  // has scrolled the list, a resize leaves the list where the person put it.
   void currentCellInViewOnceShown() {
     const QSize startSize = w_->size();
     auto rowInView = [this](int row) {
       const QRect cell = g_->CellRect(row, 1);
       return cell.top() >= 0 && cell.bottom() < g_->viewport()->height();
     };
-    for (const QSize screen : {QSize(1280, 800), QSize(1600, 1000)}) {
+    auto firstColumnInView = [this] {
+      const QRect cell = g_->CellRect(1, 1);
+      return cell.left() >= 0 && cell.right() < g_->viewport()->width();
+    };
+    for (const QSize screen : {QSize(800, 500), QSize(1280, 800), QSize(1600, 1000)}) {
+      const QByteArray size = QString("%1x%2").arg(screen.width()).arg(screen.height()).toUtf8();
       f_.CloseMain();
       const std::pair<const char*, int> outer[] = {
           {"MainLeft", 0}, {"MainTop", 0}, {"MainWidth", screen.width()},
@@ -351,12 +357,16 @@ class ChannelListTest : public QObject {
       QVERIFY(w_);
       g_ = w_->MSFlexGrid1[0];
       QVERIFY(QTest::qWaitForWindowExposed(w_));
-      QVERIFY2(rowInView(204), qPrintable(QString("%1x%2").arg(screen.width()).arg(screen.height())));
+      QVERIFY2(rowInView(204), size.constData());
+      QVERIFY2(firstColumnInView(), size.constData());
+      // at 800x500 the columns are wider than the list, so it could scroll sideways
+      if (screen.width() == 800) QVERIFY(g_->horizontalScrollBar()->maximum() > 0);
       // a title bar and frame taken from the window after it was shown
       w_->resize(w_->width() - 8, w_->height() - 30);
       QApplication::processEvents();
       QCOMPARE(g_->Row(), 204);
-      QVERIFY2(rowInView(204), qPrintable(QString("%1x%2").arg(screen.width()).arg(screen.height())));
+      QVERIFY2(rowInView(204), size.constData());
+      QVERIFY2(firstColumnInView(), size.constData());
     }
 
     // the person pages the list up in its scroll bar: a later resize keeps that view

@@ -4,7 +4,6 @@
 #include "app/editors/fivetone/FrmSpecial.h"
 #include "app/editors/fivetone/tests/FiveToneTestSupport.h"
 #include "app/kit/Kit.h"
-#include "common/model/ModFunLang.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -19,10 +18,6 @@ using namespace fivetonetest;
 
 class FiveToneSubDialogsTest : public QObject, fivetonetest::Fixture {
   Q_OBJECT
-
-  QString Msg900C() {
-    return QString::fromStdString(ModFunLang::GetSectionText("MSG", "900C"));
-  }
 
   // Moves the focus out of the own-ID box, which stores the dialog's controls into the edit copy
   // (as a click on a button would do), so that what follows is measured on its own.
@@ -340,20 +335,30 @@ class FiveToneSubDialogsTest : public QObject, fivetonetest::Fixture {
 
   // ------------------------------------------------------------------ composer, called ID
 
+  // What a person sees in either language, the same words that refuse a short own ID.
+  void shortCalledId_data() {
+    QTest::addColumn<int>("lang");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("English") << 1 << "The ID must have five digits.";
+    QTest::newRow("Chinese") << 2 << "ID 必须为 5 位数字。";
+  }
   void shortCalledId() {
+    QFETCH(int, lang);
+    QFETCH(QString, message);
+    ModMain::SetLanguage(lang);
     Frm5Tone* d = Open();
     QVERIFY(d);
     LeaveOwnId();
     const auto entries = Edited().Entries;
     const Integer separator = Working().SpecialSeparator;
     QVERIFY(separator != 12);
-    ModalDriver<FrmSpecial> refused([this](FrmSpecial* s) {
+    ModalDriver<FrmSpecial> refused([this, message](FrmSpecial* s) {
       Pick(s->Combo1[1], 1);
       Pick(s->Combo3, 3);
       TypeInto(s->Text1[1], "1234");
       // OK shows the message once and stays
       QTest::mouseClick(s->CommandOK, Qt::LeftButton);
-      QCOMPARE(Shown(), QStringList{Msg900C()});
+      QCOMPARE(Shown(), QStringList{message});
       QCOMPARE(msg_->shown[0].style, int(platform::vbOKOnly));
       QVERIFY(s->isVisible());
       // leaving the box shows it again, and the text stays
@@ -368,7 +373,6 @@ class FiveToneSubDialogsTest : public QObject, fivetonetest::Fixture {
     });
     QTest::mouseClick(d->Command1, Qt::LeftButton);
     QCOMPARE(refused.opened, 1);
-    QVERIFY(!Msg900C().isEmpty());
     // the separator was kept before the check
     QCOMPARE(Edited().SpecialSeparator, Integer(12));
     QVERIFY(Edited().Entries == entries);

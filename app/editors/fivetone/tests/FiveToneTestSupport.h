@@ -59,7 +59,6 @@ inline void Step(QComboBox* list, int index) {
   while (list->currentIndex() > index) QTest::keyClick(list, Qt::Key_Up);
 }
 
-// Replaces the text of a box by typing, the box taking the focus as a click gives it.
 // Opens the code list's list editors, of the standard and of the tone length, on the first row
 // with a code in it (given an own ID first, so that the focus may leave the own-ID box).
 inline void OpenListEditors(Frm5Tone& d) {
@@ -72,6 +71,7 @@ inline void OpenListEditors(Frm5Tone& d) {
   }
 }
 
+// Replaces the text of a box by typing, the box taking the focus as a click gives it.
 inline void TypeInto(QLineEdit* box, const QString& text) {
   box->setFocus(Qt::MouseFocusReason);
   box->selectAll();
