@@ -58,6 +58,14 @@ long PeakKb() {
 }
 bool ResetPeak() { return static_cast<bool>(std::ofstream("/proc/self/clear_refs") << "5"); }
 
+// An empty folder of a test's own (the program folder around it holds the language files).
+struct SaveFolder {
+  testenv::TempProgramDir base;
+  std::string path = base.path() + "/save";
+  SaveFolder() { fs::create_directory(path); }
+  std::string file(const std::string& name) const { return path + "/" + name; }
+};
+
 }  // namespace
 
 // A save of three files (two there before, one new) fails at every step it can fail at: each
@@ -76,9 +84,8 @@ TEST(AtomicFile, AFaultAtAnyStepLeavesEveryOldFile) {
       {Op::Close, 1, EIO},     {Op::Close, 3, EDQUOT},  {Op::Rename, 1, EIO},
       {Op::Rename, 2, EROFS},  {Op::Rename, 3, EIO},    {Op::DirSync, 1, EIO},
   };
-  testenv::TempProgramDir d;
-  const std::string dir = d.path() + "/save";
-  fs::create_directory(dir);
+  const SaveFolder d;
+  const std::string& dir = d.path;
   const std::string a = dir + "/x.dat", b = dir + "/x.fre", c = dir + "/x.ted";
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << "op " << static_cast<int>(k.op) << " call " << k.n);
@@ -121,9 +128,8 @@ TEST(AtomicFile, EveryTemporaryIsSyncedAndClosedBeforeTheFirstTargetIsReplaced) 
 // Some network and user-space file systems refuse to change a file's mode. A save over an existing
 // file goes on there, with the bits the file system gives; any other error of the change fails it.
 TEST(AtomicFile, AFileSystemThatRefusesAModeChangeStillSaves) {
-  testenv::TempProgramDir d;
-  const std::string dir = d.path() + "/save";
-  fs::create_directory(dir);
+  const SaveFolder d;
+  const std::string& dir = d.path;
   const std::string path = dir + "/x.dat";
   for (int err : {EPERM, ENOTSUP, EOPNOTSUPP}) {
     SCOPED_TRACE(err);
@@ -197,9 +203,8 @@ TEST(AtomicFile, PermissionsAndLinks) {
 // Temporaries that a killed save left beside a file go with the next save of that file; one that
 // a save still running holds, and files that only look alike, stay.
 TEST(AtomicFile, TheNextSaveRemovesTemporariesAKilledSaveLeft) {
-  testenv::TempProgramDir d;
-  const std::string dir = d.path() + "/save";
-  fs::create_directory(dir);
+  const SaveFolder d;
+  const std::string& dir = d.path;
   for (const char* name : {"x.dat.vqsave.AbC123", "x.dat.vqsave.zzzzzz", "x.dat.vqsave.InUse1",
                            "x.dat.vqsave.toolong1", "x.dat.backup", "y.dat.vqsave.AbC123"})
     Put(dir + "/" + name, B("left"));
@@ -217,9 +222,8 @@ TEST(AtomicFile, TheNextSaveRemovesTemporariesAKilledSaveLeft) {
 // another program on a shared folder): its cleanup must not take the first save's temporaries or
 // second names away. Both go through, and nothing is left beside the files.
 TEST(AtomicFile, ASaveRunningMeanwhileLeavesTheFirstSavesFilesAlone) {
-  testenv::TempProgramDir d;
-  const std::string dir = d.path() + "/save";
-  fs::create_directory(dir);
+  const SaveFolder d;
+  const std::string& dir = d.path;
   const std::string a = dir + "/x.dat", b = dir + "/x.fre";
   struct Case {
     Op op;  // the other save runs just before the n-th call of op
@@ -253,9 +257,8 @@ TEST(AtomicFile, ASaveRunningMeanwhileLeavesTheFirstSavesFilesAlone) {
 // A save that fails after replacing a target undoes only what is still its own: a file another
 // program has put there since stays, and the old files go back where nobody has.
 TEST(AtomicFile, ARollbackKeepsAFileAnotherProgramPutThereMeanwhile) {
-  testenv::TempProgramDir d;
-  const std::string dir = d.path() + "/save";
-  fs::create_directory(dir);
+  const SaveFolder d;
+  const std::string& dir = d.path;
   const std::string a = dir + "/x.dat", b = dir + "/x.fre";
   for (bool existed : {false, true}) {
     SCOPED_TRACE(existed ? "over old files" : "new files");
@@ -293,9 +296,8 @@ TEST(AtomicFile, ARollbackKeepsAFileAnotherProgramPutThereMeanwhile) {
 // beside them before it fails on its own) leaves the second names that save needs to put the old
 // files back.
 TEST(AtomicFile, ASaveStartedMeanwhileLeavesTheSecondNamesOfTheOldFiles) {
-  testenv::TempProgramDir d;
-  const std::string dir = d.path() + "/save";
-  fs::create_directory(dir);
+  const SaveFolder d;
+  const std::string& dir = d.path;
   const std::string a = dir + "/x.dat", b = dir + "/x.fre";
   Put(a, B("old data"));
   Put(b, B("old channels"));
@@ -315,9 +317,8 @@ TEST(AtomicFile, ASaveStartedMeanwhileLeavesTheSecondNamesOfTheOldFiles) {
 // Two programs saving one group over and over at the same time: no save fails, every file is
 // whole (one program's or the other's), and nothing is left beside them.
 TEST(AtomicFile, TwoProcessesSavingOneGroupInALoop) {
-  testenv::TempProgramDir d;
-  const std::string dir = d.path() + "/save";
-  fs::create_directory(dir);
+  const SaveFolder d;
+  const std::string& dir = d.path;
   const std::string a = dir + "/x.dat", b = dir + "/x.fre";
   Put(a, B("old data"));
   Put(b, B("old channels"));
