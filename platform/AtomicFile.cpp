@@ -28,10 +28,12 @@ namespace platform {
 
 namespace filefaults {
 namespace {
-constexpr int OpCount = 7;
+constexpr int OpCount = 10;
 std::atomic<int> g_countdown[OpCount];
 std::atomic<int> g_error[OpCount];
+std::atomic<bool> g_always[OpCount];
 std::atomic<bool> g_any{false};
+std::atomic<bool> g_lockRule{false};
 std::mutex g_mutex;  // guards what follows
 int g_actionCountdown[OpCount];
 std::function<void()> g_action[OpCount];
@@ -46,6 +48,17 @@ void FailNth(Op op, int n, int err) {
   if (n > 0) g_any = true;
 }
 
+void FailAlways(Op op, int err) {
+  const int i = static_cast<int>(op);
+  g_error[i] = err;
+  g_always[i] = true;
+  g_any = true;
+}
+
+void LocksNeedAccess() { g_lockRule = true; }
+
+bool LockNeedsAccess() { return g_lockRule.load(std::memory_order_relaxed); }
+
 void RunBefore(Op op, int n, std::function<void()> action) {
   const std::lock_guard lock(g_mutex);
   const int i = static_cast<int>(op);
@@ -58,12 +71,14 @@ void Reset() {
   const std::lock_guard lock(g_mutex);
   for (int i = 0; i < OpCount; ++i) {
     g_countdown[i] = 0;
+    g_always[i] = false;
     g_actionCountdown[i] = 0;
     g_action[i] = nullptr;
   }
   g_recording = false;
   g_recorded.clear();
   g_any = false;
+  g_lockRule = false;
 }
 
 void StartRecording() {
@@ -88,6 +103,7 @@ int Hit(Op op) {
     if (g_actionCountdown[i] > 0 && --g_actionCountdown[i] == 0) action = std::move(g_action[i]);
   }
   if (action) action();  // it may save files itself, and so come back here
+  if (g_always[i]) return g_error[i].load();
   int n = g_countdown[i].load();
   while (n > 0 && !g_countdown[i].compare_exchange_weak(n, n - 1)) {
   }
@@ -98,7 +114,7 @@ int Hit(Op op) {
 using filefaults::Hit;
 using filefaults::Op;
 
-// ---- system calls, with their injected faults -----------------------------------------------------
+// ---- system calls, with their injected faults ---------------------------------------------------
 
 namespace {
 
@@ -149,6 +165,31 @@ bool CloseFile(int fd) {
   return ok && !faulted;
 }
 
+bool LinkFile(const std::string& from, const std::string& to) {
+  if (Faulted(Op::Link)) return false;
+  return ::link(from.c_str(), to.c_str()) == 0;
+}
+
+bool TruncateFile(int fd, off_t size) {
+  if (Faulted(Op::Truncate)) return false;
+  return ::ftruncate(fd, size) == 0;
+}
+
+// flock, which the Linux NFS client turns into a lock of the whole file on the server: there a
+// shared lock needs a descriptor open for reading and an exclusive one a descriptor open for
+// writing (EBADF otherwise).
+int LockFile(int fd, int how) {
+  if (Faulted(Op::Lock)) return -1;
+  if (filefaults::LockNeedsAccess()) {
+    const int access = ::fcntl(fd, F_GETFL) & O_ACCMODE;
+    if (((how & LOCK_SH) && access == O_WRONLY) || ((how & LOCK_EX) && access == O_RDONLY)) {
+      errno = EBADF;
+      return -1;
+    }
+  }
+  return ::flock(fd, how);
+}
+
 bool RenameFile(const std::string& from, const std::string& to) {
   if (Faulted(Op::Rename)) return false;
   return ::rename(from.c_str(), to.c_str()) == 0;
@@ -195,7 +236,7 @@ enum class Mark {
 };
 
 Mark MarkInUse(int fd) {
-  while (::flock(fd, LOCK_SH | LOCK_NB) != 0) {
+  while (LockFile(fd, LOCK_SH | LOCK_NB) != 0) {
     if (errno == EINTR) continue;
     return errno == EWOULDBLOCK ? Mark::Taken : Mark::NoLocks;
   }
@@ -231,9 +272,13 @@ bool IsTempName(const std::string& entry, const std::string& stem) {
                      });
 }
 
+// A descriptor to mark a file as in use, or to ask for it in order to remove it: open for reading
+// and writing, so that both kinds of lock work on NFS too; where the file allows only one of them,
+// that one.
 int OpenToMark(int dfd, const char* name) {
   const int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-  int fd = ::openat(dfd, name, O_RDONLY | flags);
+  int fd = ::openat(dfd, name, O_RDWR | flags);
+  if (fd < 0 && errno == EACCES) fd = ::openat(dfd, name, O_RDONLY | flags);
   if (fd < 0 && errno == EACCES) fd = ::openat(dfd, name, O_WRONLY | flags);
   return fd;
 }
@@ -250,7 +295,7 @@ void RemoveLeftTemporaries(const std::string& folder, const std::string& stem) {
     const int fd = OpenToMark(dfd, entry.c_str());
     if (fd < 0) continue;
     struct stat st {}, now {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && LockFile(fd, LOCK_EX | LOCK_NB) == 0 &&
         ::fstatat(dfd, entry.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(st, now))
       ::unlinkat(dfd, entry.c_str(), 0);
     ::close(fd);
@@ -277,7 +322,8 @@ int CreateTemporary(const std::string& stemPath, mode_t mode, std::string& name)
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::string candidate = TemporaryName(stemPath);
     if (Faulted(Op::Create)) return -1;
-    const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    // open for reading too, which a shared lock needs on NFS
+    const int fd = ::open(candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd < 0) {
       if (errno == EEXIST) continue;
       return -1;
@@ -328,19 +374,24 @@ bool CopyData(int in, int out, off_t from) {
     }
     off = hole;
   }
-  if (::ftruncate(out, size) != 0) return false;
+  // the length only where a hole at the end left the copy shorter: some file systems refuse any
+  // truncate that does not shrink a file, even to the length it has
+  struct stat now {};
+  if (::fstat(out, &now) != 0 || (now.st_size != size && !TruncateFile(out, size))) return false;
   return ::lseek(out, size, SEEK_SET) >= 0;
 }
 
 // Gives fd the owner and permission bits of st where the file system allows it: ownership only
-// where the user may give the file away, the bits unless the file system refuses to change them
-// (some network and user-space file systems do); any other failure fails.
-bool TakeOwnerAndMode(int fd, const struct stat& st) {
+// where the user may give the file away, the bits where the file system lets them change (some
+// network and user-space file systems refuse, or lack the call). Neither is worth a failed save;
+// a file nobody may write was refused before anything was made.
+void TakeOwnerAndMode(int fd, const struct stat& st) {
   if (::fchown(fd, st.st_uid, st.st_gid) != 0) {
     // not allowed to give the file away: it stays the user's own
   }
-  if (!Faulted(Op::Chmod) && ::fchmod(fd, st.st_mode & 07777) == 0) return true;
-  return errno == EPERM || errno == ENOTSUP || errno == EOPNOTSUPP;
+  if (!Faulted(Op::Chmod) && ::fchmod(fd, st.st_mode & 07777) != 0) {
+    // the file keeps the bits the file system gives it
+  }
 }
 
 // In a folder with the sticky bit only the owner of a file (or of the folder) may replace it.
@@ -353,7 +404,7 @@ bool MayReplace(const std::string& folder, const struct stat& target) {
 
 }  // namespace
 
-// ---- staged files -----------------------------------------------------------------------------
+// ---- staged files -------------------------------------------------------------------------------
 
 StagedFile::StagedFile(std::string target) : target_(std::move(target)) {}
 
@@ -410,10 +461,11 @@ bool StagedFile::Open() {
   // a new file gets the permissions any new file of the user gets
   fd_ = CreateTemporary(stem_, hadTarget_ ? 0600 : 0666, temp_);
   if (fd_ >= 0) mark_ = ::dup(fd_);  // holds the mark once the temporary is closed
-  if (fd_ < 0 || mark_ < 0 || (hadTarget_ && !TakeOwnerAndMode(fd_, st))) {
+  if (fd_ < 0 || mark_ < 0) {
     failed_ = true;
     return false;
   }
+  if (hadTarget_) TakeOwnerAndMode(fd_, st);
   return true;
 }
 
@@ -478,7 +530,7 @@ bool StagedFile::MakeBackup() {
   // be marked as in use, else a copy.
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::string name = TemporaryName(stem_);
-    if (::link(target_.c_str(), name.c_str()) != 0) {
+    if (!LinkFile(target_, name)) {
       if (errno == EEXIST) continue;
       break;
     }
@@ -504,8 +556,9 @@ bool StagedFile::MakeBackup() {
   backupMark_ = ::dup(out);
   const int in = ::open(target_.c_str(), O_RDONLY | O_CLOEXEC);
   struct stat st {};
-  bool ok = backupMark_ >= 0 && in >= 0 && ::fstat(in, &st) == 0 && CopyData(in, out, 0) &&
-            TakeOwnerAndMode(out, st) && SyncFile(out);
+  bool ok = backupMark_ >= 0 && in >= 0 && ::fstat(in, &st) == 0 && CopyData(in, out, 0);
+  if (ok) TakeOwnerAndMode(out, st);
+  ok = ok && SyncFile(out);
   if (in >= 0) ::close(in);
   ok = CloseFile(out) && ok;
   return ok;

@@ -10,18 +10,27 @@
 namespace platform::filefaults {
 
 enum class Op {
-  Create,   // making a temporary file
-  Write,    // one write of bytes into it
-  Sync,     // syncing a temporary file
-  Chmod,    // giving a temporary the permission bits of the file it replaces
-  Close,    // closing a temporary once it is synced, before it is put in place
-  Rename,   // putting a temporary in place of its target
-  DirSync,  // syncing the folder after the renames
+  Create,    // making a temporary file
+  Write,     // one write of bytes into it
+  Sync,      // syncing a temporary file
+  Chmod,     // giving a temporary the permission bits of the file it replaces
+  Close,     // closing a temporary once it is synced, before it is put in place
+  Rename,    // putting a temporary in place of its target
+  DirSync,   // syncing the folder after the renames
+  Link,      // giving an old file a second name beside it
+  Truncate,  // setting the length of a copy
+  Lock,      // marking a file as in use, or asking for it to remove it
 };
 
 // The n-th call of op from now (1 = the next one) fails with error err (an errno value); n = 0
 // clears op's fault.
 void FailNth(Op op, int n, int err);
+// Every call of op from now on fails with error err, as on a file system that lacks the call.
+void FailAlways(Op op, int err);
+// From now on a lock follows the rule of the Linux NFS version 4 client: a shared lock on a
+// descriptor not open for reading, and an exclusive one on a descriptor not open for writing,
+// fail with EBADF.
+void LocksNeedAccess();
 // Runs action just before the n-th call of op from now (the call itself then goes on, or fails
 // when a fault is set for it too).
 void RunBefore(Op op, int n, std::function<void()> action);
@@ -35,6 +44,8 @@ std::vector<Op> Recorded();
 // For the write layer: runs the action due before this call of op, records it, and gives the
 // error it is to fail with, or 0.
 int Hit(Op op);
+// For the write layer: whether the NFS rule for locks is in force.
+bool LockNeedsAccess();
 
 // Clears every fault when it goes out of scope.
 struct Scope {

@@ -1,6 +1,7 @@
 // The write layer against real faults: a full disk, a fault at any step of a save, a read-only
-// target, a file system that refuses a mode change, temporaries a killed save left behind, two
-// saves of one file at the same time, a name as long as the file system takes, and a huge target.
+// target, file systems that refuse a mode change, hard links or a truncate, temporaries a killed
+// save left behind, two saves of one file at the same time (on local and NFS locks), a name as
+// long as the file system takes, and a huge target.
 #include "platform/AtomicFile.h"
 #include "platform/FileFaults.h"
 #include "tests/support/SmallDisk.h"
@@ -58,6 +59,23 @@ long PeakKb() {
 }
 bool ResetPeak() { return static_cast<bool>(std::ofstream("/proc/self/clear_refs") << "5"); }
 
+// Whether s is whole UTF-8 characters, none of them cut.
+bool WholeUtf8(const std::string& s) {
+  for (std::size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    const std::size_t n = c < 0x80          ? 1
+                          : (c >> 5) == 0x06 ? 2
+                          : (c >> 4) == 0x0E ? 3
+                          : (c >> 3) == 0x1E ? 4
+                                             : 0;
+    if (n == 0 || i + n > s.size()) return false;
+    for (std::size_t k = 1; k < n; ++k)
+      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+    i += n;
+  }
+  return true;
+}
+
 // An empty folder of a test's own (the program folder around it holds the language files).
 struct SaveFolder {
   testenv::TempProgramDir base;
@@ -80,9 +98,9 @@ TEST(AtomicFile, AFaultAtAnyStepLeavesEveryOldFile) {
   const Case cases[] = {
       {Op::Create, 1, ENOSPC}, {Op::Create, 3, EDQUOT}, {Op::Write, 1, ENOSPC},
       {Op::Write, 2, EIO},     {Op::Write, 3, ENOSPC},  {Op::Sync, 1, EIO},
-      {Op::Sync, 3, EIO},      {Op::Chmod, 1, EIO},     {Op::Chmod, 2, EROFS},
-      {Op::Close, 1, EIO},     {Op::Close, 3, EDQUOT},  {Op::Rename, 1, EIO},
-      {Op::Rename, 2, EROFS},  {Op::Rename, 3, EIO},    {Op::DirSync, 1, EIO},
+      {Op::Sync, 3, EIO},      {Op::Close, 1, EIO},     {Op::Close, 3, EDQUOT},
+      {Op::Rename, 1, EIO},    {Op::Rename, 2, EROFS},  {Op::Rename, 3, EIO},
+      {Op::DirSync, 1, EIO},
   };
   const SaveFolder d;
   const std::string& dir = d.path;
@@ -119,19 +137,26 @@ TEST(AtomicFile, EveryTemporaryIsSyncedAndClosedBeforeTheFirstTargetIsReplaced) 
   platform::filefaults::StartRecording();
   ASSERT_TRUE(platform::WriteFilesAtomic(
       {{d.file("x.dat"), B("a")}, {d.file("x.fre"), B("b")}, {d.file("x.ted"), B("c")}}));
-  std::vector<Op> order = platform::filefaults::Recorded();
-  std::erase_if(order, [](Op op) { return op == Op::Create || op == Op::Write || op == Op::Chmod; });
-  EXPECT_EQ(order, (std::vector<Op>{Op::Sync, Op::Sync, Op::Sync, Op::Close, Op::Close, Op::Close,
-                                    Op::Rename, Op::Rename, Op::Rename, Op::DirSync}));
+  const std::vector<Op> order = platform::filefaults::Recorded();
+  const auto count = [&order](Op op) { return std::count(order.begin(), order.end(), op); };
+  EXPECT_EQ(count(Op::Sync), 3);
+  EXPECT_EQ(count(Op::Close), 3);
+  ASSERT_EQ(count(Op::Rename), 3);
+  ASSERT_EQ(count(Op::DirSync), 1);
+  const auto firstRename = std::find(order.begin(), order.end(), Op::Rename);
+  const auto lastRename = std::find(order.rbegin(), order.rend(), Op::Rename).base();
+  EXPECT_EQ(std::count(firstRename, order.end(), Op::Sync), 0) << "a sync after the first rename";
+  EXPECT_EQ(std::count(firstRename, order.end(), Op::Close), 0) << "a close after the first rename";
+  EXPECT_EQ(std::count(lastRename, order.end(), Op::DirSync), 1) << "no folder sync after the last";
 }
 
-// Some network and user-space file systems refuse to change a file's mode. A save over an existing
-// file goes on there, with the bits the file system gives; any other error of the change fails it.
+// Some network and user-space file systems refuse to change a file's mode, or lack the call. A save
+// over an existing file goes on there, with the bits the file system gives, whatever it answers.
 TEST(AtomicFile, AFileSystemThatRefusesAModeChangeStillSaves) {
   const SaveFolder d;
   const std::string& dir = d.path;
   const std::string path = dir + "/x.dat";
-  for (int err : {EPERM, ENOTSUP, EOPNOTSUPP}) {
+  for (int err : {EPERM, ENOTSUP, EOPNOTSUPP, ENOSYS, EIO}) {
     SCOPED_TRACE(err);
     Put(path, B("old"));
     const platform::filefaults::Scope fault(Op::Chmod, 1, err);
@@ -139,6 +164,39 @@ TEST(AtomicFile, AFileSystemThatRefusesAModeChangeStillSaves) {
     EXPECT_EQ(testenv::ReadBytes(path), B("new"));
   }
   EXPECT_EQ(Names(dir), (std::set<std::string>{"x.dat"}));
+}
+
+// A FAT stick mounted through FUSE, say: no mode change (ENOSYS), no hard links, and no truncate
+// that does not shrink a file. Save after save over the old files goes through there, the data
+// file replaced whole and the channel file keeping its longer tail, with nothing left beside them.
+TEST(AtomicFile, AFileSystemWithoutModeChangesLinksOrGrowingTruncatesSaves) {
+  struct Case {
+    const char* what;
+    bool chmod, link, truncate;  // which calls the file system refuses
+  };
+  const Case cases[] = {
+      {"no mode change", true, false, false},
+      {"no hard links, no truncate that does not shrink", false, true, true},
+      {"none of them", true, true, true},
+  };
+  const SaveFolder d;
+  const std::string a = d.file("x.dat"), b = d.file("x.fre");
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Put(a, B("old data file"));
+    Put(b, B("old channels and their tail"));
+    const platform::filefaults::Scope reset;
+    if (k.chmod) platform::filefaults::FailAlways(Op::Chmod, ENOSYS);
+    if (k.link) platform::filefaults::FailAlways(Op::Link, EPERM);
+    if (k.truncate) platform::filefaults::FailAlways(Op::Truncate, EPERM);
+    for (const char* data : {"first", "second"}) {
+      ASSERT_TRUE(platform::WriteFilesAtomic({{a, B(data)}, {b, B("new channels"), true}}))
+          << data;
+      EXPECT_EQ(testenv::ReadBytes(a), B(data));
+    }
+    EXPECT_EQ(testenv::ReadBytes(b), B("new channels and their tail"));
+    EXPECT_EQ(Names(d.path), (std::set<std::string>{"x.dat", "x.fre"}));
+  }
 }
 
 // On a disk without a free byte the save fails and the old files stay whole; once there is room
@@ -200,9 +258,30 @@ TEST(AtomicFile, PermissionsAndLinks) {
   EXPECT_TRUE(fs::is_fifo(d.file("pipe")));
 }
 
+// The lock rules a save's folder can have: those of local file systems, and those of an NFS
+// version 4 mount (a shared lock needs a descriptor open for reading, an exclusive one a
+// descriptor open for writing).
+enum class Locks { Local, Nfs };
+void PrintTo(Locks l, std::ostream* os) { *os << (l == Locks::Nfs ? "NFS locks" : "local locks"); }
+
+class AtomicFileLocks : public testing::TestWithParam<Locks> {
+ protected:
+  // Puts the folder's lock rule in force (again, after a scope that reset the faults).
+  void UseLocks() const {
+    if (GetParam() == Locks::Nfs) platform::filefaults::LocksNeedAccess();
+  }
+  void SetUp() override { UseLocks(); }
+  void TearDown() override { platform::filefaults::Reset(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(AtomicFile, AtomicFileLocks, testing::Values(Locks::Local, Locks::Nfs),
+                         [](const testing::TestParamInfo<Locks>& info) {
+                           return info.param == Locks::Nfs ? "Nfs" : "Local";
+                         });
+
 // Temporaries that a killed save left beside a file go with the next save of that file; one that
 // a save still running holds, and files that only look alike, stay.
-TEST(AtomicFile, TheNextSaveRemovesTemporariesAKilledSaveLeft) {
+TEST_P(AtomicFileLocks, TheNextSaveRemovesTemporariesAKilledSaveLeft) {
   const SaveFolder d;
   const std::string& dir = d.path;
   for (const char* name : {"x.dat.vqsave.AbC123", "x.dat.vqsave.zzzzzz", "x.dat.vqsave.InUse1",
@@ -221,7 +300,7 @@ TEST(AtomicFile, TheNextSaveRemovesTemporariesAKilledSaveLeft) {
 // Another save of the same files runs while a save is at one of its steps (another window, or
 // another program on a shared folder): its cleanup must not take the first save's temporaries or
 // second names away. Both go through, and nothing is left beside the files.
-TEST(AtomicFile, ASaveRunningMeanwhileLeavesTheFirstSavesFilesAlone) {
+TEST_P(AtomicFileLocks, ASaveRunningMeanwhileLeavesTheFirstSavesFilesAlone) {
   const SaveFolder d;
   const std::string& dir = d.path;
   const std::string a = dir + "/x.dat", b = dir + "/x.fre";
@@ -242,6 +321,7 @@ TEST(AtomicFile, ASaveRunningMeanwhileLeavesTheFirstSavesFilesAlone) {
     Put(a, B("old data"));
     Put(b, B("old channels"));
     const platform::filefaults::Scope reset;
+    UseLocks();
     bool other = false;
     platform::filefaults::RunBefore(k.op, k.n, [&] {
       other = platform::WriteFilesAtomic({{a, B("other data")}, {b, B("other channels")}});
@@ -314,9 +394,32 @@ TEST(AtomicFile, ASaveStartedMeanwhileLeavesTheSecondNamesOfTheOldFiles) {
   EXPECT_EQ(Names(dir), (std::set<std::string>{"x.dat", "x.fre"}));
 }
 
+// Another save runs in the moment between giving an old file its second name and marking that
+// name as in use, and its cleanup takes the name away. The first save then gives the old file a
+// new second name, so that when it fails later it still puts the old files back: the group is
+// wholly the other save's, never the failed save's data file beside the other's channel file.
+TEST(AtomicFile, ASecondNameTakenBeforeItIsMarkedIsMadeAgain) {
+  const SaveFolder d;
+  const std::string a = d.file("x.dat"), b = d.file("x.fre");
+  Put(a, B("old data"));
+  Put(b, B("old channels"));
+  const platform::filefaults::Scope reset;
+  bool other = false;
+  // locks 1 and 2 mark the two temporaries, lock 3 the second name of the old data file
+  platform::filefaults::RunBefore(Op::Lock, 3, [&] {
+    other = platform::WriteFilesAtomic({{a, B("other data")}, {b, B("other channels")}});
+    platform::filefaults::FailNth(Op::Rename, 2, EIO);
+  });
+  EXPECT_FALSE(platform::WriteFilesAtomic({{a, B("new data")}, {b, B("new channels")}}));
+  EXPECT_TRUE(other);
+  EXPECT_EQ(testenv::ReadBytes(a), B("other data"));
+  EXPECT_EQ(testenv::ReadBytes(b), B("other channels"));
+  EXPECT_EQ(Names(d.path), (std::set<std::string>{"x.dat", "x.fre"}));
+}
+
 // Two programs saving one group over and over at the same time: no save fails, every file is
 // whole (one program's or the other's), and nothing is left beside them.
-TEST(AtomicFile, TwoProcessesSavingOneGroupInALoop) {
+TEST_P(AtomicFileLocks, TwoProcessesSavingOneGroupInALoop) {
   const SaveFolder d;
   const std::string& dir = d.path;
   const std::string a = dir + "/x.dat", b = dir + "/x.fre";
@@ -416,6 +519,9 @@ TEST(AtomicFile, ANameAsLongAsTheFileSystemTakesSaves) {
       ASSERT_TRUE(platform::WriteFileAtomic(path, B("newer")));
     }
     ASSERT_FALSE(left.empty());
+    // the shortened name starts with whole characters of the name
+    EXPECT_TRUE(WholeUtf8(left)) << left;
+    EXPECT_EQ(k.name.rfind(left.substr(0, left.find('~')), 0), 0u) << left;
     fs::rename(dir + "/kept", dir + "/" + left);
 
     ASSERT_TRUE(platform::WriteFileAtomic(dir + "/" + k.twin, B("twin")));
