@@ -54,6 +54,11 @@ class ShellWindow : public QMainWindow {
   // were before it and shown again, and a message says which command failed.
   void RunCommand(const std::function<void()>& command, const QString& name = {},
                   const std::function<void()>& prepare = {});
+  // Takes a copy of everything a failed command must leave as it was (each program names its
+  // variables: the data, their saved copy and file, the band in force, the calibration bytes, the
+  // channel clipboard and the radio's killed and stunned state) and returns what puts the copy
+  // back; nothing by default. The end of a read from the radio takes one too.
+  virtual std::function<void()> KeepData() { return {}; }
 
   // Geometry in twips as the layout set it (tests and the next layout read these).
   double SplitterLeft() const { return splitterLeft_; }
@@ -128,10 +133,6 @@ class ShellWindow : public QMainWindow {
   // The tool-bar pictures, drawn: "TNewFile", "TOpenFile", "TSaveFile", "TCommRead", "TCommPort",
   // "TCommWrite" and "TAbout" (an empty picture for any other key).
   static QIcon ToolPicture(const QString& key);
-  // Takes a copy of everything a failed command must leave as it was (each program names its
-  // variables: the data, their saved copy and file, the band in force, the calibration bytes) and
-  // returns what puts the copy back; nothing by default.
-  virtual std::function<void()> KeepData() { return {}; }
   // Shows the data again once a failed command has put them back: the list and the caption.
   virtual void ShowDataAgain() {}
   // A menu item's caption as a command's name: no access key, no shortcut.

@@ -289,7 +289,11 @@ std::function<void()> frmMain::KeepData() {
       ModGlobeV::TxHighLimit, ModHyper::HyperBandText, ModHyper::HyperLowText,
       ModHyper::HyperHighText,
       // the calibration bytes
-      ModTestData::TestData, ModTestData::SavedTestData);
+      ModTestData::TestData, ModTestData::SavedTestData,
+      // the channel clipboard, and the killed and stunned state of the radio last identified,
+      // which new data clear
+      ModGlobeV::ChannelClipboard, ModGlobeV::ClipboardValid, ModGlobeV::RadioKilled,
+      ModGlobeV::RadioStunned);
 }
 
 void frmMain::Form_ReLoad() {

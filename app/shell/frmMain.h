@@ -48,6 +48,7 @@ class frmMain : public ShellWindow {
   static constexpr double InitialSplitter = 2400;
 
   // ---- public operations ----
+  std::function<void()> KeepData() override;
   void Form_ReLoad();        // language texts again, tree and list rebuilt
   void ReShowListByData();   // redraws the whole channel list from the records
   void ShowListByData();     // lays the grids out for the list kind, then redraws them
@@ -150,7 +151,6 @@ class frmMain : public ShellWindow {
   bool eventFilter(QObject* watched, QEvent* e) override;
   // A value still open in a grid is written before any command runs or any dialog opens.
   void BeforeCommand() override { CommitPendingEdits(); }
-  std::function<void()> KeepData() override;
   void ShowDataAgain() override { ReShowListByData(); }
   void PlaceGrids(double left, double top, double height) override;
   bool Form_Unload() override;  // false when the person chose to stay

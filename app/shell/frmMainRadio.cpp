@@ -16,6 +16,7 @@
 #include "common/model/ModFunLang.h"
 #include "common/model/ModGlobeV.h"
 #include "common/model/ModPreFile.h"
+#include "common/model/ModShowFreFun.h"
 
 #include <functional>
 #include <memory>
@@ -30,10 +31,14 @@ class MainSessionHost : public WindowSessionHost {
         w_(w) {}
 
   bool CheckRadioModel() override { return ModCommFun::CheckRadioModel(); }
+  std::function<void()> KeepData() override { return w_->KeepData(); }
   void ApplyRadioBand() override { ModComm::ApplyRadioBand(); }
   void GetCommData() override { ModComm::GetCommData(); }
   void SaveWorkToFileCopy() override { ModPreFile::SaveWorkToFileCopy(); }
-  void ReShowListByData() override { w_->ReShowListByData(); }
+  // the list is redrawn as for new data from a file
+  void ReShowListByData() override {
+    if (ModShowFreFun::ReShowListByData) ModShowFreFun::ReShowListByData();
+  }
   void GetRadioInfoFromComm() override { ModComm::GetRadioInfoFromComm(); }
   void ShowEmbeddedInfo() override {
     FrmEMG dlg(w_);

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstring>
 #include <exception>
+#include <functional>
 #include <thread>
 
 namespace ModCommFun {
@@ -478,6 +479,36 @@ void CommStep(int newState) {
   }
 }
 
+namespace {
+// The image just read becomes the data: the calibration bytes of a factory read, the radio's band,
+// the records, a new file name, the saved copy and the list. Should a step fail, what the host
+// keeps is put back and shown again before the failure goes on, so the read ends as a failed one
+// with the data as they were before it.
+void TakeOverReadData() {
+  const std::function<void()> restore = gHost->KeepData();
+  try {
+    if (FactoryMode()) gCalibration->ReadSucceeded();
+    gHost->ApplyRadioBand();
+    gHost->GetCommData();
+    gProfile->NameNewData();
+    gHost->SaveWorkToFileCopy();
+    gHost->ReShowListByData();
+  } catch (...) {
+    if (restore) {
+      try {
+        restore();
+      } catch (...) {
+      }
+      try {
+        gHost->ReShowListByData();
+      } catch (...) {
+      }
+    }
+    throw;
+  }
+}
+}  // namespace
+
 void EndComm(bool success) {
   const int mode = CommMode;
   gHost->UnloadProgress();
@@ -488,12 +519,7 @@ void EndComm(bool success) {
     if (success) {
       if (mode == ModeRead) {
         const std::string text = ModFunLang::GetLangText(2004);
-        if (FactoryMode()) gCalibration->ReadSucceeded();
-        gHost->ApplyRadioBand();
-        gHost->GetCommData();
-        gProfile->NameNewData();
-        gHost->SaveWorkToFileCopy();
-        gHost->ReShowListByData();
+        TakeOverReadData();
         Show(text, platform::vbOKOnly);
       } else if (mode == ModeWrite) {
         Show(ModFunLang::GetLangText(2005), platform::vbOKOnly);

@@ -4,6 +4,8 @@
 // harmless default so that a session can run with only the parts a caller provides.
 #include "platform/SerialPort.h"
 
+#include <functional>
+
 namespace ModCommFun {
 
 using platform::Bytes;
@@ -33,6 +35,9 @@ class SessionHost {
 
   // End of a successful read: the radio's band replaces the data's, the image is unpacked into
   // the working records, the records become the saved copy, and the channel list is redrawn.
+  // KeepData, called first, copies everything these steps may change and returns what puts the
+  // copy back, should they fail half-way (nothing by default).
+  virtual std::function<void()> KeepData() { return {}; }
   virtual void ApplyRadioBand() {}
   virtual void GetCommData() {}
   virtual void SaveWorkToFileCopy() {}

@@ -213,7 +213,11 @@ std::function<void()> frmMain::KeepData() {
       ModGlobeV::RxLowLimit, ModGlobeV::RxHighLimit, ModGlobeV::TxLowLimit,
       ModGlobeV::TxHighLimit,
       // the calibration bytes and whether they were set
-      ModTestData::TestData, ModTestData::SavedTestData, ModTestData::TestDataSet);
+      ModTestData::TestData, ModTestData::SavedTestData, ModTestData::TestDataSet,
+      // the channel clipboard, and the killed and stunned state of the radio last identified,
+      // which new data clear
+      ModGlobeV::ChannelClipboard, ModGlobeV::ClipboardValid, ModGlobeV::RadioKilled,
+      ModGlobeV::RadioStunned);
 }
 
 void frmMain::BuildClient() {

@@ -37,6 +37,7 @@ class frmMain : public ShellWindow {
   static constexpr int GridCols = 12;   // label column, ten data columns, an empty one
 
   // ---- public operations ----
+  std::function<void()> KeepData() override;
   void LoadShowTree();    // rebuilds the tree and sets the file-dialog filter
   void ShowListByData();  // tree root text, window caption and the whole list
   void ShowFileCaption();  // the caption names the model, the band and the file in force
@@ -126,7 +127,6 @@ class frmMain : public ShellWindow {
  protected:
   void PlaceGrids(double left, double top, double height) override;
   void OtherToolButton(const QString& key) override;
-  std::function<void()> KeepData() override;
   void ShowDataAgain() override { ShowListByData(); }
   bool Form_Unload() override;
   bool eventFilter(QObject* watched, QEvent* e) override;

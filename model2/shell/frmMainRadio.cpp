@@ -12,6 +12,7 @@
 #include "model2/codec/Mod_CommSpeed.h"
 #include "model2/data/ModGlobeV.h"
 #include "model2/data/ModPreFile.h"
+#include "model2/data/ModShowFreFun.h"
 #include "model2/link/ModCommFun.h"
 #include "model2/link/ModTestDataLink.h"
 #include "model2/settings/FrmEMG.h"
@@ -37,10 +38,14 @@ class MainSessionHost : public WindowSessionHost {
   explicit MainSessionHost(frmMain* w) : WindowSessionHost(w, ModCommFun::CheckPassWord), w_(w) {}
 
   bool CheckRadioModel() override { return ModCommFun::CheckRadioModel(); }
+  std::function<void()> KeepData() override { return w_->KeepData(); }
   void ApplyRadioBand() override { ModComm::ApplyRadioBand(); }
   void GetCommData() override { ModComm::GetCommData(); }
   void SaveWorkToFileCopy() override { ModPreFile::SaveWorkToFileCopy(); }
-  void ReShowListByData() override { w_->ShowListByData(); }
+  // the list is redrawn as for new data from a file
+  void ReShowListByData() override {
+    if (ModShowFreFun::ReShowListByData) ModShowFreFun::ReShowListByData();
+  }
   void GetRadioInfoFromComm() override { ModComm::GetRadioInfoFromComm(); }
   void ShowEmbeddedInfo() override {
     FrmEMG dlg(EmgProfile());

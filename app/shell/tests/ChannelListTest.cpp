@@ -5,12 +5,12 @@
 #include "app/kit/FlexGrid.h"
 #include "app/kit/ModGrid.h"
 #include "app/shell/ModMainApp.h"
+#include "app/shell/tests/KeptState.h"
 #include "app/shell/frmMain.h"
 #include "common/model/ModDataDefine.h"
 #include "common/model/ModFreDataFun.h"
 #include "common/model/ModFunLang.h"
 #include "common/model/ModGlobeV.h"
-#include "common/model/ModHyper.h"
 #include "common/model/ModHyperChannel.h"
 #include "common/model/ModMain.h"
 #include "common/model/ModPreFile.h"
@@ -45,7 +45,6 @@
 
 #include <fstream>
 #include <memory>
-#include <tuple>
 
 using testenv::ScriptedFileDialog;
 using testenv::ScriptedMsgBox;
@@ -854,22 +853,28 @@ class ChannelListTest : public QObject {
   }
 
   // A command that fails half-way through Open or New, once the file's name, its saved copy, the
-  // band type and the calibration bytes have changed and the list shows the new data, leaves all
-  // of them and the window as they were before it.
+  // band type, the calibration bytes, the broadcast memories, the channel clipboard and the
+  // radio's killed and stunned state have changed and the list shows the new data, leaves all of
+  // them and the window as they were before it: a channel copied before it still pastes.
   void aCommandFailingHalfWayLeavesTheFileInForce_data() {
     QTest::addColumn<QString>("command");  // its menu item's caption
-    QTest::newRow("Open over new data of another band type") << "Open...";
-    QTest::newRow("New over an opened file") << "New";
+    QTest::addColumn<int>("copied");       // the row of the channel copied before it
+    QTest::newRow("Open over new data of another band type") << "Open..." << 2;
+    QTest::newRow("New over an opened file") << "New" << 12;
   }
 
   void aCommandFailingHalfWayLeavesTheFileInForce() {
     QFETCH(QString, command);
+    QFETCH(int, copied);
     const bool open = command == "Open...";
     const testenv::FactoryModeOn factory;
-    // a file of band type 1 with a channel 12 and calibration bytes of its own
+    // a file of band type 1 with a channel 12, a broadcast memory and calibration bytes of its own
     ModMain::BandType = 1;
     ModPreFile::ApplyBandType(1);
     TypeRx(12, "145.5");
+    auto& memory = ModGlobeV::WorkingRadioData.BroadcastMemory[0];
+    memory.Used = 1;
+    memory.Freq = "00885000";
     ModTestData::TestData.fill(0x5A);
     const std::string path = dir_->file("other.dat");
     files_->answer(path);
@@ -885,16 +890,15 @@ class ChannelListTest : public QObject {
     } else {
       msg_->answer(platform::vbOK);  // clear all
     }
+    // a channel copied with Ctrl+C on its row; the radio last identified was killed and stunned
+    FocusGrid();
+    g_->SetCurrentCell(copied, 4);
+    QTest::keyClick(g_, Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(ModGlobeV::ClipboardValid[0]);
+    const QStringList copy = RowTexts(g_, copied).mid(1);
+    ModGlobeV::RadioKilled = ModGlobeV::RadioStunned = true;
     QVERIFY(!ModPreFile::IsDataModified());
-    const auto state = [] {
-      return std::make_tuple(
-          ModGlobeV::WorkingRadioData, ModDataDefine::WorkingChannels, ModGlobeV::SavedRadioData,
-          ModDataDefine::SavedChannels, ModGlobeV::DataFileName, ModGlobeV::FileUntitled,
-          ModMain::BandType, ModMain::BandText, ModMain::BandRxText, ModGlobeV::RxHighLimit,
-          ModGlobeV::TxLowLimit, ModHyper::HyperBandText, ModHyper::HyperHighText,
-          ModTestData::TestData, ModTestData::SavedTestData);
-    };
-    const auto before = state();
+    const auto before = KeptState();
     const QString caption = w_->windowTitle();
     const QStringList row = RowTexts(g_, 12);
 
@@ -907,9 +911,16 @@ class ChannelListTest : public QObject {
     QVERIFY(!msg_->shown.empty());
     QCOMPARE(QString::fromStdString(msg_->shown.back().text),
              testenv::FailedCommandText(command));
-    QCOMPARE(testenv::Differing(state(), before), QString());
+    QCOMPARE(testenv::Differing(KeptState(), before), QString());
     QCOMPARE(w_->windowTitle(), caption);
     QCOMPARE(RowTexts(g_, 12), row);
+
+    // Ctrl+V on an empty row pastes the channel copied before the command
+    FocusGrid();
+    g_->SetCurrentCell(30, 4);
+    QTest::keyClick(g_, Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(Normal(30));
+    QCOMPARE(RowTexts(g_, 30).mid(1), copy);
   }
 
   void openOfABadFileKeepsEverything() {

@@ -8,6 +8,7 @@
 #include "app/kit/FlexGrid.h"
 #include "app/shell/ModMainApp.h"
 #include "app/shell/frmMain.h"
+#include "app/shell/tests/KeptState.h"
 #include "common/link/ModCommFun.h"
 #include "common/link/ModCommSpeed.h"
 #include "common/link/ModPassWord.h"
@@ -20,11 +21,13 @@
 #include "common/model/ModMain.h"
 #include "common/model/ModMainText.h"
 #include "common/model/ModPreFile.h"
+#include "common/model/ModShowFreFun.h"
 #include "common/model/ModTestData.h"
 #include "common/model/tests/CodecTestSupport.h"
 #include "platform/Profile.h"
 #include "platform/serial/QtCommPort.h"
 #include "tests/support/DialogDriver.h"
+#include "tests/support/FailedCommand.h"
 #include "tests/support/SimRadio.h"
 #include "tests/support/TestEnv.h"
 
@@ -89,6 +92,15 @@ class RadioCommandsTest : public QObject {
       out.push_back(buf);
     }
     return out;
+  }
+
+  // Every cell of the channel list.
+  QStringList ListTexts() const {
+    QStringList texts;
+    const FlexGrid* g = w_->MSFlexGrid1[0];
+    for (int r = 0; r < g->Rows(); ++r)
+      for (int c = 0; c < g->Cols(); ++c) texts << g->TextMatrix(r, c);
+    return texts;
   }
 
   // A configuration packed as a radio would hold it, put into the radio's memory.
@@ -239,6 +251,39 @@ class RadioCommandsTest : public QObject {
       QVERIFY(wire.empty());
       QCOMPARE(ModCommFun::CommMode, 0);
     }
+  }
+
+  // A read whose data fail to go in half-way (the list is drawn from them, then the redraw fails)
+  // ends as a failed read, with the data, their saved copy, the file, the band type, the
+  // calibration bytes, the radio information, the list and the caption as they were before it.
+  void readFailingHalfWayLeavesTheDataAsTheyWere() {
+    const testenv::FactoryModeOn factory;
+    LoadRadioWith(7);
+    // other data and calibration bytes in the program, saved, so no save prompt comes
+    codectest::Install(codectest::RandomConfiguration(99));
+    ModMain::BandType = static_cast<Integer>((radio_->band + 1) % 4);
+    ModPreFile::ApplyBandType(ModMain::BandType);
+    ModTestData::TestData.fill(0x5A);
+    ModGlobeV::DataFileName = "old.dat";
+    ModGlobeV::FileUntitled = false;
+    ModPreFile::SaveWorkToFileCopy();
+    w_->ReShowListByData();
+    const auto before = KeptState();
+    const QString caption = w_->windowTitle();
+    const QStringList list = ListTexts();
+
+    msg_->answer(platform::vbOK);  // the confirmation
+    {
+      const testenv::FailingRedraw failing(ModShowFreFun::ReShowListByData);
+      w_->mnuProRead->trigger();
+    }
+    QCOMPARE(Texts(), (std::vector<std::string>{ModMain::LangText(ModMain::ReadConfirmText),
+                                                Lang(2006)}));
+    QCOMPARE(testenv::Differing(KeptState(), before), QString());
+    QCOMPARE(w_->windowTitle(), caption);
+    QCOMPARE(ListTexts(), list);
+    QCOMPARE(ModCommFun::CommMode, 0);
+    QVERIFY(!w_->MSComm1->IsOpen());
   }
 
   // ---------------------------------------------------------------- write

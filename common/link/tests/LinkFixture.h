@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -25,6 +26,7 @@ struct RecordingHost : ModCommFun::SessionHost {
   bool modelOK = true;
   bool passwordOK = true;
   bool throwInCheck = false;
+  bool throwInGetCommData = false;
   ModCommFun::PasswordDialogResult dialog = ModCommFun::PasswordDialogResult::NotConfirmed;
   void SetProgressValue(int p) override { progress.push_back(p); }
   void UnloadProgress() override { calls.push_back("UnloadProgress"); }
@@ -43,8 +45,15 @@ struct RecordingHost : ModCommFun::SessionHost {
     calls.push_back("AskPassWord");
     return dialog;
   }
+  // what a window keeps before a read's data go in; putting it back is recorded
+  std::function<void()> KeepData() override {
+    return [this] { calls.push_back("PutBack"); };
+  }
   void ApplyRadioBand() override { calls.push_back("ApplyRadioBand"); }
-  void GetCommData() override { calls.push_back("GetCommData"); }
+  void GetCommData() override {
+    calls.push_back("GetCommData");
+    if (throwInGetCommData) throw std::runtime_error("unpacking failed");
+  }
   void SaveWorkToFileCopy() override { calls.push_back("SaveWorkToFileCopy"); }
   void ReShowListByData() override { calls.push_back("ReShowListByData"); }
   void GetRadioInfoFromComm() override { calls.push_back("GetRadioInfoFromComm"); }

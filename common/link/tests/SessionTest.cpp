@@ -203,6 +203,22 @@ TEST_F(SessionFixture, FailureInsideAReplyHandlerEndsTheSessionAsFailed) {
   EXPECT_FALSE(WaitingForPerson);
 }
 
+// Read data that fail to go in half-way are put back with what the host keeps and shown again;
+// the read ends as a failed one.
+TEST_F(SessionFixture, ReadDataThatFailToGoInArePutBack) {
+  link.radio.MarkAllUnused();
+  host.throwInGetCommData = true;
+  ASSERT_TRUE(Run(ModeRead));
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"CheckRadioModel", "CheckPassWord",
+                                                  "UnloadProgress", "ApplyRadioBand",
+                                                  "GetCommData", "PutBack", "ReShowListByData",
+                                                  "UnloadProgress"}));
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"read failed"}));
+  EXPECT_FALSE(link.port.IsOpen());
+  EXPECT_EQ(CommMode, 0);
+  EXPECT_FALSE(WaitingForPerson);
+}
+
 TEST_F(SessionFixture, AcceptedPasswordRestartsThroughEnd) {
   link.radio.MarkAllUnused();
   host.passwordOK = false;

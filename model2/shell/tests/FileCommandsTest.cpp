@@ -11,6 +11,7 @@
 #include "model2/data/ModTestData.h"
 #include "model2/data/Mod_Matrix.h"
 #include "model2/shell/Frm_File_Password.h"
+#include "model2/shell/tests/KeptState.h"
 #include "model2/shell/tests/Model2ShellFixture.h"
 #include "tests/support/FailedCommand.h"
 #include "platform/AtomicFile.h"
@@ -27,7 +28,6 @@
 #include <deque>
 #include <filesystem>
 #include <optional>
-#include <tuple>
 
 namespace Model2 {
 
@@ -96,6 +96,22 @@ class FileCommandsTest : public QObject {
     QCOMPARE(ModGlobeV::DataFileName, ::ModPreFile::WithDataExtension(Path(rel)));
   }
   static void Modify() { ModGlobeV::WorkingRadioData.KeyLock ^= 1; }
+  // The texts of a row of the channel list, its label left out.
+  QStringList RowTexts(int row) const {
+    QStringList texts;
+    const FlexGrid* g = w_->MSFlexGrid1[0];
+    for (int c = 1; c < g->Cols(); ++c) texts << g->TextMatrix(row, c);
+    return texts;
+  }
+  // A key on the channel list as a person presses it there, with the cell (row, 1) current.
+  void ListKey(int row, Qt::Key key, Qt::KeyboardModifiers mods) {
+    w_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w_));
+    FlexGrid* g = w_->MSFlexGrid1[0];
+    g->setFocus();
+    g->SetCurrentCell(row, 1);
+    QTest::keyClick(g, key, mods);
+  }
   // Every cell of the channel list.
   QStringList ListTexts() const {
     QStringList texts;
@@ -323,8 +339,9 @@ class FileCommandsTest : public QObject {
   }
 
   // A command that fails half-way through Open or New, once the file's name, its saved copy and
-  // password, the band and the calibration bytes have changed and the list shows the new data,
-  // leaves all of them and the window as they were before it.
+  // password, the band, the calibration bytes, the channel clipboard and the radio's killed and
+  // stunned state have changed and the list shows the new data, leaves all of them and the window
+  // as they were before it: a channel copied before it still pastes.
   void aCommandFailingHalfWayLeavesTheFileInForce_data() {
     QTest::addColumn<QString>("command");  // its menu item's caption
     QTest::newRow("Open over new data of another band") << "Open...";
@@ -360,16 +377,14 @@ class FileCommandsTest : public QObject {
     } else {
       f_.msg->answer(platform::vbOK);  // clear all
     }
+    // the CALL channel copied with Ctrl+C on its row; the radio last identified was killed and
+    // stunned
+    ListKey(CallChannelNo, Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(ModGlobeV::ClipboardValid[0]);
+    const QStringList copied = RowTexts(CallChannelNo);
+    ModGlobeV::RadioKilled = ModGlobeV::RadioStunned = true;
     QVERIFY(!ModPreFile::IsDataModified());
-    const auto state = [] {
-      return std::make_tuple(
-          ModGlobeV::WorkingRadioData, ModDataDefine::WorkingChannels, ModGlobeV::SavedRadioData,
-          ModDataDefine::SavedChannels, ModGlobeV::DataFileName, ModGlobeV::FileUntitled,
-          Mod_Matrix::FilePassword, Mod_Matrix::HeaderBuffer, ModMain::BandType,
-          ModMain::BandText, ModMain::BandRxText, ModGlobeV::RxHighLimit, ModGlobeV::TxLowLimit,
-          ModTestData::TestData, ModTestData::SavedTestData, ModTestData::TestDataSet);
-    };
-    const auto before = state();
+    const auto before = KeptState();
     const QString caption = w_->windowTitle();
     const QString root = w_->NodeByKey("N0")->text(0);
     const QStringList list = ListTexts();
@@ -384,10 +399,15 @@ class FileCommandsTest : public QObject {
     QVERIFY(!f_.msg->shown.empty());
     QCOMPARE(QString::fromStdString(f_.msg->shown.back().text),
              testenv::FailedCommandText(command));
-    QCOMPARE(testenv::Differing(state(), before), QString());
+    QCOMPARE(testenv::Differing(KeptState(), before), QString());
     QCOMPARE(w_->windowTitle(), caption);
     QCOMPARE(w_->NodeByKey("N0")->text(0), root);
     QCOMPARE(ListTexts(), list);
+
+    // Ctrl+V on an empty row pastes the channel copied before the command
+    ListKey(7, Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(ModDataDefine::WorkingStore().Get(7));
+    QCOMPARE(RowTexts(7), copied);
   }
 
   // Ending the program with unsaved changes: Cancel stays, a Yes whose save is cancelled stays,

@@ -2,6 +2,7 @@
 // talks over a pseudo-terminal to the simulated radio given the second model's profile; message
 // boxes are scripted and the modal dialogs are answered while they are open.
 #include "app/editors/settings/FrmEMG.h"
+#include "app/kit/FlexGrid.h"
 #include "app/link/FrmComSet.h"
 #include "app/link/FrmPassWord.h"
 #include "app/link/FrmProgress.h"
@@ -17,11 +18,14 @@
 #include "model2/data/ModGlobeV.h"
 #include "model2/data/ModMain.h"
 #include "model2/data/ModPreFile.h"
+#include "model2/data/ModShowFreFun.h"
 #include "model2/data/ModTestData.h"
 #include "model2/factory/FrmTestData.h"
 #include "model2/settings/FrmEMG.h"
+#include "model2/shell/tests/KeptState.h"
 #include "model2/shell/tests/Model2ShellFixture.h"
 #include "tests/support/DialogDriver.h"
+#include "tests/support/FailedCommand.h"
 #include "tests/support/SimRadio.h"
 
 #include <QAction>
@@ -85,6 +89,15 @@ class RadioCommandsTest : public QObject {
     return b.size() >= s.size() && std::equal(s.begin(), s.end(), b.begin());
   }
 
+  // Every cell of the channel list.
+  QStringList ListTexts() const {
+    QStringList texts;
+    const FlexGrid* g = w_->MSFlexGrid1[0];
+    for (int r = 0; r < g->Rows(); ++r)
+      for (int c = 0; c < g->Cols(); ++c) texts << g->TextMatrix(r, c);
+    return texts;
+  }
+
   // A configuration packed as the radio holds it, put into the radio's memory.
   codectest::Configuration LoadRadioWith(unsigned seed) {
     codectest::Configuration c = codectest::RandomConfiguration(seed);
@@ -117,6 +130,7 @@ class RadioCommandsTest : public QObject {
     Link::CommMode = 0;
     ModTestData::FactoryMode = false;
     ModTestData::TestDataSet = false;
+    Mod_Matrix::FilePassword.clear();
     fx_.Cleanup();
     pty_.reset();
     radio_.reset();
@@ -164,6 +178,38 @@ class RadioCommandsTest : public QObject {
     QVERIFY(!ModPreFile::IsDataModified());
     QCOMPARE(Link::CommMode, 0);
     QVERIFY(StartsWith(Sent(), "PROGRAM\x02R"));
+  }
+
+  // A read whose data fail to go in half-way (the list is drawn from them, then the redraw fails)
+  // ends as a failed read, with the data, their saved copy, the file and its password, the band,
+  // the calibration bytes and whether they were set, the list, the tree's root and the caption as
+  // they were before it.
+  void readFailingHalfWayLeavesTheDataAsTheyWere() {
+    const testenv::FactoryModeOn factory;
+    LoadRadioWith(7);
+    radio_->band = 7;
+    ModTestData::TestData.fill(0x5A);
+    ModTestData::TestDataSet = false;
+    UseDifferentData();
+    Mod_Matrix::FilePassword = "AB12";
+    w_->ShowListByData();
+    const auto before = KeptState();
+    const QString caption = w_->windowTitle();
+    const QString root = w_->NodeByKey("N0")->text(0);
+    const QStringList list = ListTexts();
+
+    fx_.msg->answer(platform::vbOK);  // the confirmation
+    {
+      const testenv::FailingRedraw failing(ModShowFreFun::ReShowListByData);
+      w_->mnuProRead->trigger();
+    }
+    QCOMPARE(Texts(), (std::vector<std::string>{ModMain::LangText(ModMain::ReadConfirmText),
+                                                Lang(2006)}));
+    QCOMPARE(testenv::Differing(KeptState(), before), QString());
+    QCOMPARE(w_->windowTitle(), caption);
+    QCOMPARE(w_->NodeByKey("N0")->text(0), root);
+    QCOMPARE(ListTexts(), list);
+    QCOMPARE(Link::CommMode, 0);
   }
 
   void readWithUnsavedChanges_data() {
