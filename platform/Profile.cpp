@@ -2,6 +2,8 @@
 
 #include "platform/AtomicFile.h"
 
+#include <QFile>
+
 #include <algorithm>
 #include <cctype>
 #include <fstream>
@@ -103,7 +105,16 @@ struct ParsedFile {
 std::mutex g_cacheLock;
 std::unordered_map<std::string, ParsedFile> g_cache;
 
+bool isBuiltIn(const std::string& path) { return path.rfind(":/", 0) == 0; }
+
 bool readAll(const std::string& path, std::string& out) {
+  if (isBuiltIn(path)) {
+    QFile f(QString::fromStdString(path));
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const QByteArray b = f.readAll();
+    out.assign(b.constData(), static_cast<std::size_t>(b.size()));
+    return true;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   std::ostringstream ss;
@@ -138,20 +149,33 @@ ParsedFile parse(std::string bytes) {
 
 }  // namespace
 
-std::string GetPrivateProfileString(const std::string& section, const std::string& key,
-                                    const std::string& def, const std::string& path,
-                                    std::size_t bufferSize) {
-  std::size_t limit = bufferSize ? bufferSize - 1 : 0;
+std::optional<std::string> FindPrivateProfileString(const std::string& section,
+                                                    const std::string& key,
+                                                    const std::string& path,
+                                                    std::size_t bufferSize) {
+  const std::size_t limit = bufferSize ? bufferSize - 1 : 0;
+  const std::string name = lower(section) + '\n' + lower(key);
+  // a built-in file never changes while the program runs: once parsed it is not read again
+  const bool builtIn = isBuiltIn(path);
   std::string bytes;
-  if (!readAll(path, bytes)) return CutUtf8(def, limit);
+  if (!builtIn && !readAll(path, bytes)) return std::nullopt;
   std::lock_guard<std::mutex> lock(g_cacheLock);
   auto it = g_cache.find(path);
-  if (it == g_cache.end() || it->second.bytes != bytes) {
+  if (builtIn && it == g_cache.end() && !readAll(path, bytes)) return std::nullopt;
+  if (it == g_cache.end() || (!builtIn && it->second.bytes != bytes)) {
     if (g_cache.size() > 64) g_cache.clear();  // tests make many short-lived folders
     it = g_cache.insert_or_assign(path, parse(std::move(bytes))).first;
   }
-  const auto v = it->second.values.find(lower(section) + '\n' + lower(key));
-  return CutUtf8(v == it->second.values.end() ? def : v->second, limit);
+  const auto v = it->second.values.find(name);
+  if (v == it->second.values.end()) return std::nullopt;
+  return CutUtf8(v->second, limit);
+}
+
+std::string GetPrivateProfileString(const std::string& section, const std::string& key,
+                                    const std::string& def, const std::string& path,
+                                    std::size_t bufferSize) {
+  if (auto v = FindPrivateProfileString(section, key, path, bufferSize)) return *v;
+  return CutUtf8(def, bufferSize ? bufferSize - 1 : 0);
 }
 
 bool WritePrivateProfileString(const std::string& section, const std::string& key,

@@ -16,7 +16,8 @@ inline const std::vector<std::string> ProgramResourceFolders = {"language", "Ini
 bool InitProgramDir(const std::string& programName, const std::string& resourceRoot = "",
                     const std::vector<std::string>& seed = ProgramResourceFolders);
 
-// Uses exactly this folder (tests); nothing is seeded.
+// Uses exactly this folder (tests); nothing is seeded, and no folder has built-in files behind it
+// until SeedResourceFolder names them.
 void SetProgramDir(const std::string& dir);
 
 // The program folder without a trailing separator (App.Path).
@@ -27,7 +28,12 @@ const std::string& AppPath();
 bool ProgramDirChosen();
 
 // Copies the built-in resource folder ":/<resourceRoot>/<name>" (":/<name>" for an empty root) into
-// <AppPath>/<name> where files are missing.
+// <AppPath>/<name> where files are missing, and remembers that folder <name> came from there.
 void SeedResourceFolder(const std::string& name, const std::string& resourceRoot = "");
+
+// The built-in file (":/...") that the program folder's file rel ("language/english.ini", a
+// leading "/" allowed) was seeded from; "" when its folder was not seeded or there is no such
+// built-in file.
+std::string BuiltInFile(const std::string& rel);
 
 }  // namespace platform

@@ -20,16 +20,29 @@ namespace ModFunLang {
 std::array<std::string, 3> CloseCaption;
 std::array<std::string, 3> HelpCaption;
 
+namespace {
+
+// The text of the program folder's language file; a key that file lacks (an older folder keeps
+// the files of the build that seeded it) comes from the built-in file it was seeded from.
+std::string Text(const std::string& section, const std::string& key, std::size_t bufferSize) {
+  if (auto text = platform::FindPrivateProfileString(
+          section, key, platform::AppPath() + ModMain::LangFilePath, bufferSize))
+    return *text;
+  const std::string builtIn = platform::BuiltInFile(ModMain::LangFilePath);
+  if (builtIn.empty()) return "";
+  return platform::GetPrivateProfileString(section, key, "", builtIn, bufferSize);
+}
+
+}  // namespace
+
 std::string GetSectionText(const std::string& section, int id) {
   // the buffer holds 255 characters and a NUL: 254 reach the caller
-  return platform::GetPrivateProfileString(section, std::to_string(id), "",
-                                           platform::AppPath() + ModMain::LangFilePath, 255);
+  return Text(section, std::to_string(id), 255);
 }
 
 std::string GetSectionText(const std::string& section, const std::string& key,
                            std::size_t bufferSize) {
-  return platform::GetPrivateProfileString(section, key, "",
-                                           platform::AppPath() + ModMain::LangFilePath, bufferSize);
+  return Text(section, key, bufferSize);
 }
 
 std::string GetLangText(int id) { return GetSectionText("OTHER", id); }

@@ -17,8 +17,9 @@ void SetLanguage(int langIndex);
 
 namespace ModFunLang {
 
-// Text of id in section "OTHER" of the current language file, read from disk at every call;
-// empty when the file, the section or the id is missing. At most 254 characters.
+// Text of id in section "OTHER" of the current language file, read from disk at every call. An id
+// the file lacks (or a missing file) takes the text of the built-in language file the folder was
+// seeded from; empty when there is none either. At most 254 characters.
 std::string GetLangText(int id);
 // Same lookup in another section ("MSG", "OPTION").
 std::string GetSectionText(const std::string& section, int id);

@@ -28,6 +28,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -128,6 +129,9 @@ class ChannelListTest : public QObject {
     QTest::keyClick(w_->TextFreRx, Qt::Key_Return);
     QVERIFY(!w_->TextFreRx->isVisible());
   }
+
+  // The program folder's language file as a test leaves it.
+  enum FolderFile { AsSeeded, OwnText, LacksTheText, NoFile };
 
  private slots:
   void initTestCase() {
@@ -814,37 +818,61 @@ class ChannelListTest : public QObject {
   }
 
   // The message of a failed command is the language file's text of the language in force, read
-  // when the command fails, with the command's name put in.
+  // when the command fails, with the command's name put in. A folder seeded by an older build,
+  // whose file lacks the text or that has no file at all, shows the program's built-in text.
   void theFailureMessageIsTheLanguageFilesText_data() {
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("fileText");  // written into the language file; "" as built
+    QTest::addColumn<int>("folderFile");
+    QTest::addColumn<QString>("fileText");  // written into the language file (OwnText)
     QTest::addColumn<QString>("shown");
-    QTest::newRow("English, named") << 1 << "Batch" << ""
+    QTest::newRow("English, named") << 1 << "Batch" << int(AsSeeded) << ""
         << "\"Batch\" could not be completed. The data are as they were before it.";
-    QTest::newRow("English, without a name") << 1 << "" << ""
+    QTest::newRow("English, without a name") << 1 << "" << int(AsSeeded) << ""
         << "The command could not be completed. The data are as they were before it.";
-    QTest::newRow("Chinese, named") << 2 << "批量" << ""
+    QTest::newRow("Chinese, named") << 2 << "批量" << int(AsSeeded) << ""
         << "“批量”未能完成，数据保持执行前的状态。";
-    QTest::newRow("Chinese, without a name") << 2 << "" << ""
+    QTest::newRow("Chinese, without a name") << 2 << "" << int(AsSeeded) << ""
         << "命令未能完成，数据保持执行前的状态。";
-    QTest::newRow("a text of the file's own") << 1 << "Batch" << "%1 stopped; nothing changed."
-        << "Batch stopped; nothing changed.";
+    QTest::newRow("a text of the file's own") << 1 << "Batch" << int(OwnText)
+        << "%1 stopped; nothing changed." << "Batch stopped; nothing changed.";
+    QTest::newRow("an older file without the text, named") << 1 << "Batch" << int(LacksTheText)
+        << "" << "\"Batch\" could not be completed. The data are as they were before it.";
+    QTest::newRow("an older file without the text, Chinese") << 2 << "" << int(LacksTheText)
+        << "" << "命令未能完成，数据保持执行前的状态。";
+    QTest::newRow("no language file in the folder") << 1 << "Batch" << int(NoFile) << ""
+        << "\"Batch\" could not be completed. The data are as they were before it.";
   }
 
   void theFailureMessageIsTheLanguageFilesText() {
     QFETCH(int, language);
     QFETCH(QString, name);
+    QFETCH(int, folderFile);
     QFETCH(QString, fileText);
     QFETCH(QString, shown);
     struct Language {
       explicit Language(int index) { ModMain::SetLanguage(index); }
       ~Language() { ModMain::SetLanguage(1); }
     } inForce(language);
-    if (!fileText.isEmpty())
-      QVERIFY(platform::WritePrivateProfileString(
-          "MSG", name.isEmpty() ? "9003" : "9002", fileText.toStdString(),
-          dir_->file("language/" + ModMain::LangFileName)));
+    const std::string key = name.isEmpty() ? "9003" : "9002";
+    const QString file = QString::fromStdString(dir_->file("language/" + ModMain::LangFileName));
+    if (folderFile == OwnText) {
+      QVERIFY(platform::WritePrivateProfileString("MSG", key, fileText.toStdString(),
+                                                  file.toStdString()));
+    } else if (folderFile == LacksTheText) {
+      QFile f(file);
+      QVERIFY(f.open(QIODevice::ReadOnly));
+      QByteArrayList lines = f.readAll().split('\n');
+      f.close();
+      const qsizetype before = lines.size();
+      const QByteArray start = QByteArray::fromStdString(key + "=");
+      lines.removeIf([&](const QByteArray& l) { return l.startsWith(start); });
+      QCOMPARE(lines.size(), before - 1);
+      QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      f.write(lines.join('\n'));
+    } else if (folderFile == NoFile) {
+      QVERIFY(QFile::remove(file));
+    }
     msg_->shown.clear();
     w_->RunCommand([] { throw std::runtime_error("half-way"); }, name);
     QCOMPARE(msg_->shown.size(), size_t(1));

@@ -629,7 +629,9 @@ class ShellTest : public QObject {
     QCOMPARE(menu->title(), QString("文件(&F)"));
     QCOMPARE(ok->text(), QString("确定"));
 
-    // a language file without font texts: the font stays, the texts are still applied
+    // a language file without font texts, and no built-in file behind it: the font stays, the
+    // texts are still applied
+    dir_ = std::make_unique<TempProgramDir>();
     dir_->write("language/english.ini", "[OTHER]\n101=Fine\n");
     ModMain::SetLanguage(1);
     const QFont before = form.font();

@@ -246,8 +246,8 @@ class Frm5ToneInfoTest : public QObject, fivetonetest::Fixture {
   // ------------------------------------------------------------------ standards
 
   void tableWithoutCaptionTexts() {
-    // no language file: the captions are empty, the fixed parts stay
-    QFile::remove(QString::fromStdString(dir_->file("language/english.ini")));
+    // no language file and none built in: the captions are empty, the fixed parts stay
+    dir_ = std::make_unique<testenv::TempProgramDir>();
     Frm5Tone* d = Open();
     QVERIFY(d);
     // after the load the table is that of the PTT-ID end code's standard

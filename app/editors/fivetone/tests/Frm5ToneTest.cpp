@@ -240,7 +240,7 @@ class Frm5ToneTest : public QObject {
   }
 
   void withoutLanguageFileListsKeepTheirLength() {
-    QFile::remove(QString::fromStdString(dir_->file("language/english.ini")));
+    dir_ = std::make_unique<testenv::TempProgramDir>();  // no language files, none built in
     Frm5Tone d;
     d.Load();
     QCOMPARE(d.windowTitle(), QString());
