@@ -121,9 +121,21 @@ class InsertGate : public QObject {
     box_->insert(ins);
   }
 
-  bool eventFilter(QObject*, QEvent* e) override {
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::KeyPress:
+      case QEvent::InputMethod:
+      case QEvent::Drop:
+      case QEvent::MouseButtonRelease:
+      case QEvent::ContextMenu:
+        break;
+      default:
+        return false;  // the focus-out a box gets while it is destroyed among them
+    }
+    // resolved from the event: a box whose own destructor has run is no QLineEdit any more
+    if (busy_ || qobject_cast<QLineEdit*>(watched) != box_) return false;
     // a read-only or disabled box takes no text, whichever way it comes
-    if (busy_ || box_->isReadOnly() || !box_->isEnabled()) return false;
+    if (box_->isReadOnly() || !box_->isEnabled()) return false;
     switch (e->type()) {
       case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(e);
