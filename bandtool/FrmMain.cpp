@@ -89,6 +89,7 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
   Command2 = new QPushButton(client);
   Command3 = new QPushButton(client);
   for (QPushButton* b : {Command1, Command2, Command3}) b->setAutoDefault(false);
+  kit::EnterPressesButtons(this);
 
   // labels take the width of their captions (SetCaptions)
   kit::Place(Label1[0], 840, 285, 0, 225);

@@ -19,6 +19,7 @@
 #include <QMimeData>
 #include <QPalette>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 
 #include <algorithm>
@@ -29,6 +30,8 @@ namespace {
 
 // Marks a box whose clipboard keys do nothing, whatever order its filters were installed in.
 const char* const kNoClipboardKeys = "kitNoClipboardKeys";
+// Marks a control on which Enter moves on like Tab, whatever order its filters were installed in.
+const char* const kEnterAsTab = "kitEnterAsTab";
 
 bool IsEnter(const QKeyEvent* k) {
   return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
@@ -68,6 +71,21 @@ class EnterTabFilter : public QObject {
       return true;
     }
     return false;
+  }
+};
+
+// Enter on a push button clicks it once per press, as Space does; Qt leaves that to the dialog's
+// default button, which the dialogs here do without.
+class EnterClickFilter : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress || !IsEnter(static_cast<QKeyEvent*>(e))) return false;
+    auto* button = qobject_cast<QPushButton*>(watched);
+    if (!button || button->property(kEnterAsTab).toBool()) return false;
+    if (!button->isEnabled() || !button->isVisible()) return false;
+    if (!static_cast<QKeyEvent*>(e)->isAutoRepeat()) button->click();
+    return true;
   }
 };
 
@@ -121,9 +139,21 @@ class InsertGate : public QObject {
     box_->insert(ins);
   }
 
-  bool eventFilter(QObject*, QEvent* e) override {
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::KeyPress:
+      case QEvent::InputMethod:
+      case QEvent::Drop:
+      case QEvent::MouseButtonRelease:
+      case QEvent::ContextMenu:
+        break;
+      default:
+        return false;  // the focus-out a box gets while it is destroyed among them
+    }
+    // resolved from the event: a box whose own destructor has run is no QLineEdit any more
+    if (busy_ || qobject_cast<QLineEdit*>(watched) != box_) return false;
     // a read-only or disabled box takes no text, whichever way it comes
-    if (busy_ || box_->isReadOnly() || !box_->isEnabled()) return false;
+    if (box_->isReadOnly() || !box_->isEnabled()) return false;
     switch (e->type()) {
       case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(e);
@@ -256,8 +286,18 @@ void AlignLabel(QLabel* label, const QWidget* control, double gapTwips) {
 void EnterAsTab(QWidget* control) {
   if (!control) return;
   static EnterTabFilter* f = new EnterTabFilter;
+  control->setProperty(kEnterAsTab, true);
   control->removeEventFilter(f);
   control->installEventFilter(f);
+}
+
+void EnterPressesButtons(QWidget* window) {
+  if (!window) return;
+  static EnterClickFilter* f = new EnterClickFilter;
+  for (QPushButton* b : window->findChildren<QPushButton*>()) {
+    b->removeEventFilter(f);
+    b->installEventFilter(f);
+  }
 }
 
 void SelectAllOnFocus(QLineEdit* box) {

@@ -1,8 +1,8 @@
 #pragma once
 // What every dialog's controls share: places and sizes in twips, labels aligned before their
-// inputs, Enter moving on like Tab, select-all on focus, character filters that hold for every way
-// text gets into a box, clipboard keys and context menus switched off per box, two-state check
-// boxes, and the option-text lookup.
+// inputs, Enter moving on like Tab or pressing a focused button, select-all on focus, character
+// filters that hold for every way text gets into a box, clipboard keys and context menus
+// switched off per box, two-state check boxes, and the option-text lookup.
 #include <QChar>
 #include <QString>
 
@@ -35,6 +35,12 @@ void AlignLabel(QLabel* label, const QWidget* control, double gapTwips);
 // Enter or Return (keypad included) in the control moves the focus on as Tab does; the Enter
 // itself goes nowhere.
 void EnterAsTab(QWidget* control);
+// Enter or Return (keypad included) on a focused push button of the window clicks it, as Space
+// does, whether or not the button is the dialog's default; Enter held down clicks once. A
+// disabled or hidden button does nothing, and a button that takes Enter as Tab (EnterAsTab, in
+// either order) keeps moving the focus on. Covers the buttons the window holds when called;
+// calling it again adds those made since.
+void EnterPressesButtons(QWidget* window);
 // The box selects all its text whenever it gets the focus.
 void SelectAllOnFocus(QLineEdit* box);
 

@@ -1,5 +1,7 @@
 #include "app/kit/KitDialog.h"
 
+#include "app/kit/Kit.h"
+
 #include <QPushButton>
 
 KitDialog::KitDialog(QWidget* parent) : QDialog(parent) {}
@@ -17,6 +19,7 @@ void KitDialog::Load() {
     b->setAutoDefault(false);
     b->setDefault(false);
   }
+  kit::EnterPressesButtons(this);
 }
 
 void KitDialog::Unload() {

@@ -10,7 +10,8 @@ class KitDialog : public QDialog {
   explicit KitDialog(QWidget* parent = nullptr);
 
   // Runs Form_Load unless it has run; buttons never act as the dialog's default button, so Enter
-  // only does what each control's own key handling says.
+  // only does what each control's own key handling says, and on a focused button it presses that
+  // button (kit::EnterPressesButtons).
   void Load();
   bool Loaded() const { return loaded_; }
   // Load() then exec().

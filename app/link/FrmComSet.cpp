@@ -1,5 +1,6 @@
 #include "app/link/FrmComSet.h"
 
+#include "app/kit/Kit.h"
 #include "common/link/ModSetComm2.h"
 #include "common/model/ModFunLang.h"
 #include "common/model/ModGlobeV.h"
@@ -70,6 +71,7 @@ FrmComSet::FrmComSet(QWidget* parent) : QDialog(parent) {
   connect(CommandOK, &QPushButton::clicked, this, &FrmComSet::CommandOK_Click);
   connect(CommandCancel, &QPushButton::clicked, this, &FrmComSet::CommandCancel_Click);
   connect(CommandAdd, &QPushButton::clicked, this, &FrmComSet::CommandAdd_Click);
+  kit::EnterPressesButtons(this);
   Form_Load();
 }
 

@@ -1,5 +1,6 @@
 #include "app/link/FrmPassWord.h"
 
+#include "app/kit/Kit.h"
 #include "common/link/ModPassWord.h"
 #include "common/model/ModFunLang.h"
 #include "common/model/ModPubFun.h"
@@ -40,6 +41,7 @@ FrmPassWord::FrmPassWord(QWidget* parent) : QDialog(parent) {
 
   connect(CommandOK, &QPushButton::clicked, this, &FrmPassWord::CommandOK_Click);
   connect(CommandCancel, &QPushButton::clicked, this, &FrmPassWord::CommandCancel_Click);
+  kit::EnterPressesButtons(this);
   Form_Load();
 }
 

@@ -1,5 +1,6 @@
 #include "app/link/FrmProgress.h"
 
+#include "app/kit/Kit.h"
 #include "common/link/ModCommFun.h"
 #include "common/link/ModTestDataLink.h"
 #include "common/model/ModGlobeV.h"
@@ -72,6 +73,7 @@ FrmProgress::FrmProgress(QWidget* parent, bool cancelButton) : QDialog(parent) {
     connect(Command1, &QPushButton::clicked, this, &FrmProgress::Command1_Click);
   }
   g_loaded = this;
+  kit::EnterPressesButtons(this);
   Form_Load();
 }
 

@@ -1,5 +1,6 @@
 #include "app/link/FrmTestData.h"
 
+#include "app/kit/Kit.h"
 #include "common/model/ModFunLang.h"
 #include "common/model/ModGlobeV.h"
 #include "common/model/ModMainText.h"
@@ -93,6 +94,7 @@ FrmTestData::FrmTestData(Profile profile, QWidget* parent)
   setModal(true);
   EditCopy.assign(Count(), 0);
   BuildControls();
+  kit::EnterPressesButtons(this);
   Form_Load();
 }
 

@@ -1,4 +1,5 @@
 #include "app/shell/FrmLanguage.h"
+#include "app/kit/Kit.h"
 #include "app/shell/AppStart.h"
 
 #include "app/shell/frmMain.h"
@@ -41,6 +42,7 @@ FrmLanguage::FrmLanguage(QWidget* parent) : QDialog(parent) {
 
   connect(CommandOK, &QPushButton::clicked, this, &FrmLanguage::CommandOK_Click);
   connect(CommandCancel, &QPushButton::clicked, this, &FrmLanguage::CommandCancel_Click);
+  kit::EnterPressesButtons(this);
   Form_Load();
 }
 

@@ -1,5 +1,6 @@
 #include "app/shell/FrmModel.h"
 
+#include "app/kit/Kit.h"
 #include "app/kit/Module1.h"
 #include "common/model/ModFunLang.h"
 #include "common/model/ModMain.h"
@@ -61,6 +62,7 @@ FrmModel::FrmModel(QWidget* parent) : QDialog(parent) {
   connect(Combo1[1], &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(1); });
   connect(CommandOK, &QPushButton::clicked, this, &FrmModel::CommandOK_Click);
   connect(CommandCancel, &QPushButton::clicked, this, &FrmModel::CommandCancel_Click);
+  kit::EnterPressesButtons(this);
   Form_Load();
 }
 

@@ -1,5 +1,6 @@
 #include "app/shell/frmAbout.h"
 
+#include "app/kit/Kit.h"
 #include "app/kit/Module1.h"
 #include "common/model/ModFunLang.h"
 #include "platform/MsgBox.h"
@@ -67,6 +68,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
 
   connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
   connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
+  kit::EnterPressesButtons(this);
   Form_Load();
 }
 

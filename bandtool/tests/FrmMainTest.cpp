@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace SetBand {
 namespace {
@@ -504,6 +505,30 @@ TEST_F(BandWindow, MessageBoxButtonsInTheWindowsLanguage) {
     sourceSet = false;
   }
   qputenv("VQ_LANG", "1");
+}
+
+// Enter on a focused button presses it, Return and the keypad's Enter alike.
+TEST_F(BandWindow, EnterOnAFocusedButtonPressesIt) {
+  OpenWithRadio();
+  QApplication::setActiveWindow(w.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+  const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {{Qt::Key_Return, Qt::NoModifier},
+                                                             {Qt::Key_Enter, Qt::KeypadModifier}};
+  for (int band : {2, 1}) {
+    const auto [key, modifiers] = keys[band == 2 ? 0 : 1];
+    WithRadio([band](sim::SimRadio& r) { r.memory[0x29] = static_cast<std::uint8_t>(band); });
+    Forget();
+    w->Command1->setFocus();
+    ASSERT_TRUE(w->Command1->hasFocus());
+    QTest::keyClick(w->Command1, key, modifiers);
+    ASSERT_TRUE(SpinUntil([] { return ModData::OperationMode == ModData::ModeIdle; }, 20000));
+    QTest::qWait(20);  // anything the radio still sends
+    EXPECT_EQ(msg.Texts(), std::vector<std::string>{"Read Complete!"}) << band;
+    EXPECT_EQ(Text(w->Combo1[1]->currentText()), "Band " + std::to_string(band + 1));
+  }
+  w->Command3->setFocus();
+  QTest::keyClick(w->Command3, Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_FALSE(w->isVisible());
 }
 
 TEST_F(BandWindow, ExitDuringASessionEndsItSilently) {

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
@@ -88,6 +89,45 @@ class KitTest : public QObject {
     QTest::keyClick(f.list, Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), f.c);
     QCOMPARE(f.okClicks, 0);
+  }
+
+  // Enter on a focused button clicks it, once per press; a button that takes Enter as Tab keeps
+  // moving on whichever was set up first; a disabled or hidden button does nothing.
+  void enterPressesAFocusedButton() {
+    Form f;
+    auto* apply = new QPushButton("Apply", &f);
+    kit::EnterAsTab(f.cancel);  // before the load
+    f.Load();
+    kit::EnterAsTab(apply);  // after it
+    QSignalSpy cancelled(f.cancel, &QPushButton::clicked);
+    QSignalSpy applied(apply, &QPushButton::clicked);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+
+    f.ok->setFocus();
+    QTest::keyClick(f.ok, Qt::Key_Return);
+    QCOMPARE(f.okClicks, 1);
+    QTest::keyClick(f.ok, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(f.okClicks, 2);
+    QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", /*autorep=*/true);
+    QApplication::sendEvent(f.ok, &held);
+    QCOMPARE(f.okClicks, 2);
+    QCOMPARE(QApplication::focusWidget(), f.ok);
+
+    for (QPushButton* b : {f.cancel, apply}) {
+      b->setFocus();
+      QTest::keyClick(b, Qt::Key_Return);
+      QVERIFY(QApplication::focusWidget() != b);
+    }
+    QCOMPARE(cancelled.count() + applied.count(), 0);
+
+    f.ok->setEnabled(false);
+    QTest::keyClick(f.ok, Qt::Key_Return);
+    f.ok->setEnabled(true);
+    f.ok->hide();
+    QTest::keyClick(f.ok, Qt::Key_Return);
+    QCOMPARE(f.okClicks, 2);
+    QVERIFY(f.isVisible());
   }
 
   void selectAllOnFocus() {

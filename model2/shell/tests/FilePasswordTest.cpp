@@ -59,6 +59,7 @@ class FilePasswordTest : public QObject {
 
  private slots:
   void init() {
+    dialogs_ = 0;
     dir_ = std::make_unique<testenv::TempProgramDir>(true, "model2");
     msg_ = std::make_unique<testenv::ScriptedMsgBox>();
     M::ModMain::InitMessageTexts();
@@ -131,6 +132,46 @@ class FilePasswordTest : public QObject {
     QCOMPARE(dlg.Entered, std::string("X9YZ7"));
     QVERIFY(!M::Mod_Matrix::FilePasswordCancelled);
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
+  }
+
+  // With the keyboard alone: the password typed into the box, Enter moves on to OK and Enter on
+  // OK confirms it, with Return as with the keypad's Enter.
+  void typedAndConfirmedWithEnter_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+  }
+  void typedAndConfirmedWithEnter() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    const auto enter = [&](QWidget* w) {
+      QTest::keyClick(w, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    };
+    QString typedInto, afterEnter;  // the focused controls' names
+    bool openAfterEnter = false;
+    OnDialog([&](M::Frm_File_Password* d) {
+      if (!QTest::qWaitForWindowActive(d)) return d->reject();
+      QWidget* box = QApplication::focusWidget();
+      if (!box) return d->reject();
+      typedInto = box->objectName();
+      QTest::keyClicks(box, "ab12");
+      enter(box);
+      QWidget* next = QApplication::focusWidget();
+      if (!next) return d->reject();
+      afterEnter = next->objectName();
+      openAfterEnter = d->isVisible();
+      enter(next);
+      if (d->isVisible()) d->reject();  // the keys did not confirm it
+    });
+    const auto entered = M::Frm_File_Password::Ask("");
+    QCOMPARE(dialogs_, 1);
+    QCOMPARE(typedInto, QString("Text1"));
+    QCOMPARE(afterEnter, QString("CommandOK"));
+    QVERIFY(openAfterEnter);
+    QVERIFY(entered.has_value());
+    QCOMPARE(*entered, std::string("AB12"));
+    QVERIFY(!M::Mod_Matrix::FilePasswordCancelled);
   }
 
   // "ab12" typed at a save protects the file with "AB12"; typed at the open it matches.
