@@ -11,6 +11,7 @@ function(vq_gtest name)
   else()
     target_link_libraries(${name} PRIVATE ${A_LIBS} vq_test_support GTest::gtest GTest::gtest_main)
   endif()
+  target_link_libraries(${name} PRIVATE vq_sanitizer_defaults)
   # parametrised tests are named by their parameter names alone, without gtest's byte dump
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VQ_LANG=1" TIMEOUT 300)
@@ -19,7 +20,7 @@ endfunction()
 function(vq_qtest name)
   cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
-  target_link_libraries(${name} PRIVATE ${A_LIBS} vq_test_support Qt6::Test)
+  target_link_libraries(${name} PRIVATE ${A_LIBS} vq_test_support Qt6::Test vq_sanitizer_defaults)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VQ_LANG=1" TIMEOUT 300)

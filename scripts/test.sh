@@ -1,11 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test through CTest.
+# Installs what is missing, builds everything and runs every test through CTest: the tests of the
+# programs as built, then all of them again under the sanitizers, with the fuzz targets.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
-bash scripts/build.sh --with-fuzz
+bash scripts/build.sh --with-sanitizers
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j "$(nproc)"
-if [ -d build-fuzz ]; then
-  ctest --test-dir build-fuzz --output-on-failure -j "$(nproc)"
-fi
+ctest --test-dir build-san --output-on-failure -j "$(nproc)"
