@@ -1,6 +1,7 @@
 #include "app/shell/ShellWindow.h"
 
 #include "app/kit/Module1.h"
+#include "common/model/KeepVariables.h"
 #include "common/model/ModFunLang.h"
 #include "platform/MsgBox.h"
 #include "platform/System.h"
@@ -363,17 +364,8 @@ void ShellWindow::RunCommand(const std::function<void()>& command, const QString
   } catch (...) {
     // the command stops where it failed; the program goes on
   }
-  if (restore) {
-    try {
-      restore();
-    } catch (...) {
-    }
-    // the list, and the caption, since the file name may have come back too
-    try {
-      ShowDataAgain();
-    } catch (...) {
-    }
-  }
+  // the list, and the caption, since the file name may have come back too
+  datakeep::PutBack(restore, [this] { ShowDataAgain(); });
   // the language file's text, read afresh each time into a buffer of 512 characters
   const std::string text =
       name.isEmpty()

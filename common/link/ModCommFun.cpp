@@ -6,6 +6,7 @@
 #include "common/link/ModPassWord.h"
 #include "common/model/ModComm.h"
 #include "common/model/ModFunLang.h"
+#include "common/model/KeepVariables.h"
 #include "common/model/ModGlobeV.h"
 #include "platform/MsgBox.h"
 
@@ -494,16 +495,7 @@ void TakeOverReadData() {
     gHost->SaveWorkToFileCopy();
     gHost->ReShowListByData();
   } catch (...) {
-    if (restore) {
-      try {
-        restore();
-      } catch (...) {
-      }
-      try {
-        gHost->ReShowListByData();
-      } catch (...) {
-      }
-    }
+    datakeep::PutBack(restore, [] { gHost->ReShowListByData(); });
     throw;
   }
 }

@@ -14,4 +14,18 @@ std::function<void()> KeepVariables(T&... vars) {
   return [kept, &vars...] { std::tie(vars...) = *kept; };
 }
 
+// Once a step has failed: puts the copy back (when there is one) and shows the data again;
+// neither may fail any further.
+inline void PutBack(const std::function<void()>& restore, const std::function<void()>& show) {
+  if (!restore) return;
+  try {
+    restore();
+  } catch (...) {
+  }
+  try {
+    if (show) show();
+  } catch (...) {
+  }
+}
+
 }  // namespace datakeep
