@@ -1,7 +1,8 @@
 #pragma once
 // What the main-window tests of both programs read off a window: the visible items of a menu, the
-// keys of the navigation tree, and the layout shared by both windows (header only; the tests link
-// Qt Widgets).
+// keys of the navigation tree, the texts of a grid, and the layout shared by both windows (header
+// only; the tests link Qt Widgets).
+#include "app/kit/FlexGrid.h"
 #include "app/kit/Module1.h"
 #include "app/shell/ShellWindow.h"
 
@@ -29,6 +30,14 @@ inline QStringList TreeKeys(QTreeWidget* tree) {
   QStringList out;
   for (QTreeWidgetItemIterator it(tree); *it; ++it) out << (*it)->data(0, Qt::UserRole).toString();
   return out;
+}
+
+// Every cell of the grid, row by row.
+inline QStringList GridTexts(const FlexGrid* g) {
+  QStringList texts;
+  for (int r = 0; r < g->Rows(); ++r)
+    for (int c = 0; c < g->Cols(); ++c) texts << g->TextMatrix(r, c);
+  return texts;
 }
 
 // The window (15000 x 9000 twips, splitter where it is) laid out with the grids gridGap twips

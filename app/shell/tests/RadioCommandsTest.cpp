@@ -30,6 +30,7 @@
 #include "tests/support/FailedCommand.h"
 #include "tests/support/SimRadio.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/ShellProbe.h"
 
 #include <QAction>
 #include <QApplication>
@@ -95,13 +96,7 @@ class RadioCommandsTest : public QObject {
   }
 
   // Every cell of the channel list.
-  QStringList ListTexts() const {
-    QStringList texts;
-    const FlexGrid* g = w_->MSFlexGrid1[0];
-    for (int r = 0; r < g->Rows(); ++r)
-      for (int c = 0; c < g->Cols(); ++c) texts << g->TextMatrix(r, c);
-    return texts;
-  }
+  QStringList ListTexts() const { return testenv::GridTexts(w_->MSFlexGrid1[0]); }
 
   // A configuration packed as a radio would hold it, put into the radio's memory.
   codectest::Configuration LoadRadioWith(unsigned seed) {

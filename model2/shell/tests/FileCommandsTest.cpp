@@ -14,6 +14,7 @@
 #include "model2/shell/tests/KeptState.h"
 #include "model2/shell/tests/Model2ShellFixture.h"
 #include "tests/support/FailedCommand.h"
+#include "tests/support/ShellProbe.h"
 #include "platform/AtomicFile.h"
 #include "platform/Profile.h"
 
@@ -113,13 +114,7 @@ class FileCommandsTest : public QObject {
     QTest::keyClick(g, key, mods);
   }
   // Every cell of the channel list.
-  QStringList ListTexts() const {
-    QStringList texts;
-    const FlexGrid* g = w_->MSFlexGrid1[0];
-    for (int r = 0; r < g->Rows(); ++r)
-      for (int c = 0; c < g->Cols(); ++c) texts << g->TextMatrix(r, c);
-    return texts;
-  }
+  QStringList ListTexts() const { return testenv::GridTexts(w_->MSFlexGrid1[0]); }
 
  private slots:
   void initTestCase() { f_.InitTestCase(); }
