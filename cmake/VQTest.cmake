@@ -2,6 +2,11 @@
 # every test a CTest test of its own; with GUI_MAIN its own main() makes the QApplication its
 # windows need.
 # vq_qtest(<name> SOURCES ... LIBS ...): a QtTest executable run offscreen.
+# Every test runs offscreen, in English whatever the machine's locale, and is stopped after
+# VQ_TEST_TIMEOUT seconds.
+set(VQ_TEST_ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VQ_LANG=1")
+set(VQ_TEST_TIMEOUT 300)
+
 function(vq_gtest name)
   cmake_parse_arguments(A "GUI_MAIN" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
@@ -12,9 +17,17 @@ function(vq_gtest name)
     target_link_libraries(${name} PRIVATE ${A_LIBS} vq_test_support GTest::gtest GTest::gtest_main)
   endif()
   target_link_libraries(${name} PRIVATE vq_sanitizer_defaults)
-  # parametrised tests are named by their parameter names alone, without gtest's byte dump
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VQ_LANG=1" TIMEOUT 300)
+  # Parametrised tests are named by their parameter names alone, without gtest's byte dump.
+  # gtest_discover_tests flattens a list given in its PROPERTIES, so the environment and the time
+  # limit are set by a script of our own that CTest reads after the discovered tests.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES TEST_LIST ${name}_TESTS)
+  set(props "${CMAKE_CURRENT_BINARY_DIR}/${name}_properties.cmake")
+  file(WRITE "${props}"
+    "if(${name}_TESTS)\n"
+    "  set_tests_properties(\${${name}_TESTS} PROPERTIES\n"
+    "    ENVIRONMENT [==[${VQ_TEST_ENVIRONMENT}]==] TIMEOUT ${VQ_TEST_TIMEOUT})\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${props}")
 endfunction()
 
 function(vq_qtest name)
@@ -23,5 +36,5 @@ function(vq_qtest name)
   target_link_libraries(${name} PRIVATE ${A_LIBS} vq_test_support Qt6::Test vq_sanitizer_defaults)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VQ_LANG=1" TIMEOUT 300)
+    ENVIRONMENT "${VQ_TEST_ENVIRONMENT}" TIMEOUT ${VQ_TEST_TIMEOUT})
 endfunction()

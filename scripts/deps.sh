@@ -9,6 +9,7 @@ pkgs=(
   xvfb xauth x11-apps imagemagick fonts-dejavu-core fonts-noto-cjk
   qt6-translations-l10n
   fonts-liberation poppler-utils
+  locales
 )
 missing=()
 for p in "${pkgs[@]}"; do
@@ -19,4 +20,9 @@ if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+# The tests run once more under a Chinese locale, the programs' users' system.
+if ! locale -a 2>/dev/null | grep -qix 'zh_CN.utf8'; then
+  echo "Generating the locale zh_CN.UTF-8"
+  localedef -i zh_CN -f UTF-8 zh_CN.UTF-8
 fi

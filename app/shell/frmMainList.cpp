@@ -584,7 +584,18 @@ void frmMain::ReShowListByData() {
                    ModGlobeV::DataFileName + "]"));
 
   FlexGrid* g0 = MSFlexGrid1[0];
-  const bool wasRefreshing = ListRefreshing;
+  FlexGrid* g2 = MSFlexGrid1[2];
+  // Whatever happens while the rows are drawn, the flag gets its value back and both grids draw
+  // again: a grid left frozen or a flag left set would stop cell edits from being committed.
+  struct Restore {
+    bool& flag;
+    bool was;
+    FlexGrid* grids[2];
+    ~Restore() {
+      for (FlexGrid* g : grids) g->SetRedraw(true);
+      flag = was;
+    }
+  } restore{ListRefreshing, ListRefreshing, {g0, g2}};
   ListRefreshing = true;
   g0->SetRedraw(false);
   const int kind = ModGlobeV::ChannelListKind;
@@ -623,15 +634,12 @@ void frmMain::ReShowListByData() {
   }
   g0->SetRedraw(true);
 
-  FlexGrid* g2 = MSFlexGrid1[2];
   g2->SetRedraw(false);
   for (int m = 0; m < BroadcastMemoryCount; ++m) {
     const auto& e = data.BroadcastMemory[m];
     g2->SetTextMatrix(m + 1, 1,
                       e.Used == 1 ? Q(ModShowFreFun::Digits8ToFreqText(e.Freq.raw())) : QString());
   }
-  g2->SetRedraw(true);
-  ListRefreshing = wasRefreshing;
 }
 
 void frmMain::ReShowGrid(int rIndex, int rRow, int /*rCol*/) {

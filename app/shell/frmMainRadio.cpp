@@ -35,7 +35,9 @@ class MainSessionHost : public WindowSessionHost {
   void ApplyRadioBand() override { ModComm::ApplyRadioBand(); }
   void GetCommData() override { ModComm::GetCommData(); }
   void SaveWorkToFileCopy() override { ModPreFile::SaveWorkToFileCopy(); }
-  // the list is redrawn as for new data from a file
+  // A read shows its data by the redraw that Open uses for a file's data: the hook the window
+  // sets, not a call into the window, so both go through one redraw and whatever stands in for
+  // it (none while no window is loaded, a failing one in the tests) acts on both alike.
   void ReShowListByData() override {
     if (ModShowFreFun::ReShowListByData) ModShowFreFun::ReShowListByData();
   }

@@ -14,8 +14,8 @@ std::function<void()> KeepVariables(T&... vars) {
   return [kept, &vars...] { std::tie(vars...) = *kept; };
 }
 
-// Once a step has failed: puts the copy back (when there is one) and shows the data again;
-// neither may fail any further.
+// Once a step has failed: puts the copy back and shows the data again; without a copy (nothing
+// was kept) it does neither. Neither may fail any further.
 inline void PutBack(const std::function<void()>& restore, const std::function<void()>& show) {
   if (!restore) return;
   try {

@@ -951,6 +951,51 @@ class ChannelListTest : public QObject {
     QCOMPARE(RowTexts(g_, 30).mid(1), copy);
   }
 
+  // A redraw of the list that fails half-way through its rows (Open's, and then the one that
+  // shows the old data again) leaves both grids drawing and the cell editors working: moving to
+  // another cell commits a typed value, and a broadcast cell opens its editor.
+  void aRedrawFailingHalfWayLeavesTheListWorking() {
+    TypeRx(12, "145.5");
+    TypeRx(20, "146.5");
+    const std::string path = dir_->file("list.dat");
+    files_->answer(path);
+    w_->mnuFileSaveAs->trigger();
+    QCOMPARE(ModGlobeV::DataFileName, path);
+
+    // a cell of row 20 whose text cannot be changed: every redraw stops there
+    struct StuckCell : QTableWidgetItem {
+      using QTableWidgetItem::QTableWidgetItem;
+      void setData(int role, const QVariant& value) override {
+        if (role == Qt::DisplayRole && value.toString() != text()) throw std::bad_alloc();
+        QTableWidgetItem::setData(role, value);
+      }
+    };
+    g_->setItem(19, 1, new StuckCell("stuck"));
+    msg_->shown.clear();
+    files_->answer(path);
+    w_->mnuFileOpen->trigger();
+    QCOMPARE(msg_->shown.size(), size_t(1));
+    QCOMPARE(QString::fromStdString(msg_->shown[0].text), testenv::FailedCommandText("Open..."));
+    delete g_->takeItem(19, 1);  // the stuck cell goes
+
+    for (FlexGrid* g : {g_, w_->MSFlexGrid1[2]}) {
+      QVERIFY(g->updatesEnabled());
+      QVERIFY(!g->model()->signalsBlocked());
+    }
+    Activate(30, 1);
+    QVERIFY(w_->TextFreRx->isVisible());
+    QTest::keyClicks(w_->TextFreRx, "147");
+    QTest::mouseClick(g_->viewport(), Qt::LeftButton, {}, g_->CellRect(31, 3).center());
+    QVERIFY(!w_->TextFreRx->isVisible());
+    QVERIFY(Normal(30));
+    QCOMPARE(g_->TextMatrix(30, 1), QString("147.00000"));
+
+    w_->MnuViewRadio->trigger();
+    FlexGrid* b = w_->MSFlexGrid1[2];
+    QTest::mouseClick(b->viewport(), Qt::LeftButton, {}, b->CellRect(3, 1).center());
+    QVERIFY(w_->Text2->isVisible());
+  }
+
   void openOfABadFileKeepsEverything() {
     TypeRx(12, "145.5");
     const RadioDataRecord data = ModGlobeV::WorkingRadioData;
