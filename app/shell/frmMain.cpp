@@ -275,8 +275,11 @@ void frmMain::Form_Load() {
 
 // ---------------------------------------------------------------- public operations
 
-std::function<void()> frmMain::KeepData() {
-  return datakeep::KeepVariables(
+namespace {
+
+// What a failed command puts back.
+auto KeptVariables() {
+  return std::tie(
       // the data and the dialogs' working records
       ModGlobeV::WorkingRadioData, ModDataDefine::WorkingChannels, ModGlobeV::RadioInfo,
       ModGlobeV::EditChannel, ModGlobeV::EditChannelNo,
@@ -295,6 +298,12 @@ std::function<void()> frmMain::KeepData() {
       ModGlobeV::ChannelClipboard, ModGlobeV::ClipboardValid, ModGlobeV::RadioKilled,
       ModGlobeV::RadioStunned);
 }
+
+}  // namespace
+
+std::function<void()> frmMain::KeepData() { return datakeep::KeepVariables(KeptVariables()); }
+
+std::vector<const void*> frmMain::KeptData() { return datakeep::AddressesOf(KeptVariables()); }
 
 void frmMain::Form_ReLoad() {
   RunCommand([this] { CommitPendingEdits(); });

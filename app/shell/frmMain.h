@@ -49,6 +49,8 @@ class frmMain : public ShellWindow {
 
   // ---- public operations ----
   std::function<void()> KeepData() override;
+  // Where the variables KeepData keeps live, in its order.
+  static std::vector<const void*> KeptData();
   void Form_ReLoad();        // language texts again, tree and list rebuilt
   void ReShowListByData();   // redraws the whole channel list from the records
   void ShowListByData();     // lays the grids out for the list kind, then redraws them

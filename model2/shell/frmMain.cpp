@@ -199,8 +199,11 @@ void frmMain::BuildToolBar() {
   AddToolButton("TAbout", LangId(1052), QStyle::SP_MessageBoxInformation);
 }
 
-std::function<void()> frmMain::KeepData() {
-  return datakeep::KeepVariables(
+namespace {
+
+// What a failed command puts back.
+auto KeptVariables() {
+  return std::tie(
       // the data and the dialogs' working records
       ModGlobeV::WorkingRadioData, ModDataDefine::WorkingChannels, ModGlobeV::RadioInfo,
       ModGlobeV::EditChannel, ModGlobeV::EditChannelNo,
@@ -219,6 +222,12 @@ std::function<void()> frmMain::KeepData() {
       ModGlobeV::ChannelClipboard, ModGlobeV::ClipboardValid, ModGlobeV::RadioKilled,
       ModGlobeV::RadioStunned);
 }
+
+}  // namespace
+
+std::function<void()> frmMain::KeepData() { return datakeep::KeepVariables(KeptVariables()); }
+
+std::vector<const void*> frmMain::KeptData() { return datakeep::AddressesOf(KeptVariables()); }
 
 void frmMain::BuildClient() {
   connect(tvTreeView, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) {

@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 class FlexGrid;
 class QAction;
@@ -38,6 +39,8 @@ class frmMain : public ShellWindow {
 
   // ---- public operations ----
   std::function<void()> KeepData() override;
+  // Where the variables KeepData keeps live, in its order.
+  static std::vector<const void*> KeptData();
   void LoadShowTree();    // rebuilds the tree and sets the file-dialog filter
   void ShowListByData();  // tree root text, window caption and the whole list
   void ShowFileCaption();  // the caption names the model, the band and the file in force

@@ -927,6 +927,7 @@ class ChannelListTest : public QObject {
     ModGlobeV::RadioKilled = ModGlobeV::RadioStunned = true;
     QVERIFY(!ModPreFile::IsDataModified());
     const auto before = KeptState();
+    QCOMPARE(testenv::NotMatching(before, frmMain::KeptData()), QString());
     const QString caption = w_->windowTitle();
     const QStringList row = RowTexts(g_, 12);
 

@@ -1,24 +1,33 @@
 #pragma once
-// What a failed New, Open or Read of the first program leaves as it was, as one snapshot whose
-// places testenv::Differing names (counted from 0): the data and their saved copy (0-3), the file
-// in force (4, 5), the band type with its texts and limits (6-12), the calibration bytes (13, 14),
-// the radio information (15), the channel clipboard (16, 17) and the killed and stunned state of
-// the radio (18, 19).
+// What a failed New, Open or Read of the first program leaves as it was: a snapshot of every
+// variable the main window keeps for a failing command (frmMain::KeepData), by name. Tests check
+// with testenv::NotMatching against frmMain::KeptData that it holds exactly those.
 #include "common/model/ModDataDefine.h"
 #include "common/model/ModGlobeV.h"
 #include "common/model/ModHyper.h"
 #include "common/model/ModMain.h"
 #include "common/model/ModTestData.h"
-
-#include <tuple>
+#include "tests/support/FailedCommand.h"
 
 inline auto KeptState() {
-  return std::make_tuple(
-      ModGlobeV::WorkingRadioData, ModDataDefine::WorkingChannels, ModGlobeV::SavedRadioData,
-      ModDataDefine::SavedChannels, ModGlobeV::DataFileName, ModGlobeV::FileUntitled,
-      ModMain::BandType, ModMain::BandText, ModMain::BandRxText, ModGlobeV::RxHighLimit,
-      ModGlobeV::TxLowLimit, ModHyper::HyperBandText, ModHyper::HyperHighText,
-      ModTestData::TestData, ModTestData::SavedTestData, ModGlobeV::RadioInfo,
-      ModGlobeV::ChannelClipboard, ModGlobeV::ClipboardValid, ModGlobeV::RadioKilled,
-      ModGlobeV::RadioStunned);
+  return testenv::Take(
+      // the data and the dialogs' working records
+      VQ_NAMED(ModGlobeV::WorkingRadioData), VQ_NAMED(ModDataDefine::WorkingChannels),
+      VQ_NAMED(ModGlobeV::RadioInfo), VQ_NAMED(ModGlobeV::EditChannel),
+      VQ_NAMED(ModGlobeV::EditChannelNo),
+      // the saved copy and its files
+      VQ_NAMED(ModGlobeV::SavedRadioData), VQ_NAMED(ModDataDefine::SavedChannels),
+      VQ_NAMED(ModGlobeV::DataFileName), VQ_NAMED(ModGlobeV::FileUntitled),
+      VQ_NAMED(ModGlobeV::BookFileName), VQ_NAMED(ModTestData::TestDataFileName),
+      // the band type with its texts and limits
+      VQ_NAMED(ModMain::BandType), VQ_NAMED(ModMain::BandText), VQ_NAMED(ModMain::BandRxText),
+      VQ_NAMED(ModMain::BandTxText), VQ_NAMED(ModGlobeV::RxLowLimit),
+      VQ_NAMED(ModGlobeV::RxHighLimit), VQ_NAMED(ModGlobeV::TxLowLimit),
+      VQ_NAMED(ModGlobeV::TxHighLimit), VQ_NAMED(ModHyper::HyperBandText),
+      VQ_NAMED(ModHyper::HyperLowText), VQ_NAMED(ModHyper::HyperHighText),
+      // the calibration bytes
+      VQ_NAMED(ModTestData::TestData), VQ_NAMED(ModTestData::SavedTestData),
+      // the channel clipboard and the killed and stunned state of the radio
+      VQ_NAMED(ModGlobeV::ChannelClipboard), VQ_NAMED(ModGlobeV::ClipboardValid),
+      VQ_NAMED(ModGlobeV::RadioKilled), VQ_NAMED(ModGlobeV::RadioStunned));
 }

@@ -264,6 +264,7 @@ class RadioCommandsTest : public QObject {
     ModPreFile::SaveWorkToFileCopy();
     w_->ReShowListByData();
     const auto before = KeptState();
+    QCOMPARE(testenv::NotMatching(before, frmMain::KeptData()), QString());
     const QString caption = w_->windowTitle();
     const QStringList list = ListTexts();
 

@@ -380,6 +380,7 @@ class FileCommandsTest : public QObject {
     ModGlobeV::RadioKilled = ModGlobeV::RadioStunned = true;
     QVERIFY(!ModPreFile::IsDataModified());
     const auto before = KeptState();
+    QCOMPARE(testenv::NotMatching(before, Model2::frmMain::KeptData()), QString());
     const QString caption = w_->windowTitle();
     const QString root = w_->NodeByKey("N0")->text(0);
     const QStringList list = ListTexts();

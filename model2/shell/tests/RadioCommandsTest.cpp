@@ -189,6 +189,7 @@ class RadioCommandsTest : public QObject {
     Mod_Matrix::FilePassword = "AB12";
     w_->ShowListByData();
     const auto before = KeptState();
+    QCOMPARE(testenv::NotMatching(before, Model2::frmMain::KeptData()), QString());
     const QString caption = w_->windowTitle();
     const QString root = w_->NodeByKey("N0")->text(0);
     const QStringList list = ListTexts();
