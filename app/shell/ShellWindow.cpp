@@ -502,6 +502,16 @@ void ShellWindow::imgSplitter_MouseUp() {
 
 // ---------------------------------------------------------------- position and closing
 
+QRect ShellWindow::FitToArea(const QRect& outer, const QRect& area, int minWidth) {
+  if (area.contains(outer)) return outer;
+  const int w = outer.width() <= area.width() ? outer.width() : std::max(area.width(), minWidth);
+  const int h = std::max(std::min(outer.height(), area.height()), 1);
+  // the left and top edges win where the window is larger than the area
+  const int x = std::max(std::min(outer.x(), area.x() + area.width() - w), area.x());
+  const int y = std::max(std::min(outer.y(), area.y() + area.height() - h), area.y());
+  return QRect(x, y, w, h);
+}
+
 void ShellWindow::ReadWindowPosition() {
   // the first run fills the part of the screen that windows may use, frame and title included
   const QScreen* screen = QGuiApplication::primaryScreen();
@@ -511,9 +521,13 @@ void ShellWindow::ReadWindowPosition() {
   const double top = SettingTwips(app, "MainTop", PixelsToTwips(avail.y()));
   const double w = SettingTwips(app, "MainWidth", PixelsToTwips(avail.width()));
   const double h = SettingTwips(app, "MainHeight", PixelsToTwips(avail.height()));
-  outerGeometry_ = QRect(TwipsToPixels(left), TwipsToPixels(top),
-                         std::max(TwipsToPixels(w), TwipsToPixels(MinFormWidth)),
-                         std::max(TwipsToPixels(h), 1));
+  const int minWidth = TwipsToPixels(MinFormWidth);
+  const QRect stored(TwipsToPixels(left), TwipsToPixels(top), std::max(TwipsToPixels(w), minWidth),
+                     std::max(TwipsToPixels(h), 1));
+  // a screen smaller than at the last run, or one no longer there, still shows the whole window
+  const QScreen* home = QGuiApplication::screenAt(stored.center());
+  if (home) screen = home;
+  outerGeometry_ = FitToArea(stored, screen ? screen->availableGeometry() : avail, minWidth);
   frameFitted_ = false;
   ApplyOuterGeometry();
 }

@@ -37,6 +37,12 @@ class ShellWindow : public QMainWindow {
   static constexpr double SplitterMargin = 30;
   static constexpr double MinFormWidth = 3000;
 
+  // A stored window rectangle (frame and title included, pixels) placed in area, the part of a
+  // screen that windows may use: unchanged when it lies inside; else as wide and tall as it was
+  // where that fits, else as wide and tall as area (never narrower than minWidth), and moved
+  // the least so that the whole of it lies inside (from area's left edge when it is wider).
+  static QRect FitToArea(const QRect& outer, const QRect& area, int minWidth);
+
   explicit ShellWindow(const Profile& profile, QWidget* parent = nullptr);
   ~ShellWindow() override;
 
@@ -167,8 +173,10 @@ class ShellWindow : public QMainWindow {
 
   // Window position from the per-user settings (twips), of the window's outer edges, frame and
   // title included: left, top, width and height of the screen's free area when missing or not a
-  // whole number; never narrower than MinFormWidth. The frame is known only once the window is
-  // shown, so the inner size is set again when the frame turns out other than allowed for.
+  // whole number; never narrower than MinFormWidth. A rectangle that does not fit the free area
+  // of its screen (the one holding its centre, else the primary one) is fitted to it. The frame
+  // is known only once the window is shown, so the inner size is set again when the frame turns
+  // out other than allowed for.
   void ReadWindowPosition();
   // Unless minimised, the window's position with its frame (the maximised one when maximised).
   void SaveWindowPosition();

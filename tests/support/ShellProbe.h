@@ -1,19 +1,26 @@
 #pragma once
 // What the main-window tests of both programs read off a window: the visible items of a menu, the
-// keys of the navigation tree, the texts of a grid, and the layout shared by both windows (header
-// only; the tests link Qt Widgets).
+// keys of the navigation tree, the texts of a grid, the layout shared by both windows, and where a
+// stored window position opens (header only; the tests link Qt Widgets).
 #include "app/kit/FlexGrid.h"
 #include "app/kit/Module1.h"
 #include "app/shell/ShellWindow.h"
+#include "platform/System.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QRect>
 #include <QStatusBar>
 #include <QStringList>
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
+
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace testenv {
 
@@ -84,6 +91,43 @@ inline void CheckShellLayout(ShellWindow* w, QWidget* grid, double gridGap, doub
   QCOMPARE(w->tvTreeView->y(), 0);
   QCOMPARE(grid->y(), 0);
   QVERIFY(qAbs(w->tvTreeView->height() - (treeHeight + barHeights)) <= 1);
+}
+
+// A stored window rectangle (frame included, pixels) and the one the window must open at, given
+// the part of the screen that windows may use: one that lies inside opens unchanged, any other
+// as large as fits and moved wholly onto the area.
+struct StoredWindow {
+  const char* name;
+  QRect stored;
+  QRect opens;
+};
+
+inline std::vector<StoredWindow> StoredWindows(const QRect& area) {
+  const int x = area.x(), y = area.y(), w = area.width(), h = area.height();
+  const QRect half(x + 40, y + 30, w / 2, h / 2);
+  return {
+      {"fits: unchanged", half, half},
+      {"fills the area: unchanged", area, area},
+      {"last run on a larger screen", QRect(x + 1, y + 2, w * 2, h * 5 / 4), area},
+      {"too tall only", QRect(x + 50, y + 20, w / 2, h * 3 / 2), QRect(x + 50, y, w / 2, h)},
+      {"over the right and bottom edges", QRect(x + w - 100, y + h - 100, w / 2, h / 2),
+       QRect(x + w - w / 2, y + h - h / 2, w / 2, h / 2)},
+      {"on a screen right of it, gone", QRect(x + w + 200, y + 100, w / 2, h / 2),
+       QRect(x + w - w / 2, y + 100, w / 2, h / 2)},
+      {"on a screen above and left of it, gone", QRect(x - w - 100, y - h, w / 2, h / 2),
+       QRect(x, y, w / 2, h / 2)},
+      {"larger and on a screen gone", QRect(x + w + 300, y - 50, w * 2, h * 2), area},
+  };
+}
+
+// Stores r as the window position of the program whose settings are app, in whole twips.
+inline void StoreWindowPosition(const char* app, const QRect& r) {
+  const std::pair<const char*, int> values[] = {
+      {"MainLeft", r.x()}, {"MainTop", r.y()}, {"MainWidth", r.width()},
+      {"MainHeight", r.height()}};
+  for (const auto& [key, px] : values)
+    platform::SaveSetting(app, "Settings", key,
+                          std::to_string(std::lround(Module1::PixelsToTwips(px))));
 }
 
 }  // namespace testenv

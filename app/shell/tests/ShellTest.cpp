@@ -476,13 +476,61 @@ class ShellTest : public QObject {
     QVERIFY(screen.contains(bar));
   }
 
+  // The fitting of a stored window rectangle to the part of a screen that windows may use.
+  void storedWindowFitsTheArea_data() {
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QRect>("stored");
+    QTest::addColumn<QRect>("opens");
+    // a screen of its own, and the free area below a panel of a screen right of another one
+    for (const QRect area : {QRect(0, 0, 1024, 768), QRect(1600, 28, 1280, 996)})
+      for (const testenv::StoredWindow& c : testenv::StoredWindows(area))
+        QTest::addRow("%dx%d at %d,%d, %s", area.width(), area.height(), area.x(), area.y(),
+                      c.name)
+            << area << c.stored << c.opens;
+    QTest::newRow("a 1600x1000 run on a 1024x768 screen")
+        << QRect(0, 0, 1024, 768) << QRect(1, 0, 1598, 975) << QRect(0, 0, 1024, 768);
+    // never narrower than the narrowest window: from the area's left edge
+    QTest::newRow("area narrower than the window's minimum")
+        << QRect(10, 0, 150, 600) << QRect(-40, 50, 400, 300) << QRect(10, 50, 200, 300);
+  }
+
+  void storedWindowFitsTheArea() {
+    QFETCH(QRect, area);
+    QFETCH(QRect, stored);
+    QFETCH(QRect, opens);
+    QCOMPARE(ShellWindow::FitToArea(stored, area, 200), opens);
+  }
+
+  // A window position stored on a larger screen or on one no longer there opens wholly on the
+  // screen, frame and title included; one that fits opens where it was.
+  void storedPositionOpensOnTheScreen_data() {
+    QTest::addColumn<QRect>("stored");
+    QTest::addColumn<QRect>("opens");
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const testenv::StoredWindow& c : testenv::StoredWindows(area))
+      QTest::newRow(c.name) << c.stored << c.opens;
+  }
+
+  void storedPositionOpensOnTheScreen() {
+    QFETCH(QRect, stored);
+    QFETCH(QRect, opens);
+    testenv::StoreWindowPosition("VQ_471", stored);
+    Prepare();
+    frmMain* w = Start();
+    QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QTRY_COMPARE(w->frameGeometry(), opens);
+    QVERIFY(w->screen()->availableGeometry().contains(w->frameGeometry()));
+  }
+
   void windowPositionKeptPerUser() {
     Prepare();
     frmMain* w = Start();
     QVERIFY(w);
     QVERIFY(QTest::qWaitForWindowExposed(w));
     w->move(Module1::TwipsToPixels(1500), Module1::TwipsToPixels(750));
-    w->resize(Module1::TwipsToPixels(12000), Module1::TwipsToPixels(8000));
+    // a window that fits the screen (800 pixels wide offscreen) opens as it was
+    w->resize(Module1::TwipsToPixels(10500), Module1::TwipsToPixels(8000));
     QApplication::processEvents();
     const QRect outer = w->frameGeometry();  // the stored values are the outer edges
     CloseMain();
@@ -496,7 +544,7 @@ class ShellTest : public QObject {
     w = Start();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     QTRY_COMPARE(w->frameGeometry().size(), outer.size());
-    QVERIFY(qAbs(Module1::PixelsToTwips(w->width()) - 12000) <= 15);
+    QVERIFY(qAbs(Module1::PixelsToTwips(w->width()) - 10500) <= 15);
     // a minimised window leaves the stored position as it was
     w->resize(Module1::TwipsToPixels(5000), Module1::TwipsToPixels(4000));
     w->showMinimized();

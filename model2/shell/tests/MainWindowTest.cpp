@@ -34,6 +34,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -374,6 +375,28 @@ class MainWindowTest : public QObject {
     platform::SaveSetting("VQ_MB72", "Settings", "MainWidth", "wide");
     w = f_.Start();
     QVERIFY(qAbs(Module1::PixelsToTwips(w->width()) - 10500) > 15);
+  }
+
+  // A window position stored on a larger screen or on one no longer there opens wholly on the
+  // screen, frame and title included; one that fits opens where it was.
+  void storedPositionOpensOnTheScreen_data() {
+    QTest::addColumn<QRect>("stored");
+    QTest::addColumn<QRect>("opens");
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const testenv::StoredWindow& c : testenv::StoredWindows(area))
+      QTest::newRow(c.name) << c.stored << c.opens;
+  }
+
+  void storedPositionOpensOnTheScreen() {
+    QFETCH(QRect, stored);
+    QFETCH(QRect, opens);
+    testenv::StoreWindowPosition("VQ_MB72", stored);
+    f_.Prepare();
+    frmMain* w = f_.Start();
+    QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QTRY_COMPARE(w->frameGeometry(), opens);
+    QVERIFY(w->screen()->availableGeometry().contains(w->frameGeometry()));
   }
 
   // ---------------------------------------------------------------- dialogs and tree
