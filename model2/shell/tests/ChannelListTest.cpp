@@ -344,7 +344,8 @@ class ChannelListTest : public QObject {
       const QRect cell = g_->CellRect(1, 1);
       return cell.left() >= 0 && cell.right() < g_->viewport()->width();
     };
-    for (const QSize screen : {QSize(800, 500), QSize(1280, 800), QSize(1600, 1000)}) {
+    // sizes within the test screen (800x800), where a stored window opens as it was
+    for (const QSize screen : {QSize(800, 500), QSize(780, 640), QSize(800, 800)}) {
       const QByteArray size = QString("%1x%2").arg(screen.width()).arg(screen.height()).toUtf8();
       f_.CloseMain();
       const std::pair<const char*, int> outer[] = {
