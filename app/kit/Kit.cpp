@@ -74,19 +74,59 @@ class EnterTabFilter : public QObject {
   }
 };
 
-// Enter on a push button clicks it once per press, as Space does; Qt leaves that to the dialog's
-// default button, which the dialogs here do without.
+// Enter on a push button presses it as Space does: the button goes down on the press and is
+// clicked on the release if it is still down; auto-repeats do nothing, and a button whose Enter
+// press went elsewhere is not clicked by the release. A held key comes from X11 as auto-repeated
+// release/press pairs that share one timestamp; a pair that arrives while the focus moves
+// between windows (into a box the button opened, or back from it) may not be marked as a
+// repeat, so a press stamped like the Enter release just before it counts as a repeat too.
+// Qt leaves Enter to the dialog's default button, which the dialogs here do without, and on an
+// auto-default button clicks on every press, auto-repeats included.
 class EnterClickFilter : public QObject {
  public:
   using QObject::QObject;
   bool eventFilter(QObject* watched, QEvent* e) override {
-    if (e->type() != QEvent::KeyPress || !IsEnter(static_cast<QKeyEvent*>(e))) return false;
+    if (e->type() == QEvent::FocusOut) {
+      // the release will not come here: the button goes up, whatever took the focus
+      if (watched == down_) PutUp();
+      return false;
+    }
+    if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (!IsEnter(k)) return false;
+    const bool press = e->type() == QEvent::KeyPress;
+    const bool repeat = k->isAutoRepeat() || (press && k->timestamp() != 0 &&
+                                              k->timestamp() == releaseTime_ &&
+                                              k->key() == releaseKey_);
+    if (!press) {
+      releaseTime_ = k->timestamp();
+      releaseKey_ = k->key();
+    }
     auto* button = qobject_cast<QPushButton*>(watched);
     if (!button || button->property(kEnterAsTab).toBool()) return false;
     if (!button->isEnabled() || !button->isVisible()) return false;
-    if (!static_cast<QKeyEvent*>(e)->isAutoRepeat()) button->click();
+    if (press) {
+      if (!repeat) {
+        PutUp();
+        down_ = button;
+        button->setDown(true);
+      }
+    } else if (!repeat && button == down_) {
+      down_ = nullptr;
+      if (button->isDown()) button->click();  // it may open a box that takes the focus
+    }
     return true;
   }
+
+ private:
+  void PutUp() {
+    if (down_ && down_->isDown()) down_->setDown(false);
+    down_ = nullptr;
+  }
+
+  QPointer<QPushButton> down_;  // the button an Enter press put down
+  quint64 releaseTime_ = 0;
+  int releaseKey_ = 0;
 };
 
 class SelectAllFilter : public QObject {

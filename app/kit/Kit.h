@@ -35,11 +35,16 @@ void AlignLabel(QLabel* label, const QWidget* control, double gapTwips);
 // Enter or Return (keypad included) in the control moves the focus on as Tab does; the Enter
 // itself goes nowhere.
 void EnterAsTab(QWidget* control);
-// Enter or Return (keypad included) on a focused push button of the window clicks it, as Space
-// does, whether or not the button is the dialog's default; Enter held down clicks once. A
-// disabled or hidden button does nothing, and a button that takes Enter as Tab (EnterAsTab, in
-// either order) keeps moving the focus on. Covers the buttons the window holds when called;
-// calling it again adds those made since.
+// Enter or Return (keypad included) on a focused push button of the window presses it as Space
+// does, whether or not the button is the dialog's default: the button goes down on the press and
+// is clicked on the release, if it is still down. Enter held down clicks once, on the last
+// release: auto-repeats do nothing, also an unmarked press carrying the timestamp of the release
+// before it (X11 sends such pairs while the focus moves between windows, into a box the click
+// opened or back from it). A release whose press went to another widget clicks nothing, and a
+// button that loses the focus before the release goes up without a click. A disabled or hidden
+// button does nothing, and a button that takes Enter as Tab (EnterAsTab, in either order) keeps
+// moving the focus on. Covers the buttons the window holds when called; calling it again adds
+// those made since.
 void EnterPressesButtons(QWidget* window);
 // The box selects all its text whenever it gets the focus.
 void SelectAllOnFocus(QLineEdit* box);

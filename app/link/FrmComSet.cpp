@@ -71,6 +71,8 @@ FrmComSet::FrmComSet(QWidget* parent) : QDialog(parent) {
   connect(CommandOK, &QPushButton::clicked, this, &FrmComSet::CommandOK_Click);
   connect(CommandCancel, &QPushButton::clicked, this, &FrmComSet::CommandCancel_Click);
   connect(CommandAdd, &QPushButton::clicked, this, &FrmComSet::CommandAdd_Click);
+  // Qt alone would press the focused auto-default button on every press of a held Enter,
+  // auto-repeats included; this presses it once per hold.
   kit::EnterPressesButtons(this);
   Form_Load();
 }

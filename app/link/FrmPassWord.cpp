@@ -41,6 +41,8 @@ FrmPassWord::FrmPassWord(QWidget* parent) : QDialog(parent) {
 
   connect(CommandOK, &QPushButton::clicked, this, &FrmPassWord::CommandOK_Click);
   connect(CommandCancel, &QPushButton::clicked, this, &FrmPassWord::CommandCancel_Click);
+  // Qt alone would press the focused auto-default button on every press of a held Enter,
+  // auto-repeats included; this presses it once per hold.
   kit::EnterPressesButtons(this);
   Form_Load();
 }

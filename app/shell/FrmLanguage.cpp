@@ -42,6 +42,8 @@ FrmLanguage::FrmLanguage(QWidget* parent) : QDialog(parent) {
 
   connect(CommandOK, &QPushButton::clicked, this, &FrmLanguage::CommandOK_Click);
   connect(CommandCancel, &QPushButton::clicked, this, &FrmLanguage::CommandCancel_Click);
+  // Qt alone would press the focused auto-default button on every press of a held Enter,
+  // auto-repeats included; this presses it once per hold.
   kit::EnterPressesButtons(this);
   Form_Load();
 }

@@ -62,6 +62,8 @@ FrmModel::FrmModel(QWidget* parent) : QDialog(parent) {
   connect(Combo1[1], &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(1); });
   connect(CommandOK, &QPushButton::clicked, this, &FrmModel::CommandOK_Click);
   connect(CommandCancel, &QPushButton::clicked, this, &FrmModel::CommandCancel_Click);
+  // Qt alone would press the focused auto-default button on every press of a held Enter,
+  // auto-repeats included; this presses it once per hold.
   kit::EnterPressesButtons(this);
   Form_Load();
 }

@@ -68,6 +68,8 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
 
   connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
   connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
+  // Qt alone would press the focused auto-default button on every press of a held Enter,
+  // auto-repeats included; this presses it once per hold.
   kit::EnterPressesButtons(this);
   Form_Load();
 }

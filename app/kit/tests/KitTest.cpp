@@ -1,6 +1,7 @@
 // The dialog kit on real widgets: keys, clipboard, drops, input methods and the context menu.
 #include "app/kit/Kit.h"
 #include "app/kit/KitDialog.h"
+#include "tests/support/HeldKey.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,6 +18,8 @@
 #include <QtTest>
 
 #include <cmath>
+#include <set>
+#include <tuple>
 
 namespace {
 
@@ -128,6 +131,100 @@ class KitTest : public QObject {
     QTest::keyClick(f.ok, Qt::Key_Return);
     QCOMPARE(f.okClicks, 2);
     QVERIFY(f.isVisible());
+  }
+
+  // Enter held down on a button that opens a box presses it once, as Space does: the button is
+  // down while the key is, and the box opens on the last release. Pairs of the hold that come
+  // unmarked click once, on the first of them; the box's own focused button and the button
+  // after the box has closed take the rest of the hold as the repeats they are.
+  void heldEnterPressesOnce_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<std::set<int>>("unmarked");
+    for (auto [name, key, mods] : {std::tuple{"Return", Qt::Key_Return, Qt::NoModifier},
+                                   std::tuple{"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier}}) {
+      QTest::addRow("%s, held", name) << int(key) << int(mods) << std::set<int>{};
+      QTest::addRow("%s, unmarked pairs", name) << int(key) << int(mods) << std::set<int>{3, 6};
+    }
+  }
+  void heldEnterPressesOnce() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(std::set<int>, unmarked);
+    testenv::HeldKey hold(Qt::Key(key), Qt::KeyboardModifiers(modifiers), 8, unmarked);
+    Form f;
+    f.Load();
+    int opened = 0;
+    int boxPresses = 0;
+    int sentWhileUp = 0;
+    int leftAfterBox = 0;
+    connect(f.ok, &QPushButton::clicked, &f, [&] {
+      ++opened;
+      Form box;
+      box.Load();
+      QTimer::singleShot(0, &box, [&] {
+        QApplication::setActiveWindow(&box);
+        if (QTest::qWaitForWindowActive(&box)) box.ok->setFocus();
+        if (box.ok->hasFocus()) sentWhileUp = hold.Send(4);
+        leftAfterBox = hold.Left();
+        box.reject();
+      });
+      box.exec();
+      boxPresses += box.okClicks;
+    });
+    f.show();
+    QApplication::setActiveWindow(&f);
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    f.ok->setFocus();
+    hold.ReturnTo(&f);
+
+    hold.Send(hold.Left() - 1);
+    if (unmarked.empty()) {
+      QVERIFY(f.ok->isDown());
+      QCOMPARE(opened, 0);
+    }
+    hold.Send();
+    QCOMPARE(opened, 1);
+    QCOMPARE(boxPresses, 0);
+    if (!unmarked.empty()) {
+      QCOMPARE(sentWhileUp, 4);
+      QVERIFY(leftAfterBox > 4);  // and more went to the button after the box closed
+    }
+    QVERIFY(!f.ok->isDown());
+  }
+
+  // A press and its release pair up on one button: a button that loses the focus while down
+  // goes up unclicked, a popup taking the focus included, and a release whose press went to
+  // another button clicks nothing.
+  void enterPressAndReleaseOnOneButton() {
+    Form f;
+    f.Load();
+    QSignalSpy cancelled(f.cancel, &QPushButton::clicked);
+    f.show();
+    QApplication::setActiveWindow(&f);
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+
+    f.ok->setFocus();
+    QTest::keyPress(f.ok, Qt::Key_Return);
+    QVERIFY(f.ok->isDown());
+    f.cancel->setFocus();
+    QVERIFY(!f.ok->isDown());
+    QTest::keyRelease(f.cancel, Qt::Key_Return);
+    f.ok->setFocus();
+    QTest::keyRelease(f.ok, Qt::Key_Return);
+    QCOMPARE(f.okClicks + cancelled.count(), 0);
+
+    QTest::keyPress(f.ok, Qt::Key_Enter, Qt::KeypadModifier);
+    QMenu menu(&f);
+    menu.addAction("x");
+    menu.popup(f.ok->mapToGlobal(QPoint(0, 0)));
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    QVERIFY(!f.ok->isDown());
+    menu.close();
+    QVERIFY(!f.ok->isDown());
+
+    QTest::keyClick(f.ok, Qt::Key_Return);
+    QCOMPARE(f.okClicks + cancelled.count(), 1);
   }
 
   void selectAllOnFocus() {

@@ -1,8 +1,9 @@
 // Enter on the dialogs of both programs, offscreen, as keys on the focused control: on a focused
 // button Return and the keypad's Enter press it, in the dialogs with the common frame and in
-// the plain ones; in a text box or a list, or on a button that moves on like Tab, Enter presses
-// no button.
+// the plain ones, and held down they press it once; in a text box or a list, or on a button that
+// moves on like Tab, Enter presses no button.
 #include "app/editors/channel/FrmCHBatch.h"
+#include "app/editors/settings/FrmDTMF.h"
 #include "app/editors/settings/FrmNote.h"
 #include "app/editors/settings/FrmScan.h"
 #include "app/kit/KitDialog.h"
@@ -10,6 +11,7 @@
 #include "app/link/FrmProgress.h"
 #include "app/link/FrmTestData.h"
 #include "app/shell/FrmLanguage.h"
+#include "app/shell/frmAbout.h"
 #include "common/link/ModCommFun.h"
 #include "model2/chedit/FrmCHEdit.h"
 #include "model2/factory/FrmTestData.h"
@@ -18,16 +20,21 @@
 #include "model2/settings/tests/Model2SettingsData.h"
 #include "model2/shell/FrmModel.h"
 #include "model2/shell/Frm_File_Password.h"
+#include "platform/MsgBox.h"
+#include "tests/support/HeldKey.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <variant>
 #include <vector>
 
@@ -147,6 +154,24 @@ const std::vector<NoPress>& NoPresses() {
   return cases;
 }
 
+// Buttons whose click opens a box: a message box, or a dialog run modal.
+const std::vector<Case>& Openers() {
+  static const std::vector<Case> openers{
+      {"first program: about, system information", 1, Make<frmAbout>(),
+       Control(&frmAbout::cmdSysInfo)},
+      {"port choice: Add of a path that is no port", 2,
+       [] {
+         auto* d = new FrmComSet;
+         d->TextDevice->setText("no port");
+         return d;
+       },
+       Control(&FrmComSet::CommandAdd)},
+      {"first program: DTMF special call", 1, Make<FrmDTMF>(FrmDTMF::Use::Edit),
+       Control(&FrmDTMF::CommandSpecial)},
+  };
+  return openers;
+}
+
 // Each case with Return and with the keypad's Enter.
 void AddKeyRows(int count, const std::function<const char*(int)>& name) {
   QTest::addColumn<int>("row");
@@ -208,6 +233,81 @@ class ButtonEnterTest : public QObject {
     QVERIFY(!p.done(dialog_.get()));
     QTest::keyClick(button, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QVERIFY(p.done(dialog_.get()));
+  }
+
+  // Enter held down on a button that opens a box opens it once, on the last release, as a held
+  // Space does; also when pairs of the hold come unmarked, as X11 sends them while the focus
+  // moves into the box and back: the box gets some of the hold, the button the rest.
+  void heldEnterOpensTheBoxOnce_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("unmarked");
+    for (int i = 0; i < int(Openers().size()); ++i) {
+      const char* name = Openers()[static_cast<std::size_t>(i)].name;
+      for (bool unmarked : {false, true}) {
+        const char* hold = unmarked ? "unmarked pairs" : "held";
+        QTest::addRow("%s, Return, %s", name, hold)
+            << i << int(Qt::Key_Return) << int(Qt::NoModifier) << unmarked;
+        QTest::addRow("%s, keypad Enter, %s", name, hold)
+            << i << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << unmarked;
+      }
+    }
+  }
+  void heldEnterOpensTheBoxOnce() {
+    QFETCH(int, row);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, unmarked);
+    testenv::HeldKey hold(Qt::Key(key), Qt::KeyboardModifiers(modifiers), 8,
+                          unmarked ? std::set<int>{3, 6} : std::set<int>{});
+    int opened = 0;
+    int closedByTheHold = 0;
+    int sentWhileUp = 0;
+    int leftAfterBox = 0;
+    auto* button = qobject_cast<QPushButton*>(Open(Openers()[static_cast<std::size_t>(row)]));
+    QVERIFY(button);
+    hold.ReturnTo(dialog_.get());
+    // While a box is up it gets four events of the hold, then it is answered or closed.
+    struct Answers {
+      platform::MsgBoxHandler old;
+      ~Answers() { platform::SetMsgBoxHandler(std::move(old)); }
+    } answers{platform::SetMsgBoxHandler([&](const platform::MsgBoxRequest&) {
+      ++opened;
+      sentWhileUp = hold.Send(4);
+      leftAfterBox = hold.Left();
+      return int(platform::vbOK);
+    })};
+    QTimer watch;
+    QPointer<QWidget> seen;
+    connect(&watch, &QTimer::timeout, this, [&] {
+      QWidget* box = QApplication::activeModalWidget();
+      if (!box || box == dialog_.get() || box == seen) return;
+      seen = box;
+      ++opened;
+      if (QTest::qWaitForWindowActive(box)) sentWhileUp = hold.Send(4);
+      leftAfterBox = hold.Left();
+      if (!box->isVisible()) ++closedByTheHold;
+      else if (auto* d = qobject_cast<QDialog*>(box)) d->reject();
+      else box->close();
+    });
+    watch.start(5);
+
+    hold.Send(hold.Left() - 1);
+    if (!unmarked) {
+      QVERIFY(button->isDown());
+      QCOMPARE(opened, 0);
+    }
+    hold.Send();
+    watch.stop();
+    QCOMPARE(opened, 1);
+    QCOMPARE(closedByTheHold, 0);
+    if (unmarked) {
+      QCOMPARE(sentWhileUp, 4);
+      QVERIFY(leftAfterBox > 4);  // and more went to the button after the box
+    }
+    QVERIFY(!button->isDown());
+    QVERIFY(dialog_->isVisible());
   }
 
   void enterElsewherePressesNoButton_data() {
