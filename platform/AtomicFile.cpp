@@ -34,6 +34,7 @@ std::atomic<int> g_error[OpCount];
 std::atomic<bool> g_always[OpCount];
 std::atomic<bool> g_any{false};
 std::atomic<bool> g_lockRule{false};
+std::atomic<bool> g_openRule{false};
 std::mutex g_mutex;  // guards what follows
 int g_actionCountdown[OpCount];
 std::function<void()> g_action[OpCount];
@@ -59,6 +60,10 @@ void LocksNeedAccess() { g_lockRule = true; }
 
 bool LockNeedsAccess() { return g_lockRule.load(std::memory_order_relaxed); }
 
+void OpensNeedPermission() { g_openRule = true; }
+
+bool OpenNeedsPermission() { return g_openRule.load(std::memory_order_relaxed); }
+
 void RunBefore(Op op, int n, std::function<void()> action) {
   const std::lock_guard lock(g_mutex);
   const int i = static_cast<int>(op);
@@ -79,6 +84,7 @@ void Reset() {
   g_recorded.clear();
   g_any = false;
   g_lockRule = false;
+  g_openRule = false;
 }
 
 void StartRecording() {
@@ -190,6 +196,22 @@ int LockFile(int fd, int how) {
   return ::flock(fd, how);
 }
 
+// openat of a file that is there; where a test asks for it, refusing what the owner's permission
+// bits refuse a user other than root.
+int OpenAt(int dfd, const char* name, int flags) {
+  if (filefaults::OpenNeedsPermission()) {
+    const int access = flags & O_ACCMODE;
+    struct stat st {};
+    if (::fstatat(dfd, name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+        ((access != O_WRONLY && !(st.st_mode & S_IRUSR)) ||
+         (access != O_RDONLY && !(st.st_mode & S_IWUSR)))) {
+      errno = EACCES;
+      return -1;
+    }
+  }
+  return ::openat(dfd, name, flags);
+}
+
 bool RenameFile(const std::string& from, const std::string& to) {
   if (Faulted(Op::Rename)) return false;
   return ::rename(from.c_str(), to.c_str()) == 0;
@@ -277,9 +299,9 @@ bool IsTempName(const std::string& entry, const std::string& stem) {
 // that one.
 int OpenToMark(int dfd, const char* name) {
   const int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-  int fd = ::openat(dfd, name, O_RDWR | flags);
-  if (fd < 0 && errno == EACCES) fd = ::openat(dfd, name, O_RDONLY | flags);
-  if (fd < 0 && errno == EACCES) fd = ::openat(dfd, name, O_WRONLY | flags);
+  int fd = OpenAt(dfd, name, O_RDWR | flags);
+  if (fd < 0 && errno == EACCES) fd = OpenAt(dfd, name, O_RDONLY | flags);
+  if (fd < 0 && errno == EACCES) fd = OpenAt(dfd, name, O_WRONLY | flags);
   return fd;
 }
 
@@ -488,7 +510,7 @@ bool StagedFile::CopyTail() {
     return false;
   }
   if (!hadTarget_) return true;
-  const int in = ::open(target_.c_str(), O_RDONLY | O_CLOEXEC);
+  const int in = OpenAt(AT_FDCWD, target_.c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) {
     failed_ = true;
     return false;
@@ -554,7 +576,7 @@ bool StagedFile::MakeBackup() {
   if (out < 0) return false;
   backup_ = name;  // removed again by Drop when the copy fails
   backupMark_ = ::dup(out);
-  const int in = ::open(target_.c_str(), O_RDONLY | O_CLOEXEC);
+  const int in = OpenAt(AT_FDCWD, target_.c_str(), O_RDONLY | O_CLOEXEC);
   struct stat st {};
   bool ok = backupMark_ >= 0 && in >= 0 && ::fstat(in, &st) == 0 && CopyData(in, out, 0);
   if (ok) TakeOwnerAndMode(out, st);

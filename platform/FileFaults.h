@@ -31,6 +31,10 @@ void FailAlways(Op op, int err);
 // descriptor not open for reading, and an exclusive one on a descriptor not open for writing,
 // fail with EBADF.
 void LocksNeedAccess();
+// From now on the layer opens a file that is there as a user other than root who owns it: for
+// reading only where its owner may read it, for writing only where its owner may write it
+// (EACCES otherwise). Tests run as root, whom permission bits do not stop.
+void OpensNeedPermission();
 // Runs action just before the n-th call of op from now (the call itself then goes on, or fails
 // when a fault is set for it too).
 void RunBefore(Op op, int n, std::function<void()> action);
@@ -46,6 +50,8 @@ std::vector<Op> Recorded();
 int Hit(Op op);
 // For the write layer: whether the NFS rule for locks is in force.
 bool LockNeedsAccess();
+// For the write layer: whether opens follow the owner's permission bits.
+bool OpenNeedsPermission();
 
 // Clears every fault when it goes out of scope.
 struct Scope {
