@@ -20,6 +20,7 @@ enum class Op {
   Link,      // giving an old file a second name beside it
   Truncate,  // setting the length of a copy
   Lock,      // marking a file as in use, or asking for it to remove it
+  Open,      // opening a file that is there: to mark it, to ask for it, or to read it
 };
 
 // The n-th call of op from now (1 = the next one) fails with error err (an errno value); n = 0

@@ -431,24 +431,33 @@ TEST(AtomicFile, ARollbackKeepsAFileAnotherProgramPutThereMeanwhile) {
 
 // Another save of the same files that starts while a save puts its files in place (and cleans up
 // beside them before it fails on its own) leaves the second names that save needs to put the old
-// files back.
-TEST(AtomicFile, ASaveStartedMeanwhileLeavesTheSecondNamesOfTheOldFiles) {
+// files back: also those of old files that may be written but not read, which open only for
+// writing (and on NFS take only an exclusive lock).
+TEST_P(AtomicFileLocks, ASaveStartedMeanwhileLeavesTheSecondNamesOfTheOldFiles) {
   const SaveFolder d;
   const std::string& dir = d.path;
   const std::string a = dir + "/x.dat", b = dir + "/x.fre";
-  Put(a, B("old data"));
-  Put(b, B("old channels"));
-  {
-    const platform::filefaults::Scope fault(Op::Rename, 2, EIO);
-    platform::filefaults::RunBefore(Op::Rename, 2, [&] {
-      platform::filefaults::FailNth(Op::Write, 1, ENOSPC);
-      EXPECT_FALSE(platform::WriteFilesAtomic({{a, B("other data")}, {b, B("other")}}));
-    });
-    EXPECT_FALSE(platform::WriteFilesAtomic({{a, B("new data")}, {b, B("new channels")}}));
+  for (const mode_t mode : {0600, 0200}) {
+    SCOPED_TRACE(testing::Message() << "mode " << std::oct << mode);
+    Put(a, B("old data"));
+    Put(b, B("old channels"));
+    ::chmod(a.c_str(), mode);
+    ::chmod(b.c_str(), mode);
+    {
+      const platform::filefaults::Scope fault(Op::Rename, 2, EIO);
+      UseLocks();
+      platform::filefaults::OpensNeedPermission();
+      platform::filefaults::RunBefore(Op::Rename, 2, [&] {
+        platform::filefaults::FailNth(Op::Write, 1, ENOSPC);
+        EXPECT_FALSE(platform::WriteFilesAtomic({{a, B("other data")}, {b, B("other")}}));
+      });
+      EXPECT_FALSE(platform::WriteFilesAtomic({{a, B("new data")}, {b, B("new channels")}}));
+    }
+    EXPECT_EQ(testenv::ReadBytes(a), B("old data"));
+    EXPECT_EQ(testenv::ReadBytes(b), B("old channels"));
+    EXPECT_EQ(Mode(a), mode);
+    EXPECT_EQ(Names(dir), (std::set<std::string>{"x.dat", "x.fre"}));
   }
-  EXPECT_EQ(testenv::ReadBytes(a), B("old data"));
-  EXPECT_EQ(testenv::ReadBytes(b), B("old channels"));
-  EXPECT_EQ(Names(dir), (std::set<std::string>{"x.dat", "x.fre"}));
 }
 
 // Another save runs in the moment between giving an old file its second name and marking that
@@ -500,6 +509,45 @@ TEST(AtomicFile, ASecondNameACleanupHoldsWhenItIsMarkedIsLeftToIt) {
   EXPECT_EQ(testenv::ReadBytes(a), B("old data"));
   EXPECT_EQ(testenv::ReadBytes(b), B("old channels"));
   EXPECT_EQ(Names(d.path), (std::set<std::string>{"x.dat", "x.fre"}));
+}
+
+// The second name of an old file goes to a cleanup before the save could open it, or another holds
+// the old file locked when the save marks its second name (another save's exclusive mark, say)
+// and lets it go a moment later. The save gives the old file another second name, or a copy; an
+// old file that may be written but not read cannot be copied, and gets another name.
+TEST_P(AtomicFileLocks, ASecondNameLostOrHeldIsMadeAgain) {
+  const SaveFolder d;
+  const std::string a = d.file("x.dat"), b = d.file("x.fre");
+  for (const mode_t mode : {0600, 0200}) {
+    for (const bool held : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "mode " << std::oct << mode << (held ? ", held" : ""));
+      Put(a, B("old data"));
+      Put(b, B("old channels"));
+      ::chmod(a.c_str(), mode);
+      const platform::filefaults::Scope reset;
+      UseLocks();
+      platform::filefaults::OpensNeedPermission();
+      int holder = -1;
+      if (held) {
+        holder = ::open(a.c_str(), O_RDONLY);
+        ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+        // the first name is given up before the old channel file or a new name gets a link
+        platform::filefaults::RunBefore(Op::Link, 2, [&holder] {
+          ::close(holder);
+          holder = -1;
+        });
+      } else {
+        // the first open of the save's is that of the old data file's second name
+        platform::filefaults::RunBefore(Op::Open, 1, [&a] { fs::remove(SecondName(a)); });
+      }
+      EXPECT_TRUE(platform::WriteFilesAtomic({{a, B("new data")}, {b, B("new channels")}}));
+      if (holder >= 0) ::close(holder);
+      EXPECT_EQ(testenv::ReadBytes(a), B("new data"));
+      EXPECT_EQ(testenv::ReadBytes(b), B("new channels"));
+      EXPECT_EQ(Mode(a), mode);
+      EXPECT_EQ(Names(d.path), (std::set<std::string>{"x.dat", "x.fre"}));
+    }
+  }
 }
 
 // Two programs saving one group over and over at the same time: no save fails, every file is
