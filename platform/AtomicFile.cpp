@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -28,12 +29,13 @@ namespace platform {
 
 namespace filefaults {
 namespace {
-constexpr int OpCount = 10;
+constexpr int OpCount = 11;
 std::atomic<int> g_countdown[OpCount];
 std::atomic<int> g_error[OpCount];
 std::atomic<bool> g_always[OpCount];
 std::atomic<bool> g_any{false};
 std::atomic<bool> g_lockRule{false};
+std::atomic<bool> g_openRule{false};
 std::mutex g_mutex;  // guards what follows
 int g_actionCountdown[OpCount];
 std::function<void()> g_action[OpCount];
@@ -59,6 +61,10 @@ void LocksNeedAccess() { g_lockRule = true; }
 
 bool LockNeedsAccess() { return g_lockRule.load(std::memory_order_relaxed); }
 
+void OpensNeedPermission() { g_openRule = true; }
+
+bool OpenNeedsPermission() { return g_openRule.load(std::memory_order_relaxed); }
+
 void RunBefore(Op op, int n, std::function<void()> action) {
   const std::lock_guard lock(g_mutex);
   const int i = static_cast<int>(op);
@@ -79,6 +85,7 @@ void Reset() {
   g_recorded.clear();
   g_any = false;
   g_lockRule = false;
+  g_openRule = false;
 }
 
 void StartRecording() {
@@ -190,6 +197,23 @@ int LockFile(int fd, int how) {
   return ::flock(fd, how);
 }
 
+// openat of a file that is there; where a test asks for it, refusing what the owner's permission
+// bits refuse a user other than root.
+int OpenAt(int dfd, const char* name, int flags) {
+  if (Faulted(Op::Open)) return -1;
+  if (filefaults::OpenNeedsPermission()) {
+    const int access = flags & O_ACCMODE;
+    struct stat st {};
+    if (::fstatat(dfd, name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+        ((access != O_WRONLY && !(st.st_mode & S_IRUSR)) ||
+         (access != O_RDONLY && !(st.st_mode & S_IWUSR)))) {
+      errno = EACCES;
+      return -1;
+    }
+  }
+  return ::openat(dfd, name, flags);
+}
+
 bool RenameFile(const std::string& from, const std::string& to) {
   if (Faulted(Op::Rename)) return false;
   return ::rename(from.c_str(), to.c_str()) == 0;
@@ -227,17 +251,28 @@ bool StillNamed(int fd, const std::string& name) {
 }
 
 // A running save marks each of its temporaries and second names as in use with a shared lock,
-// which it holds from the moment the name exists until the save ends; a cleanup takes a name
-// away only when it gets an exclusive lock on it, which it cannot while any save holds one.
+// which it holds from the moment the name exists until the save ends; a second name it can open
+// only for writing it marks with an exclusive lock where the file system takes no shared lock on
+// such a descriptor (NFS). A cleanup takes a name away only when it gets an exclusive lock on it,
+// which it cannot while any save holds either kind. An exclusive mark also keeps out the mark of
+// another save of the same old file, whose second names are names of the same file.
 enum class Mark {
   Held,     // marked
-  Taken,    // a cleanup holds the file this moment: the name is about to go
+  Taken,    // another holds the file this moment: a cleanup (the name is about to go), a save
+            // with an exclusive mark, or a program that locked it for itself
   NoLocks,  // the file system has no locks; no cleanup there removes anything either
 };
 
+bool OpenForWritingOnly(int fd) { return (::fcntl(fd, F_GETFL) & O_ACCMODE) == O_WRONLY; }
+
 Mark MarkInUse(int fd) {
-  while (LockFile(fd, LOCK_SH | LOCK_NB) != 0) {
+  int how = LOCK_SH;
+  while (LockFile(fd, how | LOCK_NB) != 0) {
     if (errno == EINTR) continue;
+    if (errno == EBADF && how == LOCK_SH && OpenForWritingOnly(fd)) {
+      how = LOCK_EX;
+      continue;
+    }
     return errno == EWOULDBLOCK ? Mark::Taken : Mark::NoLocks;
   }
   return Mark::Held;
@@ -277,9 +312,9 @@ bool IsTempName(const std::string& entry, const std::string& stem) {
 // that one.
 int OpenToMark(int dfd, const char* name) {
   const int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-  int fd = ::openat(dfd, name, O_RDWR | flags);
-  if (fd < 0 && errno == EACCES) fd = ::openat(dfd, name, O_RDONLY | flags);
-  if (fd < 0 && errno == EACCES) fd = ::openat(dfd, name, O_WRONLY | flags);
+  int fd = OpenAt(dfd, name, O_RDWR | flags);
+  if (fd < 0 && errno == EACCES) fd = OpenAt(dfd, name, O_RDONLY | flags);
+  if (fd < 0 && errno == EACCES) fd = OpenAt(dfd, name, O_WRONLY | flags);
   return fd;
 }
 
@@ -488,7 +523,7 @@ bool StagedFile::CopyTail() {
     return false;
   }
   if (!hadTarget_) return true;
-  const int in = ::open(target_.c_str(), O_RDONLY | O_CLOEXEC);
+  const int in = OpenAt(AT_FDCWD, target_.c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) {
     failed_ = true;
     return false;
@@ -535,18 +570,24 @@ bool StagedFile::MakeBackup() {
       break;
     }
     const int fd = OpenToMark(AT_FDCWD, name.c_str());
+    if (fd < 0 && errno == ENOENT) continue;  // a cleanup took it before it was marked
     const Mark mark = fd >= 0 ? MarkInUse(fd) : Mark::Taken;
     if (fd >= 0 && mark != Mark::Taken && StillNamed(fd, name)) {
       backup_ = std::move(name);
       backupMark_ = fd;
       return true;
     }
+    const bool mayCopy = fd < 0 || !OpenForWritingOnly(fd);
     if (fd >= 0) ::close(fd);
     if (mark == Mark::Taken) {
-      // a cleanup holds it (and takes the name away), or another program locked the old file
-      // for itself: a copy can always be marked
+      // a cleanup holds it (and takes the name away), another save holds the old file marked,
+      // or another program locked it for itself
       ::unlink(name.c_str());
-      break;
+      if (mayCopy) break;  // a copy can always be marked
+      // a file that may be written but not read cannot be copied: another name, once whoever
+      // holds it has had a moment to let it go
+      const timespec pause{0, 1000000};
+      ::nanosleep(&pause, nullptr);
     }
   }
   std::string name;
@@ -554,7 +595,7 @@ bool StagedFile::MakeBackup() {
   if (out < 0) return false;
   backup_ = name;  // removed again by Drop when the copy fails
   backupMark_ = ::dup(out);
-  const int in = ::open(target_.c_str(), O_RDONLY | O_CLOEXEC);
+  const int in = OpenAt(AT_FDCWD, target_.c_str(), O_RDONLY | O_CLOEXEC);
   struct stat st {};
   bool ok = backupMark_ >= 0 && in >= 0 && ::fstat(in, &st) == 0 && CopyData(in, out, 0);
   if (ok) TakeOwnerAndMode(out, st);

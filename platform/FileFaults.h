@@ -20,6 +20,7 @@ enum class Op {
   Link,      // giving an old file a second name beside it
   Truncate,  // setting the length of a copy
   Lock,      // marking a file as in use, or asking for it to remove it
+  Open,      // opening a file that is there: to mark it, to ask for it, or to read it
 };
 
 // The n-th call of op from now (1 = the next one) fails with error err (an errno value); n = 0
@@ -31,6 +32,10 @@ void FailAlways(Op op, int err);
 // descriptor not open for reading, and an exclusive one on a descriptor not open for writing,
 // fail with EBADF.
 void LocksNeedAccess();
+// From now on the layer opens a file that is there as a user other than root who owns it: for
+// reading only where its owner may read it, for writing only where its owner may write it
+// (EACCES otherwise). Tests run as root, whom permission bits do not stop.
+void OpensNeedPermission();
 // Runs action just before the n-th call of op from now (the call itself then goes on, or fails
 // when a fault is set for it too).
 void RunBefore(Op op, int n, std::function<void()> action);
@@ -46,6 +51,8 @@ std::vector<Op> Recorded();
 int Hit(Op op);
 // For the write layer: whether the NFS rule for locks is in force.
 bool LockNeedsAccess();
+// For the write layer: whether opens follow the owner's permission bits.
+bool OpenNeedsPermission();
 
 // Clears every fault when it goes out of scope.
 struct Scope {

@@ -76,6 +76,21 @@ bool WholeUtf8(const std::string& s) {
   return true;
 }
 
+// The second name a save has given target (a name of the same file beside it), or "".
+std::string SecondName(const std::string& target) {
+  const fs::path t(target);
+  const std::string stem = t.filename().string() + ".vqsave.";
+  struct stat want {};
+  if (::stat(target.c_str(), &want) != 0) return "";
+  for (const auto& e : fs::directory_iterator(t.parent_path())) {
+    struct stat st {};
+    if (e.path().filename().string().rfind(stem, 0) == 0 && ::stat(e.path().c_str(), &st) == 0 &&
+        st.st_dev == want.st_dev && st.st_ino == want.st_ino)
+      return e.path().string();
+  }
+  return "";
+}
+
 // An empty folder of a test's own (the program folder around it holds the language files).
 struct SaveFolder {
   testenv::TempProgramDir base;
@@ -199,6 +214,42 @@ TEST(AtomicFile, AFileSystemWithoutModeChangesLinksOrGrowingTruncatesSaves) {
   }
 }
 
+// An old file that ends in a hole (a sparse file whose last bytes were never written) keeps its
+// whole length where its bytes are copied: as the tail behind new bytes, and as the copy that
+// stands in for its second name where the file system has no hard links, put back when a later
+// rename fails.
+TEST(AtomicFile, AnOldFileEndingInAHoleKeepsItsLength) {
+  const SaveFolder d;
+  const std::string a = d.file("x.dat"), b = d.file("x.fre");
+  constexpr off_t Size = 1 << 20;
+  const auto makeSparse = [&a] {
+    const int fd = ::open(a.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const bool ok = fd >= 0 && ::write(fd, "old head", 8) == 8 && ::ftruncate(fd, Size) == 0;
+    if (fd >= 0) ::close(fd);
+    return ok;
+  };
+  const auto withHead = [](const std::string& head) {
+    Bytes all(Size, 0);
+    std::copy(head.begin(), head.end(), all.begin());
+    return all;
+  };
+
+  ASSERT_TRUE(makeSparse());
+  ASSERT_TRUE(platform::WriteFilesAtomic({{a, B("new"), true}}));
+  EXPECT_EQ(testenv::ReadBytes(a), withHead("new head"));
+
+  ASSERT_TRUE(makeSparse());
+  Put(b, B("old channels"));
+  {
+    const platform::filefaults::Scope fault(Op::Rename, 2, EIO);
+    platform::filefaults::FailAlways(Op::Link, EPERM);
+    EXPECT_FALSE(platform::WriteFilesAtomic({{a, B("new data")}, {b, B("new channels")}}));
+  }
+  EXPECT_EQ(testenv::ReadBytes(a), withHead("old head"));
+  EXPECT_EQ(testenv::ReadBytes(b), B("old channels"));
+  EXPECT_EQ(Names(d.path), (std::set<std::string>{"x.dat", "x.fre"}));
+}
+
 // On a disk without a free byte the save fails and the old files stay whole; once there is room
 // again the same save succeeds.
 TEST(AtomicFile, AFullDiskFailsTheSaveAndKeepsTheOldFiles) {
@@ -279,22 +330,28 @@ INSTANTIATE_TEST_SUITE_P(AtomicFile, AtomicFileLocks, testing::Values(Locks::Loc
                            return info.param == Locks::Nfs ? "Nfs" : "Local";
                          });
 
-// Temporaries that a killed save left beside a file go with the next save of that file; one that
-// a save still running holds, and files that only look alike, stay.
+// Temporaries that a killed save left beside a file go with the next save of that file, also one
+// the user may only read (another user's) where a descriptor open only for reading takes an
+// exclusive lock (not on NFS); one that a save still running holds, and files that only look
+// alike, stay.
 TEST_P(AtomicFileLocks, TheNextSaveRemovesTemporariesAKilledSaveLeft) {
   const SaveFolder d;
   const std::string& dir = d.path;
   for (const char* name : {"x.dat.vqsave.AbC123", "x.dat.vqsave.zzzzzz", "x.dat.vqsave.InUse1",
-                           "x.dat.vqsave.toolong1", "x.dat.backup", "y.dat.vqsave.AbC123"})
+                           "x.dat.vqsave.RdOnly", "x.dat.vqsave.toolong1", "x.dat.backup",
+                           "y.dat.vqsave.AbC123"})
     Put(dir + "/" + name, B("left"));
+  ASSERT_EQ(::chmod((dir + "/x.dat.vqsave.RdOnly").c_str(), 0444), 0);
+  platform::filefaults::OpensNeedPermission();
   const int inUse = ::open((dir + "/x.dat.vqsave.InUse1").c_str(), O_RDONLY);
   ASSERT_GE(inUse, 0);
   ASSERT_EQ(::flock(inUse, LOCK_EX), 0);
   ASSERT_TRUE(platform::WriteFileAtomic(dir + "/x.dat", B("saved")));
   ::close(inUse);
-  EXPECT_EQ(Names(dir), (std::set<std::string>{"x.dat", "x.dat.vqsave.InUse1",
-                                                "x.dat.vqsave.toolong1", "x.dat.backup",
-                                                "y.dat.vqsave.AbC123"}));
+  std::set<std::string> left{"x.dat", "x.dat.vqsave.InUse1", "x.dat.vqsave.toolong1",
+                             "x.dat.backup", "y.dat.vqsave.AbC123"};
+  if (GetParam() == Locks::Nfs) left.insert("x.dat.vqsave.RdOnly");
+  EXPECT_EQ(Names(dir), left);
 }
 
 // Another save of the same files runs while a save is at one of its steps (another window, or
@@ -374,24 +431,33 @@ TEST(AtomicFile, ARollbackKeepsAFileAnotherProgramPutThereMeanwhile) {
 
 // Another save of the same files that starts while a save puts its files in place (and cleans up
 // beside them before it fails on its own) leaves the second names that save needs to put the old
-// files back.
-TEST(AtomicFile, ASaveStartedMeanwhileLeavesTheSecondNamesOfTheOldFiles) {
+// files back: also those of old files that may be written but not read, which open only for
+// writing (and on NFS take only an exclusive lock).
+TEST_P(AtomicFileLocks, ASaveStartedMeanwhileLeavesTheSecondNamesOfTheOldFiles) {
   const SaveFolder d;
   const std::string& dir = d.path;
   const std::string a = dir + "/x.dat", b = dir + "/x.fre";
-  Put(a, B("old data"));
-  Put(b, B("old channels"));
-  {
-    const platform::filefaults::Scope fault(Op::Rename, 2, EIO);
-    platform::filefaults::RunBefore(Op::Rename, 2, [&] {
-      platform::filefaults::FailNth(Op::Write, 1, ENOSPC);
-      EXPECT_FALSE(platform::WriteFilesAtomic({{a, B("other data")}, {b, B("other")}}));
-    });
-    EXPECT_FALSE(platform::WriteFilesAtomic({{a, B("new data")}, {b, B("new channels")}}));
+  for (const mode_t mode : {0600, 0200}) {
+    SCOPED_TRACE(testing::Message() << "mode " << std::oct << mode);
+    Put(a, B("old data"));
+    Put(b, B("old channels"));
+    ::chmod(a.c_str(), mode);
+    ::chmod(b.c_str(), mode);
+    {
+      const platform::filefaults::Scope fault(Op::Rename, 2, EIO);
+      UseLocks();
+      platform::filefaults::OpensNeedPermission();
+      platform::filefaults::RunBefore(Op::Rename, 2, [&] {
+        platform::filefaults::FailNth(Op::Write, 1, ENOSPC);
+        EXPECT_FALSE(platform::WriteFilesAtomic({{a, B("other data")}, {b, B("other")}}));
+      });
+      EXPECT_FALSE(platform::WriteFilesAtomic({{a, B("new data")}, {b, B("new channels")}}));
+    }
+    EXPECT_EQ(testenv::ReadBytes(a), B("old data"));
+    EXPECT_EQ(testenv::ReadBytes(b), B("old channels"));
+    EXPECT_EQ(Mode(a), mode);
+    EXPECT_EQ(Names(dir), (std::set<std::string>{"x.dat", "x.fre"}));
   }
-  EXPECT_EQ(testenv::ReadBytes(a), B("old data"));
-  EXPECT_EQ(testenv::ReadBytes(b), B("old channels"));
-  EXPECT_EQ(Names(dir), (std::set<std::string>{"x.dat", "x.fre"}));
 }
 
 // Another save runs in the moment between giving an old file its second name and marking that
@@ -415,6 +481,73 @@ TEST(AtomicFile, ASecondNameTakenBeforeItIsMarkedIsMadeAgain) {
   EXPECT_EQ(testenv::ReadBytes(a), B("other data"));
   EXPECT_EQ(testenv::ReadBytes(b), B("other channels"));
   EXPECT_EQ(Names(d.path), (std::set<std::string>{"x.dat", "x.fre"}));
+}
+
+// Another save's cleanup holds the second name of the old data file at the moment the save marks
+// it, and takes the name away right after. The save leaves that name to it and makes a copy, so
+// that when it fails later it still puts the old files back.
+TEST(AtomicFile, ASecondNameACleanupHoldsWhenItIsMarkedIsLeftToIt) {
+  const SaveFolder d;
+  const std::string a = d.file("x.dat"), b = d.file("x.fre");
+  Put(a, B("old data"));
+  Put(b, B("old channels"));
+  const platform::filefaults::Scope fault(Op::Rename, 2, EIO);
+  std::string name;
+  int cleanup = -1;
+  // lock 3 marks the second name of the old data file, as above
+  platform::filefaults::RunBefore(Op::Lock, 3, [&] {
+    name = SecondName(a);
+    cleanup = ::open(name.c_str(), O_RDWR);
+    EXPECT_EQ(::flock(cleanup, LOCK_EX | LOCK_NB), 0) << name;
+  });
+  // the old channel file gets its second name after that
+  platform::filefaults::RunBefore(Op::Link, 2, [&] {
+    ::unlink(name.c_str());
+    ::close(cleanup);
+  });
+  EXPECT_FALSE(platform::WriteFilesAtomic({{a, B("new data")}, {b, B("new channels")}}));
+  EXPECT_EQ(testenv::ReadBytes(a), B("old data"));
+  EXPECT_EQ(testenv::ReadBytes(b), B("old channels"));
+  EXPECT_EQ(Names(d.path), (std::set<std::string>{"x.dat", "x.fre"}));
+}
+
+// The second name of an old file goes to a cleanup before the save could open it, or another holds
+// the old file locked when the save marks its second name (another save's exclusive mark, say)
+// and lets it go a moment later. The save gives the old file another second name, or a copy; an
+// old file that may be written but not read cannot be copied, and gets another name.
+TEST_P(AtomicFileLocks, ASecondNameLostOrHeldIsMadeAgain) {
+  const SaveFolder d;
+  const std::string a = d.file("x.dat"), b = d.file("x.fre");
+  for (const mode_t mode : {0600, 0200}) {
+    for (const bool held : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "mode " << std::oct << mode << (held ? ", held" : ""));
+      Put(a, B("old data"));
+      Put(b, B("old channels"));
+      ::chmod(a.c_str(), mode);
+      const platform::filefaults::Scope reset;
+      UseLocks();
+      platform::filefaults::OpensNeedPermission();
+      int holder = -1;
+      if (held) {
+        holder = ::open(a.c_str(), O_RDONLY);
+        ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+        // the first name is given up before the old channel file or a new name gets a link
+        platform::filefaults::RunBefore(Op::Link, 2, [&holder] {
+          ::close(holder);
+          holder = -1;
+        });
+      } else {
+        // the first open of the save's is that of the old data file's second name
+        platform::filefaults::RunBefore(Op::Open, 1, [&a] { fs::remove(SecondName(a)); });
+      }
+      EXPECT_TRUE(platform::WriteFilesAtomic({{a, B("new data")}, {b, B("new channels")}}));
+      if (holder >= 0) ::close(holder);
+      EXPECT_EQ(testenv::ReadBytes(a), B("new data"));
+      EXPECT_EQ(testenv::ReadBytes(b), B("new channels"));
+      EXPECT_EQ(Mode(a), mode);
+      EXPECT_EQ(Names(d.path), (std::set<std::string>{"x.dat", "x.fre"}));
+    }
+  }
 }
 
 // Two programs saving one group over and over at the same time: no save fails, every file is
