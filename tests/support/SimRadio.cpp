@@ -107,6 +107,7 @@ Bytes SimRadio::Complete(const Bytes& cmd, const std::string& kind, int addr, st
     return {};
   }
   if (faults.trailingByte) reply.push_back(0x00);
+  commands.back().reply = reply;
   ++repliesSent;
   replyBytes += static_cast<std::int64_t>(reply.size());
   return reply;
@@ -408,6 +409,67 @@ void PtyRadio::Loop() {
       }
     }
   }
+}
+
+// ---------------- what a busy machine adds to the line ----------------
+
+std::vector<WireCommand> WithoutTimeOutRepeats(const std::vector<WireCommand>& received,
+                                               int timeOuts, const Bytes& expected) {
+  constexpr int kAttempts = 3;
+  const auto copy = [&](std::size_t i) {
+    return i > 0 && received[i - 1].bytes == received[i].bytes;
+  };
+  int copies = 0;
+  for (std::size_t i = 1; i < received.size(); ++i)
+    copies += copy(i) && !(received[i - 1].kind == "write" && received[i - 1].reply == Bytes{0x0A});
+  if (copies > timeOuts) return received;
+  std::vector<WireCommand> kept;
+  std::size_t at = 0;  // how much of `expected` the kept commands have matched
+  int inRow = 0;       // copies of the command in a row so far
+  for (std::size_t i = 0; i < received.size(); ++i) {
+    const Bytes& b = received[i].bytes;
+    inRow = copy(i) ? inRow + 1 : 1;
+    const bool goesOn = expected.size() - at >= b.size() &&
+                        std::equal(b.begin(), b.end(), expected.begin() + static_cast<long>(at));
+    if (!goesOn && inRow > 1 && inRow <= kAttempts) continue;
+    if (goesOn) at += b.size();
+    kept.push_back(received[i]);
+  }
+  return kept;
+}
+
+Bytes SentWithoutTimeOutRepeats(const SimRadio& radio, int timeOuts, const Bytes& expected) {
+  Bytes out;
+  std::size_t whole = 0;
+  for (const WireCommand& c : radio.commands) whole += c.bytes.size();
+  for (const WireCommand& c : WithoutTimeOutRepeats(radio.commands, timeOuts, expected))
+    out.insert(out.end(), c.bytes.begin(), c.bytes.end());
+  if (whole < radio.fromProgram.size())
+    out.insert(out.end(), radio.fromProgram.begin() + static_cast<long>(whole),
+               radio.fromProgram.end());
+  return out;
+}
+
+std::shared_ptr<int> CountTicks(platform::OneShotTimer& timer) {
+  auto ticks = std::make_shared<int>(0);
+  timer.OnTimer = [ticks, then = timer.OnTimer] {
+    ++*ticks;
+    if (then) then();
+  };
+  return ticks;
+}
+
+RecordingTimer::RecordingTimer(platform::OneShotTimer& inner) : inner_(inner) {
+  inner_.OnTimer = [this] {
+    ticksAfterUs.push_back(MonoUs() - startedUs_);
+    if (OnTimer) OnTimer();
+  };
+}
+
+void RecordingTimer::Start(int ms) {
+  starts.push_back(ms);
+  startedUs_ = MonoUs();  // before the timer takes its own start time
+  inner_.Start(ms);
 }
 
 }  // namespace sim

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -45,6 +46,7 @@ struct WireCommand {
   // "wake", "factory-wake", "identify", "read", "write", "end" or "junk"
   std::string kind;
   int addr = -1;
+  Bytes reply;  // what the radio sent back, echo not counted (empty: nothing)
 };
 
 // Replaces the reply to a command once the radio has acted on it (stray bytes, a reply of another
@@ -114,6 +116,47 @@ class SimRadio {
   Bytes rx_;
   std::map<int, int> resendCount_;
   int writeFrames_ = 0;  // write frames begun, for strayBeforeWrite
+};
+
+// ---------------- what a busy machine adds to the line ----------------
+//
+// On a busy machine the program may handle a reply only after its response timer has run out; it
+// then sends the same command again, three attempts in all, and the radio answers every copy, so
+// a late answer can also cost the next command a time-out and a repeat. An idle machine's line
+// shows none of these. The functions below take such repeats out of what the radio received so
+// that the rest can be compared exactly with the idle machine's line: `expected` is that line
+// (or its beginning), with the repeats a test brings about on purpose, and `timeOuts` the number
+// of ticks of the program's response timer. Every copy of a command right after itself needs a
+// tick of its own (but a write frame the radio asked for again with 0Ah); when the ticks do not
+// account for all copies nothing is taken out. Otherwise a copy is dropped where `expected` does
+// not go on with it, as long as it is at most the third copy in a row; every other command is
+// kept in order.
+std::vector<WireCommand> WithoutTimeOutRepeats(const std::vector<WireCommand>& received,
+                                               int timeOuts, const Bytes& expected = {});
+// The same as bytes in a row, followed by whatever the radio received after its last command.
+Bytes SentWithoutTimeOutRepeats(const SimRadio& radio, int timeOuts, const Bytes& expected = {});
+
+// Counts from now on the ticks of a timer the program already drives; each tick still does what
+// it did.
+std::shared_ptr<int> CountTicks(platform::OneShotTimer& timer);
+
+// The program's response timer with a record of its use, for tests on a real clock: how long
+// every start asked for, and how long after its start every tick came. These are what the
+// session rules fix; the spacing of the commands as the radio sees it is not, as a busy machine
+// holds up the radio as well as the program.
+class RecordingTimer : public platform::OneShotTimer {
+ public:
+  explicit RecordingTimer(platform::OneShotTimer& inner);
+  void Start(int ms) override;
+  void Stop() override { inner_.Stop(); }
+  bool IsActive() const override { return inner_.IsActive(); }
+
+  std::vector<int> starts;                // milliseconds
+  std::vector<std::int64_t> ticksAfterUs;  // from the start before the tick
+
+ private:
+  platform::OneShotTimer& inner_;
+  std::int64_t startedUs_ = 0;
 };
 
 // ---------------- in-process transport in virtual time ----------------

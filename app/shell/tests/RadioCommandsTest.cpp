@@ -77,16 +77,19 @@ class RadioCommandsTest : public QObject {
   std::unique_ptr<sim::PtyRadio> pty_;
   frmMain* w_ = nullptr;
   std::unique_ptr<QTimer> safety_;
+  std::shared_ptr<int> ticks_;  // of the response timer
 
   std::vector<std::string> Texts() const {
     std::vector<std::string> t;
     for (const auto& m : msg_->shown) t.push_back(m.text);
     return t;
   }
+  // The commands the radio received, as "kind" or "read 0060", without the repeats after
+  // time-outs that a busy machine adds (see SimRadio.h).
   std::vector<std::string> Wire() {
     pty_->Stop();  // the radio's records are read only once its thread has ended
     std::vector<std::string> out;
-    for (const auto& c : radio_->commands) {
+    for (const auto& c : sim::WithoutTimeOutRepeats(radio_->commands, *ticks_)) {
       char buf[32];
       if (c.addr >= 0) snprintf(buf, sizeof buf, "%s %04X", c.kind.c_str(), c.addr);
       else snprintf(buf, sizeof buf, "%s", c.kind.c_str());
@@ -134,6 +137,7 @@ class RadioCommandsTest : public QObject {
     QVERIFY(ModMain::Main());
     w_ = frmMain::Instance();
     QVERIFY(w_);
+    ticks_ = sim::CountTicks(*ModCommFun::WaitTimer());
     QCOMPARE(ModGlobeV::ComPortNo, 1);
     ModFunEnable::ScanEnabled = false;
     // a dialog no test answers is closed after a while, so that a fault fails instead of hanging

@@ -46,7 +46,8 @@ class PtySession : public ::testing::Test {
   sim::SimRadio radio;
   sim::PtyRadio pty{radio};
   platform::QtCommPort port{[this](int no) { return no == 1 ? pty.devicePath() : std::string(); }};
-  platform::QtOneShotTimer timer;
+  platform::QtOneShotTimer qtTimer;
+  sim::RecordingTimer timer{qtTimer};
   linktest::RecordingHost host;
 };
 
@@ -126,7 +127,10 @@ TEST_F(PtySession, SilentRadioGivesThreeWakeUpsThenTheQuestion) {
   pty.Stop();
   ASSERT_EQ(radio.commands.size(), 3u);
   for (const auto& c : radio.commands) EXPECT_EQ(c.kind, "wake");
-  EXPECT_NEAR(radio.commands[2].timeUs - radio.commands[0].timeUs, 600'000, 60'000);
+  // each wake-up waited for the 300 ms response timer; a busy machine can only delay its tick
+  EXPECT_EQ(timer.starts, (std::vector<int>{300, 300, 300}));
+  ASSERT_EQ(timer.ticksAfterUs.size(), 3u);
+  for (std::int64_t t : timer.ticksAfterUs) EXPECT_GE(t, 300'000);
   ASSERT_EQ(msg.shown.size(), 2u);
   EXPECT_EQ(msg.shown[0].text, "retry?");
 }

@@ -335,4 +335,42 @@ TEST_F(SessionFixture, FactoryWordsComeFromTheSettingsFile) {
   EXPECT_EQ(LinkConstants::FactoryWakeUpWord(), LinkConstants::DefaultFactoryWakeUpWord);
 }
 
+// The pseudo-terminal tests compare the line exactly once the repeats a busy machine adds are
+// taken out; only copies the session rules allow go: right after their command, each with a
+// time-out of its own (a write frame the radio asked for again needs none), at most the third
+// in a row, and never one the expected line holds. Each letter is one command; "f" is the write
+// frame "F" answered with a resend request.
+TEST(TimeOutRepeats, OnlyCopiesTheTimeOutsAccountForAreTakenOut) {
+  struct Case {
+    const char* what;
+    std::string line;
+    int timeOuts;
+    std::string expected;
+    std::string kept;
+  };
+  const Case cases[] = {
+      {"wake-ups before the answered one", "WWWIR", 2, "WIR", "WIR"},
+      {"more copies than time-outs", "WWWIR", 1, "WIR", "WWWIR"},
+      {"a repeat made on purpose stays", "WIIIR", 2, "WIIR", "WIIR"},
+      {"a fourth copy in a row stays", "WWWWI", 3, "WI", "WWI"},
+      {"a frame asked for again needs no time-out", "WfFFE", 1, "WFFE", "WFFE"},
+      {"copies apart from each other stay", "WIWI", 4, "WI", "WIWI"},
+      {"beyond the expected beginning", "WIRRS", 1, "WI", "WIRS"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<sim::WireCommand> line;
+    for (char l : c.line) {
+      const char u = static_cast<char>(std::toupper(l));
+      line.push_back({platform::Bytes{static_cast<std::uint8_t>(u)}, 0, u == 'F' ? "write" : "read",
+                      -1, platform::Bytes{static_cast<std::uint8_t>(l == 'f' ? 0x0A : 0x06)}});
+    }
+    std::string kept;
+    for (const auto& k : sim::WithoutTimeOutRepeats(
+             line, c.timeOuts, platform::Bytes(c.expected.begin(), c.expected.end())))
+      kept += static_cast<char>(k.bytes[0]);
+    EXPECT_EQ(kept, c.kept);
+  }
+}
+
 }  // namespace

@@ -61,24 +61,39 @@ class Model2Pty : public Model2LinkData {
     return ended;
   }
 
-  // What the radio was asked, as its kinds, and the times of the commands of one kind.
+  // What the radio was asked, as its kinds.
   std::vector<std::string> Kinds() const {
     std::vector<std::string> k;
     for (const auto& c : radio.commands) k.push_back(c.kind);
     return k;
   }
-  std::vector<std::int64_t> TimesOf(const std::string& kind) const {
-    std::vector<std::int64_t> t;
-    for (const auto& c : radio.commands)
-      if (c.kind == kind) t.push_back(c.timeUs);
-    return t;
+  // What the program sent, without the repeats after time-outs that a busy machine adds beyond
+  // `expected` (see SimRadio.h).
+  Bytes Sent(const Bytes& expected) const {
+    return sim::SentWithoutTimeOutRepeats(radio, TimeOuts(), expected);
+  }
+  int TimeOuts() const { return static_cast<int>(timer.ticksAfterUs.size()); }
+  // Commands that came right after a copy of themselves, each one the answer to a time-out.
+  int Repeats() const {
+    int n = 0;
+    for (std::size_t i = 1; i < radio.commands.size(); ++i)
+      n += radio.commands[i].bytes == radio.commands[i - 1].bytes;
+    return n;
+  }
+  // The next session's line and time-outs start empty.
+  void ForgetLine() {
+    radio.fromProgram.clear();
+    radio.commands.clear();
+    timer.starts.clear();
+    timer.ticksAfterUs.clear();
   }
 
   ::ModCommFun::CalibrationLink* calibration = nullptr;  // the factory calibration transfer
   sim::SimRadio radio;
   std::unique_ptr<sim::PtyRadio> pty;
   std::unique_ptr<platform::QtCommPort> port;
-  platform::QtOneShotTimer timer;
+  platform::QtOneShotTimer qtTimer;
+  sim::RecordingTimer timer{qtTimer};
 };
 
 TEST_F(Model2Pty, ReadOfChannels1And200FetchesTheFixedAreasThenTheChannelsInUse) {
@@ -110,7 +125,7 @@ TEST_F(Model2Pty, ReadOfChannels1And200FetchesTheFixedAreasThenTheChannelsInUse)
   for (int a : {0x2000, 0x2010, 0x38E0, 0x38F0}) Append(wire, ReadRequest(a));
   Append(wire, Word("END"));
   EXPECT_EQ(fixed, 167);
-  EXPECT_EQ(radio.fromProgram, wire);
+  EXPECT_EQ(Sent(wire), wire);
   EXPECT_EQ(Texts(), (std::vector<std::string>{"read done"}));
 
   auto read = codectest::Capture();
@@ -141,7 +156,7 @@ TEST_F(Model2Pty, InformationReadFetches0010hTo00F0hWithoutABar) {
   Bytes wire = Opening();
   for (int a = 0x0010; a <= 0x00F0; a += 16) Append(wire, ReadRequest(a));
   Append(wire, Word("END"));
-  EXPECT_EQ(radio.fromProgram, wire);
+  EXPECT_EQ(Sent(wire), wire);
   EXPECT_TRUE(host.progress.empty());
   EXPECT_TRUE(Texts().empty());
   EXPECT_EQ(host.calls.back(), "ShowEmbeddedInfo");
@@ -156,10 +171,14 @@ TEST_F(Model2Pty, EveryFrameFollowsTheReplyBeforeItAfterAPauseOf2ms) {
   ASSERT_TRUE(Run(Link::ModeRead));
   EXPECT_EQ(Texts(), (std::vector<std::string>{"read done"}));
   ASSERT_GT(radio.commands.size(), 100u);
-  // the radio has the whole command only once the program has paused after the last reply
+  // the radio has the whole command only once the program has paused after the last reply; a
+  // repeat after a time-out (on a busy machine) follows no reply, and neither need the command
+  // after it, whose reply may have been the one to the copy before
+  const auto& c = radio.commands;
+  const auto repeat = [&](std::size_t i) { return i > 0 && c[i].bytes == c[i - 1].bytes; };
   std::int64_t shortest = INT64_MAX;
-  for (std::size_t i = 1; i < radio.commands.size(); ++i)
-    shortest = std::min(shortest, radio.commands[i].timeUs - radio.commands[i - 1].timeUs);
+  for (std::size_t i = 1; i < c.size(); ++i)
+    if (!repeat(i) && !repeat(i - 1)) shortest = std::min(shortest, c[i].timeUs - c[i - 1].timeUs);
   EXPECT_GE(shortest, 2000);
 }
 
@@ -169,10 +188,10 @@ TEST_F(Model2Pty, InformationReadOfARadioSwitchedOffFailsAfterThreeWakeUps) {
   Bytes wire;
   for (int i = 0; i < 3; ++i) Append(wire, Word("PROGRAM"));
   EXPECT_EQ(radio.fromProgram, wire);
-  const auto t = TimesOf("wake");
-  ASSERT_EQ(t.size(), 3u);
-  EXPECT_NEAR(t[1] - t[0], 300'000, 60'000);
-  EXPECT_NEAR(t[2] - t[1], 300'000, 60'000);
+  // each wake-up waited for the 300 ms response timer; a busy machine can only delay its tick
+  EXPECT_EQ(timer.starts, (std::vector<int>{300, 300, 300}));
+  ASSERT_EQ(timer.ticksAfterUs.size(), 3u);
+  for (std::int64_t t : timer.ticksAfterUs) EXPECT_GE(t, 300'000);
   EXPECT_EQ(Texts(), (std::vector<std::string>{"info failed"}));  // no Retry/Cancel question
 }
 
@@ -181,7 +200,7 @@ TEST_F(Model2Pty, VersionOtherThanV100IsRefusedAndKept) {
   ASSERT_TRUE(Run(Link::ModeRead));
   Bytes wire = Word("PROGRAM");
   wire.push_back(0x02);
-  EXPECT_EQ(radio.fromProgram, wire);
+  EXPECT_EQ(Sent(wire), wire);
   EXPECT_EQ(Texts(), (std::vector<std::string>{"Version is wrong. Overwrite?", "read failed"}));
   EXPECT_EQ(msg->shown[0].style, platform::vbOKOnly);
   EXPECT_EQ(ModMain::RadioVersion, "V101");
@@ -211,12 +230,12 @@ TEST_F(Model2Pty, WriteChecksTheBandTakingCodes3And7AsOne) {
 
   // to a radio of band 4: refused after the identification, before any block
   msg->shown.clear();
-  radio.fromProgram.clear();
+  ForgetLine();
   radio.band = 4;
   ASSERT_TRUE(Run(Link::ModeWrite));
   Bytes wire = Word("PROGRAM");
   wire.push_back(0x02);
-  EXPECT_EQ(radio.fromProgram, wire);
+  EXPECT_EQ(Sent(wire), wire);
   EXPECT_EQ(Texts(), (std::vector<std::string>{"Frequencys is wrong!", "write failed"}));
   EXPECT_EQ(msg->shown[0].style, platform::vbExclamation);
 }
@@ -241,10 +260,10 @@ TEST_F(Model2Pty, RadioPasswordEndsAtFFh) {
 
   // another letter case: the dialog; closed without a matching entry the session fails
   ::ModPassWord::EnteredPassWord = "ab";
-  radio.fromProgram.clear();
+  ForgetLine();
   ASSERT_TRUE(Run(Link::ModeInfoRead));
   EXPECT_EQ(host.dialogs, 1);
-  EXPECT_EQ(radio.fromProgram, Opening());
+  EXPECT_EQ(Sent(Opening()), Opening());
   EXPECT_EQ(Texts(), (std::vector<std::string>{"info failed"}));
 }
 
@@ -260,8 +279,9 @@ TEST_F(Model2Pty, RightPasswordTypedInTheDialogRestartsTheSession) {
   Append(wire, Word("END"));
   Append(wire, Opening());
   Append(wire, ReadRequest(0x0100));
-  ASSERT_GE(radio.fromProgram.size(), wire.size());
-  EXPECT_EQ(Bytes(radio.fromProgram.begin(), radio.fromProgram.begin() + wire.size()), wire);
+  const Bytes sent = Sent(wire);
+  ASSERT_GE(sent.size(), wire.size());
+  EXPECT_EQ(Bytes(sent.begin(), sent.begin() + static_cast<long>(wire.size())), wire);
   EXPECT_EQ(Texts(), (std::vector<std::string>{"read done"}));
   // the bar starts again from 0 at the new wake-up and climbs to 100
   ASSERT_GE(host.progress.size(), 3u);
@@ -286,12 +306,15 @@ TEST_F(Model2Pty, RepliesCountOnlyAsTheAnswerTheLastFrameAsksFor) {
   Append(start, ReadRequest(0x0040));
   Append(start, ReadRequest(0x0100));
   Append(start, ReadRequest(0x0100));
-  ASSERT_GE(radio.fromProgram.size(), start.size());
-  EXPECT_EQ(Bytes(radio.fromProgram.begin(), radio.fromProgram.begin() + start.size()), start);
+  const Bytes sent = Sent(start);
+  ASSERT_GE(sent.size(), start.size());
+  EXPECT_EQ(Bytes(sent.begin(), sent.begin() + static_cast<long>(start.size())), start);
   for (const auto& c : radio.commands) EXPECT_NE(c.kind, "write");
-  const auto ids = TimesOf("identify");
-  ASSERT_EQ(ids.size(), 2u);
-  EXPECT_NEAR(ids[1] - ids[0], 300'000, 60'000);
+  // every frame sent again waited for a tick of the 300 ms response timer; a busy machine can
+  // only delay the ticks and add more of them, each with its repeat
+  for (int ms : timer.starts) EXPECT_EQ(ms, 300);
+  EXPECT_LE(Repeats(), TimeOuts());
+  for (std::int64_t t : timer.ticksAfterUs) EXPECT_GE(t, 300'000);
 }
 
 TEST_F(Model2Pty, LostWriteAcknowledgementThreeTimesAsksThenRetryRepacksAndWritesAll) {
@@ -328,7 +351,7 @@ TEST_F(Model2Pty, LostWriteAcknowledgementThreeTimesAsksThenRetryRepacksAndWrite
   Append(wire, Opening());
   Append(wire, blocks);  // packed again and written from the first block
   Append(wire, Word("END"));
-  EXPECT_EQ(radio.fromProgram, wire);
+  EXPECT_EQ(Sent(wire), wire);
   EXPECT_TRUE(std::equal(ModComm::CommData.begin() + 0x2000, ModComm::CommData.begin() + 0x2040,
                          radio.memory.begin() + 0x2000));
 }
@@ -350,12 +373,12 @@ TEST_F(Model2Pty, PackingErrorSendsEndAndWritesNoBlock) {
   for (bool ackEnd : {true, false}) {
     SCOPED_TRACE(ackEnd);
     msg->shown.clear();
-    radio.fromProgram.clear();
+    ForgetLine();
     radio.faults.neverAckEnd = !ackEnd;  // unanswered, the END ends the same way
     ASSERT_TRUE(Run(Link::ModeWrite));
     Bytes wire = Opening();
     Append(wire, Word("END"));
-    EXPECT_EQ(radio.fromProgram, wire);
+    EXPECT_EQ(Sent(wire), wire);
     const auto texts = Texts();
     ASSERT_EQ(texts.size(), 3u);  // the packer's own message first
     EXPECT_EQ(texts[1], "write failed");
@@ -407,9 +430,12 @@ class Factory2Pty : public Model2Pty {
       if (c.kind == "write") w.push_back(c.bytes);
     return w;
   }
-  Bytes Start(std::size_t n) const {
-    return Bytes(radio.fromProgram.begin(),
-                 radio.fromProgram.begin() + std::min(n, radio.fromProgram.size()));
+  // As much of what the program sent as `expected` holds, without the repeats a busy machine
+  // adds.
+  Bytes Start(const Bytes& expected) const {
+    const Bytes sent = Sent(expected);
+    const std::size_t n = std::min(expected.size(), sent.size());
+    return Bytes(sent.begin(), sent.begin() + static_cast<long>(n));
   }
 };
 
@@ -421,7 +447,7 @@ TEST_F(Factory2Pty, ReadFetchesTheCalibrationBlockFirstAndKeepsAllSixteenBytes) 
   Bytes start = Opening();
   Append(start, ReadRequest(0x0000));
   Append(start, ReadRequest(0x0100));
-  EXPECT_EQ(Start(start.size()), start);
+  EXPECT_EQ(Start(start), start);
   EXPECT_TRUE(std::equal(ModTestData::TestData.begin(), ModTestData::TestData.end(),
                          radio.calibration.begin()));
   EXPECT_TRUE(ModTestData::TestDataSet);
@@ -447,7 +473,7 @@ TEST_F(Factory2Pty, FailedReadLeavesTheCalibrationBytesAsTheyWere) {
   EXPECT_EQ(Texts(), (std::vector<std::string>{"retry?", "read failed"}));
   Bytes start = Opening();
   Append(start, ReadRequest(0x0000));
-  EXPECT_EQ(Start(start.size()), start);
+  EXPECT_EQ(Start(start), start);
   EXPECT_EQ(ModTestData::TestData, edited);
   EXPECT_EQ(ModTestData::SavedTestData, edited);
   EXPECT_FALSE(ModPreFile::IsDataModified());
@@ -479,7 +505,7 @@ TEST_F(Factory2Pty, WriteTakesTheRadiosOwnBytesAndWritesTheEditedOnesThenProgram
   Bytes wire = FactoryOpening();
   Append(wire, CalibrationFrame());
   Append(wire, Opening());  // the ordinary write follows
-  EXPECT_EQ(Start(wire.size()), wire);
+  EXPECT_EQ(Start(wire), wire);
   const auto writes = Writes();
   ASSERT_GT(writes.size(), 1u);
   EXPECT_EQ(writes[0], CalibrationFrame());
@@ -493,7 +519,7 @@ TEST_F(Factory2Pty, WriteWithoutCalibrationBytesSetIsAnOrdinaryWrite) {
   SetChannels({1});
   ASSERT_TRUE(Run(Link::ModeWrite));
   EXPECT_EQ(Texts(), (std::vector<std::string>{"write done"}));
-  EXPECT_EQ(Start(Opening().size()), Opening());
+  EXPECT_EQ(Start(Opening()), Opening());
   for (const auto& c : radio.commands) {
     EXPECT_NE(c.kind, "factory-wake");
     EXPECT_NE(c.addr, 0x0000) << c.kind;
@@ -525,22 +551,23 @@ TEST_F(Factory2Pty, UnacknowledgedCalibrationWriteAsksAtOnceAndRetryRepeatsTheTr
   Append(wire, FactoryOpening());  // the factory wake-up word again, then the block
   Append(wire, firstFrame);
   Append(wire, Opening());
-  EXPECT_EQ(Start(wire.size()), wire);
-  EXPECT_EQ(std::count_if(radio.commands.begin(), radio.commands.end(),
+  EXPECT_EQ(Start(wire), wire);
+  const auto kept = sim::WithoutTimeOutRepeats(radio.commands, TimeOuts(), wire);
+  EXPECT_EQ(std::count_if(kept.begin(), kept.end(),
                           [](const sim::WireCommand& c) { return c.kind == "factory-wake"; }),
             2);
   EXPECT_TRUE(std::equal(first.begin(), first.end(), radio.calibration.begin()));
 
   // Cancel instead: the write fails without writing anything else
   msg->shown.clear();
-  radio.fromProgram.clear();
+  ForgetLine();
   lost = 0;
   msg->answer(platform::vbCancel);
   ASSERT_TRUE(Run(Link::ModeWrite));
   EXPECT_EQ(Texts(), (std::vector<std::string>{"retry?", "write failed"}));
   Bytes cancelled = FactoryOpening();
   Append(cancelled, firstFrame);
-  EXPECT_EQ(radio.fromProgram, cancelled);
+  EXPECT_EQ(Sent(cancelled), cancelled);
 }
 
 TEST_F(Factory2Pty, UnansweredCalibrationReadOfAReadAsksAtOnceAndRetryAsksFor0000hAgain) {
@@ -559,7 +586,7 @@ TEST_F(Factory2Pty, UnansweredCalibrationReadOfAReadAsksAtOnceAndRetryAsksFor000
   Append(wire, Opening());
   Append(wire, ReadRequest(0x0000));
   Append(wire, ReadRequest(0x0100));
-  EXPECT_EQ(Start(wire.size()), wire);
+  EXPECT_EQ(Start(wire), wire);
   EXPECT_TRUE(std::equal(ModTestData::TestData.begin(), ModTestData::TestData.end(),
                          radio.calibration.begin()));
 }

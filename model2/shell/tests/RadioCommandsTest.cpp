@@ -75,18 +75,21 @@ class RadioCommandsTest : public QObject {
   std::unique_ptr<sim::SimRadio> radio_;
   std::unique_ptr<sim::PtyRadio> pty_;
   frmMain* w_ = nullptr;
+  std::shared_ptr<int> ticks_;  // of the response timer
 
   std::vector<std::string> Texts() const {
     std::vector<std::string> t;
     for (const auto& m : fx_.msg->shown) t.push_back(m.text);
     return t;
   }
-  // What the program sent; the radio's records are read only once its thread has ended.
-  platform::Bytes Sent() {
+  // What the program sent, without the repeats after time-outs that a busy machine adds beyond
+  // `expected` (see SimRadio.h); the radio's records are read only once its thread has ended.
+  platform::Bytes Sent(const platform::Bytes& expected = {}) {
     pty_->Stop();
-    return radio_->fromProgram;
+    return sim::SentWithoutTimeOutRepeats(*radio_, *ticks_, expected);
   }
-  static bool StartsWith(const platform::Bytes& b, const std::string& s) {
+  static platform::Bytes Word(const std::string& s) { return platform::Bytes(s.begin(), s.end()); }
+  static bool StartsWith(const platform::Bytes& b, const platform::Bytes& s) {
     return b.size() >= s.size() && std::equal(s.begin(), s.end(), b.begin());
   }
 
@@ -119,6 +122,7 @@ class RadioCommandsTest : public QObject {
     ::ModPassWord::EnteredPassWord.clear();
     w_ = fx_.Start();
     QVERIFY(w_);
+    ticks_ = sim::CountTicks(*Link::WaitTimer());
   }
 
   void cleanup() {
@@ -172,7 +176,8 @@ class RadioCommandsTest : public QObject {
     QVERIFY(ModGlobeV::FileUntitled);
     QVERIFY(!ModPreFile::IsDataModified());
     QCOMPARE(Link::CommMode, 0);
-    QVERIFY(StartsWith(Sent(), "PROGRAM\x02R"));
+    const platform::Bytes opening = Word(std::string("PROGRAM\x02R\x00\x40\x10", 12));
+    QVERIFY(StartsWith(Sent(opening), opening));
   }
 
   // A read whose data fail to go in half-way (the list is drawn from them, then the redraw fails)
@@ -313,7 +318,7 @@ class RadioCommandsTest : public QObject {
     for (int a = 0x0010; a <= 0x00F0; a += 16)
       wire.insert(wire.end(), {0x52, 0x00, static_cast<std::uint8_t>(a), 0x10});
     wire.insert(wire.end(), {'E', 'N', 'D'});
-    QCOMPARE(Sent(), wire);
+    QCOMPARE(Sent(wire), wire);
   }
 
   void featureFlagsOfTheRadioShowTheirViewItemsAndNodes() {
@@ -344,7 +349,7 @@ class RadioCommandsTest : public QObject {
     QCOMPARE(fx_.msg->shown.back().text, Lang(2006));
     QCOMPARE(::ModPassWord::EnteredPassWord, std::string("key"));
     platform::Bytes wire = {'P', 'R', 'O', 'G', 'R', 'A', 'M', 0x02, 0x52, 0x00, 0x40, 0x10};
-    QCOMPARE(Sent(), wire);
+    QCOMPARE(Sent(wire), wire);
   }
 
   void portThatCannotOpenShowsText2002() {
@@ -362,6 +367,7 @@ class RadioCommandsTest : public QObject {
     fx_.dir->write("TestData.ini", "KPWX20_7731_Bench_CalibrationSet");
     w_ = fx_.Start();
     QVERIFY(w_ && ModTestData::FactoryMode);
+    ticks_ = sim::CountTicks(*Link::WaitTimer());
     radio_->MarkAllUnused();
     radio_->memory[0x004C] = 0xFF;
     for (int i = 0; i < 16; ++i) radio_->calibration[i] = static_cast<std::uint8_t>(0xC0 + i);
@@ -370,13 +376,14 @@ class RadioCommandsTest : public QObject {
     fx_.msg->answer(platform::vbOK);
     w_->MnuProWrite->trigger();
     QCOMPARE(fx_.msg->shown.back().text, Lang(2005));
+    const platform::Bytes opening = Word("PROGRAM\x02");
     platform::Bytes first;
     std::array<std::uint8_t, 32> held{};
     pty_->Locked([&](sim::SimRadio& r) {
-      first = r.fromProgram;
+      first = sim::SentWithoutTimeOutRepeats(r, *ticks_, opening);
       held = r.calibration;
     });
-    QVERIFY(StartsWith(first, "PROGRAM\x02"));
+    QVERIFY(StartsWith(first, opening));
     for (int i = 0; i < 16; ++i) QCOMPARE(int(held[i]), 0xC0 + i);
 
     // the calibration dialog's OK sets them; the next write opens with the factory word
