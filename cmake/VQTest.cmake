@@ -1,9 +1,9 @@
 # vq_gtest(<name> [GUI_MAIN] SOURCES ... LIBS ...): a GoogleTest executable registered with CTest,
 # every test a CTest test of its own; with GUI_MAIN its own main() makes the QApplication its
 # windows need.
-# vq_qtest(<name> SOURCES ... LIBS ...): a QtTest executable run offscreen.
+# vq_qtest(<name> SOURCES ... LIBS ... [TIMEOUT <seconds>]): a QtTest executable run offscreen.
 # Every test runs offscreen, in English whatever the machine's locale, and is stopped after
-# VQ_TEST_TIMEOUT seconds.
+# VQ_TEST_TIMEOUT seconds, or the TIMEOUT a QtTest executable names.
 set(VQ_TEST_ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VQ_LANG=1")
 set(VQ_TEST_TIMEOUT 300)
 
@@ -31,10 +31,13 @@ function(vq_gtest name)
 endfunction()
 
 function(vq_qtest name)
-  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  if(NOT A_TIMEOUT)
+    set(A_TIMEOUT ${VQ_TEST_TIMEOUT})
+  endif()
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_LIBS} vq_test_support Qt6::Test vq_sanitizer_defaults)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "${VQ_TEST_ENVIRONMENT}" TIMEOUT ${VQ_TEST_TIMEOUT})
+    ENVIRONMENT "${VQ_TEST_ENVIRONMENT}" TIMEOUT ${A_TIMEOUT})
 endfunction()
