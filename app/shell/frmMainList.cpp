@@ -632,7 +632,6 @@ void frmMain::ReShowListByData() {
     }
     ShowHyperPanel();
   }
-  g0->SetRedraw(true);
 
   g2->SetRedraw(false);
   for (int m = 0; m < BroadcastMemoryCount; ++m) {

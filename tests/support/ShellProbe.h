@@ -9,8 +9,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QRect>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStringList>
 #include <QTest>
@@ -118,6 +120,14 @@ inline std::vector<StoredWindow> StoredWindows(const QRect& area) {
        QRect(x, y, w / 2, h / 2)},
       {"larger and on a screen gone", QRect(x + w + 300, y - 50, w * 2, h * 2), area},
   };
+}
+
+// The columns "stored" and "opens" and a row of each case for the primary screen's free area.
+inline void AddStoredWindowRows() {
+  QTest::addColumn<QRect>("stored");
+  QTest::addColumn<QRect>("opens");
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  for (const StoredWindow& c : StoredWindows(area)) QTest::newRow(c.name) << c.stored << c.opens;
 }
 
 // Stores r as the window position of the program whose settings are app, in whole twips.

@@ -413,12 +413,14 @@ void PtyRadio::Loop() {
 
 // ---------------- what a busy machine adds to the line ----------------
 
+bool IsCopyOfTheOneBefore(const std::vector<WireCommand>& commands, std::size_t i) {
+  return i > 0 && i < commands.size() && commands[i - 1].bytes == commands[i].bytes;
+}
+
 std::vector<WireCommand> WithoutTimeOutRepeats(const std::vector<WireCommand>& received,
                                                int timeOuts, const Bytes& expected) {
   constexpr int kAttempts = 3;
-  const auto copy = [&](std::size_t i) {
-    return i > 0 && received[i - 1].bytes == received[i].bytes;
-  };
+  const auto copy = [&](std::size_t i) { return IsCopyOfTheOneBefore(received, i); };
   int copies = 0;
   for (std::size_t i = 1; i < received.size(); ++i)
     copies += copy(i) && !(received[i - 1].kind == "write" && received[i - 1].reply == Bytes{0x0A});

@@ -131,6 +131,8 @@ class SimRadio {
 // account for all copies nothing is taken out. Otherwise a copy is dropped where `expected` does
 // not go on with it, as long as it is at most the third copy in a row; every other command is
 // kept in order.
+// Whether command i is a copy of the one before it.
+bool IsCopyOfTheOneBefore(const std::vector<WireCommand>& commands, std::size_t i);
 std::vector<WireCommand> WithoutTimeOutRepeats(const std::vector<WireCommand>& received,
                                                int timeOuts, const Bytes& expected = {});
 // The same as bytes in a row, followed by whatever the radio received after its last command.

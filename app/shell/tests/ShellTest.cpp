@@ -503,13 +503,7 @@ class ShellTest : public QObject {
 
   // A window position stored on a larger screen or on one no longer there opens wholly on the
   // screen, frame and title included; one that fits opens where it was.
-  void storedPositionOpensOnTheScreen_data() {
-    QTest::addColumn<QRect>("stored");
-    QTest::addColumn<QRect>("opens");
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    for (const testenv::StoredWindow& c : testenv::StoredWindows(area))
-      QTest::newRow(c.name) << c.stored << c.opens;
-  }
+  void storedPositionOpensOnTheScreen_data() { testenv::AddStoredWindowRows(); }
 
   void storedPositionOpensOnTheScreen() {
     QFETCH(QRect, stored);

@@ -77,8 +77,15 @@ class Model2Pty : public Model2LinkData {
   int Repeats() const {
     int n = 0;
     for (std::size_t i = 1; i < radio.commands.size(); ++i)
-      n += radio.commands[i].bytes == radio.commands[i - 1].bytes;
+      n += sim::IsCopyOfTheOneBefore(radio.commands, i);
     return n;
+  }
+  // As much of what the program sent as `expected` holds, without the repeats a busy machine
+  // adds.
+  Bytes Start(const Bytes& expected) const {
+    const Bytes sent = Sent(expected);
+    const std::size_t n = std::min(expected.size(), sent.size());
+    return Bytes(sent.begin(), sent.begin() + static_cast<long>(n));
   }
   // The next session's line and time-outs start empty.
   void ForgetLine() {
@@ -175,7 +182,7 @@ TEST_F(Model2Pty, EveryFrameFollowsTheReplyBeforeItAfterAPauseOf2ms) {
   // repeat after a time-out (on a busy machine) follows no reply, and neither need the command
   // after it, whose reply may have been the one to the copy before
   const auto& c = radio.commands;
-  const auto repeat = [&](std::size_t i) { return i > 0 && c[i].bytes == c[i - 1].bytes; };
+  const auto repeat = [&](std::size_t i) { return sim::IsCopyOfTheOneBefore(c, i); };
   std::int64_t shortest = INT64_MAX;
   for (std::size_t i = 1; i < c.size(); ++i)
     if (!repeat(i) && !repeat(i - 1)) shortest = std::min(shortest, c[i].timeUs - c[i - 1].timeUs);
@@ -279,9 +286,7 @@ TEST_F(Model2Pty, RightPasswordTypedInTheDialogRestartsTheSession) {
   Append(wire, Word("END"));
   Append(wire, Opening());
   Append(wire, ReadRequest(0x0100));
-  const Bytes sent = Sent(wire);
-  ASSERT_GE(sent.size(), wire.size());
-  EXPECT_EQ(Bytes(sent.begin(), sent.begin() + static_cast<long>(wire.size())), wire);
+  EXPECT_EQ(Start(wire), wire);
   EXPECT_EQ(Texts(), (std::vector<std::string>{"read done"}));
   // the bar starts again from 0 at the new wake-up and climbs to 100
   ASSERT_GE(host.progress.size(), 3u);
@@ -306,9 +311,7 @@ TEST_F(Model2Pty, RepliesCountOnlyAsTheAnswerTheLastFrameAsksFor) {
   Append(start, ReadRequest(0x0040));
   Append(start, ReadRequest(0x0100));
   Append(start, ReadRequest(0x0100));
-  const Bytes sent = Sent(start);
-  ASSERT_GE(sent.size(), start.size());
-  EXPECT_EQ(Bytes(sent.begin(), sent.begin() + static_cast<long>(start.size())), start);
+  EXPECT_EQ(Start(start), start);
   for (const auto& c : radio.commands) EXPECT_NE(c.kind, "write");
   // every frame sent again waited for a tick of the 300 ms response timer; a busy machine can
   // only delay the ticks and add more of them, each with its repeat
@@ -429,13 +432,6 @@ class Factory2Pty : public Model2Pty {
     for (const auto& c : radio.commands)
       if (c.kind == "write") w.push_back(c.bytes);
     return w;
-  }
-  // As much of what the program sent as `expected` holds, without the repeats a busy machine
-  // adds.
-  Bytes Start(const Bytes& expected) const {
-    const Bytes sent = Sent(expected);
-    const std::size_t n = std::min(expected.size(), sent.size());
-    return Bytes(sent.begin(), sent.begin() + static_cast<long>(n));
   }
 };
 

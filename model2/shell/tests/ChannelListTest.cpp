@@ -10,7 +10,7 @@
 #include "model2/data/ModPreFile.h"
 #include "model2/data/ModShowFreFun.h"
 #include "model2/shell/tests/Model2ShellFixture.h"
-#include "platform/System.h"
+#include "tests/support/ShellProbe.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,7 +21,6 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include <cmath>
 #include <functional>
 #include <string>
 
@@ -348,12 +347,7 @@ class ChannelListTest : public QObject {
     for (const QSize screen : {QSize(800, 500), QSize(780, 640), QSize(800, 800)}) {
       const QByteArray size = QString("%1x%2").arg(screen.width()).arg(screen.height()).toUtf8();
       f_.CloseMain();
-      const std::pair<const char*, int> outer[] = {
-          {"MainLeft", 0}, {"MainTop", 0}, {"MainWidth", screen.width()},
-          {"MainHeight", screen.height()}};
-      for (const auto& [key, px] : outer)
-        platform::SaveSetting("VQ_MB72", "Settings", key,
-                              std::to_string(std::lround(Module1::PixelsToTwips(px))));
+      testenv::StoreWindowPosition("VQ_MB72", QRect(QPoint(0, 0), screen));
       w_ = f_.Start();
       QVERIFY(w_);
       g_ = w_->MSFlexGrid1[0];
